@@ -1,0 +1,24 @@
+# Everything the client needs to know about the outside world is fixed at build time.
+set(ZENTROVA_API_BASE_URL "https://api.zentrova.example/api" CACHE STRING "REST base address (path ends in /api)")
+set(ZENTROVA_MEDIA_BASE_URL "https://api.zentrova.example/media" CACHE STRING "Base address of stored media (path ends in /media)")
+set(ZENTROVA_IP_LOOKUP_URL "https://api.ipify.org?format=json" CACHE STRING "Public IP lookup answering JSON with \"ip\"")
+set(ZENTROVA_IP_LOOKUP_TIMEOUT_MS "5000" CACHE STRING "Upper bound on the start-up IP lookup, in milliseconds")
+
+set(ZENTROVA_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "Application version sent to the update check")
+set(ZENTROVA_APP_BUILD_NUMBER "1" CACHE STRING "Application build number sent to the update check")
+
+set(ZENTROVA_COURSE_PAGE_URL "https://www.zentrova.example/course/" CACHE STRING "Web course page; the course id is appended")
+set(ZENTROVA_SOCIAL_PROFILE_URL "https://social.zentrova.example/zentrova" CACHE STRING "Social-network profile page")
+set(ZENTROVA_VIDEO_CHANNEL_URL "https://video.zentrova.example/@zentrova" CACHE STRING "Video channel page")
+set(ZENTROVA_PHOTO_PAGE_URL "https://photos.zentrova.example/zentrova" CACHE STRING "Photo page")
+set(ZENTROVA_SUPPORT_PHONE_URL "tel:+910000000000" CACHE STRING "Support telephone link")
+set(ZENTROVA_SUPPORT_EMAIL_URL "mailto:support@zentrova.example" CACHE STRING "Support e-mail link")
+set(ZENTROVA_SUPPORT_CHAT_URL "https://chat.zentrova.example/zentrova" CACHE STRING "Support chat link")
+
+set(ZENTROVA_PUSH_APP_NAME "zentrova" CACHE STRING "Push-message service application name")
+set(ZENTROVA_PUSH_API_KEY "" CACHE STRING "Push-message service API key")
+set(ZENTROVA_PUSH_APP_ID "" CACHE STRING "Push-message service application id")
+set(ZENTROVA_PUSH_SENDER_ID "" CACHE STRING "Push-message service sender number")
+set(ZENTROVA_PUSH_PROJECT_ID "" CACHE STRING "Push-message service project id")
+
+set(ZENTROVA_KEYCHAIN_SERVICE "zentrova-student" CACHE STRING "Service name of the protected credential store entries")

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BuildSettings.h"
+
+#include <QString>
+
+// The process-wide session values. Plain values, as every request reads them at the moment it is
+// built; nobody is notified when they change. Texts start empty so that every request can send
+// them before their first write.
+namespace Session {
+
+inline QString apiBaseUrl = QString::fromUtf8(BuildSettings::apiBaseUrl);
+inline QString mediaBaseUrl = QString::fromUtf8(BuildSettings::mediaBaseUrl);
+
+inline int studentId = 0;
+inline int customerId = 0;
+inline QString apiToken;
+inline QString userEmail;
+inline QString userName;
+inline QString userMobile;
+inline int examCategoryId = 0;
+
+inline QString deviceType;
+inline QString deviceId;
+inline QString deviceName;
+inline QString deviceIp;
+inline QString deviceToken;
+inline QString appVersion;
+inline QString appBuildNumber;
+
+inline int currentTestType = 0;
+inline QString selectedTestTitle;
+inline int learnInitialTab = 0;
+
+// "Windows" and "MacOS" show the desktop look; everything else the phone look.
+inline bool isDesktopLook()
+{
+    return deviceType == QLatin1String("Windows") || deviceType == QLatin1String("MacOS");
+}
+
+// A stored media file's address.
+inline QString mediaUrl(const QString& storedPath)
+{
+    return mediaBaseUrl + QLatin1Char('/') + storedPath;
+}
+
+} // namespace Session

@@ -1,0 +1,77 @@
+#include "Widgets/DialogPage.h"
+
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogPage::DialogPage(QWidget* parent)
+    : Page(parent), m_card(new QWidget(this)), m_cardLayout(new QVBoxLayout(m_card))
+{
+    m_card->setObjectName(QStringLiteral("dialogCard"));
+    m_card->setAttribute(Qt::WA_StyledBackground, true);
+    m_card->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: 8px; }"));
+    m_card->setMinimumWidth(280);
+    m_card->setMaximumWidth(560);
+    m_cardLayout->setContentsMargins(24, 24, 24, 12);
+    m_cardLayout->setSpacing(16);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_card);
+    row->addStretch();
+    outer->addLayout(row);
+    outer->addStretch();
+}
+
+void DialogPage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 0x8A));
+}
+
+ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::function<void()> onYes,
+                             std::function<void()> onNo, QWidget* parent)
+    : DialogPage(parent), m_no(new QPushButton(QStringLiteral("No"))),
+      m_yes(new QPushButton(QStringLiteral("Yes")))
+{
+    auto* titleLabel = new QLabel(title);
+    titleLabel->setObjectName(QStringLiteral("dialogTitle"));
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setFont(Theme::font(20, QFont::Medium));
+    auto* textLabel = new QLabel(text);
+    textLabel->setObjectName(QStringLiteral("dialogText"));
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setWordWrap(true);
+    textLabel->setFont(Theme::font(16));
+    cardLayout()->addWidget(titleLabel);
+    cardLayout()->addWidget(textLabel);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {m_no, m_yes}) {
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 8px 12px; border: none; }")
+                             .arg(Theme::brandNavy.name()));
+        buttons->addWidget(b);
+    }
+    cardLayout()->addLayout(buttons);
+
+    connect(m_no, &QPushButton::clicked, this, [this, onNo = std::move(onNo)] {
+        if (onNo)
+            onNo();
+        else
+            Navigator::current().popIfTop(this);
+    });
+    connect(m_yes, &QPushButton::clicked, this, [onYes = std::move(onYes)] {
+        if (onYes)
+            onYes();
+    });
+}

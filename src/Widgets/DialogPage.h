@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Widgets/Page.h"
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// A dialog as an entry of the navigation stack: a dimmed layer over the page below with a
+// white card in its middle.
+class DialogPage : public Page {
+    Q_OBJECT
+public:
+    explicit DialogPage(QWidget* parent = nullptr);
+
+    bool isOverlay() const override { return true; }
+
+protected:
+    QWidget* card() const { return m_card; }
+    QVBoxLayout* cardLayout() const { return m_cardLayout; }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* m_card;
+    QVBoxLayout* m_cardLayout;
+};
+
+// The confirmation dialog: a title, a text, and the buttons "No" and "Yes". "No" closes the
+// dialog unless the caller gives it something else to do; "Yes" runs the caller's action and
+// leaves closing to it.
+class ConfirmDialog : public DialogPage {
+    Q_OBJECT
+public:
+    ConfirmDialog(const QString& title, const QString& text, std::function<void()> onYes,
+                  std::function<void()> onNo = {}, QWidget* parent = nullptr);
+
+    QPushButton* yesButton() const { return m_yes; }
+    QPushButton* noButton() const { return m_no; }
+
+private:
+    QPushButton* m_no;
+    QPushButton* m_yes;
+};

@@ -1,0 +1,142 @@
+#include "Widgets/Navigator.h"
+
+#include "Widgets/SnackBarHost.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QVariantAnimation>
+
+namespace {
+Navigator* g_current = nullptr;
+constexpr int kTransitionMs = 200;
+} // namespace
+
+Navigator::Navigator(QWidget* parent)
+    : QWidget(parent), m_snackBars(new SnackBarHost(this)), m_transition(new QVariantAnimation(this))
+{
+    Q_ASSERT(!g_current);
+    g_current = this;
+    setAutoFillBackground(true);
+    m_transition->setDuration(kTransitionMs);
+    m_transition->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_transition, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        if (Page* page = top())
+            page->move(v.toPoint());
+    });
+    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    back->setContext(Qt::WindowShortcut);
+    connect(back, &QShortcut::activated, this, &Navigator::maybePop);
+}
+
+Navigator::~Navigator()
+{
+    m_transition->stop();
+    g_current = nullptr;
+}
+
+Navigator& Navigator::current()
+{
+    Q_ASSERT(g_current);
+    return *g_current;
+}
+
+void Navigator::push(Page* page)
+{
+    m_transition->stop();
+    if (Page* below = top())
+        below->move(0, 0);
+    page->setParent(this);
+    page->setGeometry(rect());
+    m_pages.append(page);
+    updateVisibility();
+    page->raise();
+    m_snackBars->raise();
+    if (!page->isOverlay() && isVisible()) {
+        m_transition->setStartValue(QPoint(width() / 4, 0));
+        m_transition->setEndValue(QPoint(0, 0));
+        m_transition->start();
+    }
+    page->setFocus();
+    Q_EMIT stackChanged();
+}
+
+bool Navigator::maybePop()
+{
+    Page* page = top();
+    if (!page || m_pages.size() < 2 || !page->canPop())
+        return false;
+    pop();
+    return true;
+}
+
+void Navigator::pop()
+{
+    if (m_pages.isEmpty())
+        return;
+    m_transition->stop();
+    QPointer<Page> page = m_pages.takeLast();
+    if (page) {
+        page->hide();
+        page->deleteLater();
+    }
+    updateVisibility();
+    if (Page* now = top()) {
+        now->move(0, 0);
+        now->setFocus();
+    }
+    Q_EMIT stackChanged();
+}
+
+void Navigator::popIfTop(Page* page)
+{
+    if (page && top() == page)
+        pop();
+}
+
+Page* Navigator::top() const
+{
+    for (auto it = m_pages.crbegin(); it != m_pages.crend(); ++it) {
+        if (*it)
+            return *it;
+    }
+    return nullptr;
+}
+
+QList<Page*> Navigator::pages() const
+{
+    QList<Page*> out;
+    for (const auto& p : m_pages) {
+        if (p)
+            out << p;
+    }
+    return out;
+}
+
+void Navigator::showSnackBar(const QString& text, const QColor& background, const QColor& textColor)
+{
+    m_snackBars->show(text, background, textColor);
+}
+
+void Navigator::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (const auto& p : m_pages) {
+        if (p)
+            p->resize(size());
+    }
+    m_snackBars->relayout();
+}
+
+void Navigator::updateVisibility()
+{
+    // Only the top page, and the dialogs stacked over it, are in sight.
+    bool covered = false;
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it) {
+        Page* p = *it;
+        if (!p)
+            continue;
+        p->setVisible(!covered);
+        if (!p->isOverlay())
+            covered = true;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Widgets/Page.h"
+#include "Widgets/Theme.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class SnackBarHost;
+class QVariantAnimation;
+
+// The one navigation stack of the window. Every page change pushes a new page; back pops it.
+// Dialogs are entries of the same stack, so a page can be pushed over an open dialog.
+class Navigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    static Navigator& current();
+
+    // Takes the page; it slides in over the current top.
+    void push(Page* page);
+    // The back action: pops the top page unless it refuses; returns whether it popped.
+    bool maybePop();
+    // Pops the top page whatever it says (a dialog closing itself, a page leaving on its own).
+    void pop();
+    // Pops `page` when it is the top entry; used by entries that close themselves.
+    void popIfTop(Page* page);
+
+    Page* top() const;
+    QList<Page*> pages() const;
+    int depth() const { return int(m_pages.size()); }
+
+    template <class T>
+    T* topAs() const
+    {
+        return qobject_cast<T*>(top());
+    }
+
+    // The snack bar of the convention: black text on light blue unless told otherwise.
+    void showSnackBar(const QString& text, const QColor& background = Theme::snackBlue,
+                      const QColor& textColor = Qt::black);
+    SnackBarHost& snackBars() { return *m_snackBars; }
+
+Q_SIGNALS:
+    void stackChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateVisibility();
+
+    QList<QPointer<Page>> m_pages;
+    SnackBarHost* m_snackBars;
+    QVariantAnimation* m_transition;
+};

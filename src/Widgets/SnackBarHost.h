@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+// Shows one snack bar at a time along the bottom of the window; a new one replaces the old.
+class SnackBarHost : public QWidget {
+    Q_OBJECT
+public:
+    explicit SnackBarHost(QWidget* parent);
+
+    void show(const QString& text, const QColor& background, const QColor& textColor);
+    void dismiss();
+    void relayout();
+
+    bool isShowing() const;
+    QString text() const;
+    QColor background() const { return m_background; }
+    QColor textColor() const { return m_textColor; }
+
+    static constexpr int kDurationMs = 4000;
+
+private:
+    QLabel* m_label;
+    QTimer* m_timer;
+    QColor m_background;
+    QColor m_textColor;
+};

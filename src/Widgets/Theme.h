@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+// Colours that carry meaning across the client, and the application theme.
+namespace Theme {
+
+inline QColor argb(quint32 value)
+{
+    return QColor::fromRgba(value);
+}
+
+inline const QColor brandNavy = argb(0xFF233668);
+inline const QColor analyseOrange = argb(0xFFF7AA48);
+inline const QColor snackBlue = argb(0xFFB6D6F1);
+inline const QColor mobileBackground = argb(0xFFFCFAFA);
+inline const QColor scrollThumb = argb(0xFFE0E0E0);
+
+// A font whose size is given in logical pixels, as every size of the client is.
+QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Style, palette, scroll bars and locale of the whole application.
+void apply(QApplication& app);
+
+} // namespace Theme

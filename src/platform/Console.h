@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Diagnostic output. Every line goes through here so that secrets (the API token, passwords,
+// one-time codes) are masked wherever they would appear, raw reply text included.
+namespace Console {
+
+inline constexpr auto mask = "****";
+
+// Form and reply keys whose values are secrets.
+bool isSecretKey(const QString& key);
+
+// Masks the values of secret keys written as JSON ("api_token": "...") or as a field map
+// (api_token: ...), and every occurrence of the given secret values, wherever they stand.
+QString masked(const QString& text, const QStringList& secretValues = {});
+
+// Writes one masked line; the current API token is always among the secrets.
+void write(const QString& line, const QStringList& secretValues = {});
+
+} // namespace Console

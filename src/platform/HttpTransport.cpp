@@ -1,0 +1,114 @@
+#include "platform/HttpTransport.h"
+
+#include "Session.h"
+#include "platform/Console.h"
+
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+HttpResult HttpResult::answered(int status, QString body)
+{
+    HttpResult r;
+    r.m_status = status;
+    r.m_body = std::move(body);
+    return r;
+}
+
+HttpResult HttpResult::failure(QString errorText)
+{
+    HttpResult r;
+    r.m_failed = true;
+    r.m_error = std::move(errorText);
+    return r;
+}
+
+std::optional<QJsonDocument> HttpResult::json() const
+{
+    if (m_failed)
+        return std::nullopt;
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(m_body.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return doc;
+}
+
+std::optional<QJsonObject> HttpResult::object() const
+{
+    const auto doc = json();
+    if (!doc || !doc->isObject())
+        return std::nullopt;
+    return doc->object();
+}
+
+std::optional<QJsonArray> HttpResult::array() const
+{
+    const auto doc = json();
+    if (!doc || !doc->isArray())
+        return std::nullopt;
+    return doc->array();
+}
+
+HttpTransport::HttpTransport(QObject* parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this))
+{
+}
+
+HttpTransport::~HttpTransport() = default;
+
+QString HttpTransport::describe(const Form& form)
+{
+    QStringList parts;
+    for (const FormField& f : form)
+        parts << f.name + QStringLiteral(": ")
+                     + (Console::isSecretKey(f.name) ? QString::fromLatin1(Console::mask) : f.value);
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+void HttpTransport::post(const QString& endpoint, const Form& form, const QObject* context,
+                         Done done, const RequestLog& log)
+{
+    const QString address = Session::apiBaseUrl + endpoint;
+    QStringList secrets;
+    for (const FormField& f : form) {
+        if (Console::isSecretKey(f.name))
+            secrets << f.value;
+    }
+    Console::write(address);
+    Console::write(log.fieldsLabel + describe(form), secrets);
+
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const FormField& f : form) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(f.name));
+        part.setBody(f.value.toUtf8());
+        multipart->append(part);
+    }
+
+    // The multipart type with its boundary is what the back end must see, so no other
+    // Content-Type is set on the request.
+    QNetworkRequest request{QUrl(address)};
+    QNetworkReply* reply = m_network->post(request, multipart);
+    multipart->setParent(reply);
+
+    QPointer<const QObject> guard(context);
+    const bool guarded = context != nullptr;
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel, secrets]() {
+                reply->deleteLater();
+                const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                HttpResult result =
+                    status.isValid()
+                        ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
+                        : HttpResult::failure(reply->errorString());
+                if (result.isTransportFailure())
+                    Console::write(QStringLiteral("transport failure: ") + result.errorText());
+                else
+                    Console::write(replyLabel + result.body(), secrets);
+                if (!guarded || guard)
+                    done(result);
+            });
+}

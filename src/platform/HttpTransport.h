@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// One text field of a multipart form.
+struct FormField {
+    QString name;
+    QString value;
+};
+using Form = QList<FormField>;
+
+// What came back from one back-end call: an HTTP answer (status and body text) or a transport
+// failure (no answer at all).
+class HttpResult {
+public:
+    static HttpResult answered(int status, QString body);
+    static HttpResult failure(QString errorText);
+
+    bool isTransportFailure() const { return m_failed; }
+    int status() const { return m_status; }
+    const QString& body() const { return m_body; }
+    const QString& errorText() const { return m_error; }
+
+    // The decoded body; empty for a transport failure or a body that is not JSON.
+    std::optional<QJsonDocument> json() const;
+    std::optional<QJsonObject> object() const;
+    std::optional<QJsonArray> array() const;
+
+private:
+    bool m_failed = false;
+    int m_status = 0;
+    QString m_body;
+    QString m_error;
+};
+
+// The console labels of one call's field map and reply text.
+struct RequestLog {
+    QString fieldsLabel = QStringLiteral("requestBody: ");
+    QString replyLabel = QStringLiteral("requestBodyData: ");
+};
+
+// The one way to call the back end: a POST of a multipart form of text fields to
+// apiBaseUrl + endpoint. No time-outs, no retries. Writes the address, the fields and the reply
+// text to the console with secrets masked.
+class HttpTransport : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void(const HttpResult&)>;
+
+    explicit HttpTransport(QObject* parent = nullptr);
+    ~HttpTransport() override;
+
+    // `endpoint` starts with "/" ("/login", "/blogs/"). `done` runs on the event loop once the
+    // reply is complete, unless `context` has been destroyed by then.
+    void post(const QString& endpoint, const Form& form, const QObject* context, Done done,
+              const RequestLog& log = {});
+
+    // The field map as the console shows it, secrets masked.
+    static QString describe(const Form& form);
+
+    QNetworkAccessManager& network() { return *m_network; }
+
+private:
+    QNetworkAccessManager* m_network;
+};

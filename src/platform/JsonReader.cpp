@@ -1,0 +1,88 @@
+#include "platform/JsonReader.h"
+
+#include <cmath>
+#include <limits>
+
+JsonReader::JsonReader(const QJsonValue& value)
+{
+    if (value.isObject())
+        m_object = value.toObject();
+    else
+        m_ok = false;
+}
+
+QJsonValue JsonReader::present(const QString& key) const
+{
+    const QJsonValue v = m_object.value(key);
+    return v.isUndefined() ? QJsonValue(QJsonValue::Null) : v;
+}
+
+std::optional<int> JsonReader::integer(const QString& key)
+{
+    const QJsonValue v = present(key);
+    if (v.isNull())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!v.isDouble() || std::trunc(d) != d || d < std::numeric_limits<int>::min()
+        || d > std::numeric_limits<int>::max()) {
+        fail();
+        return std::nullopt;
+    }
+    return static_cast<int>(d);
+}
+
+std::optional<double> JsonReader::number(const QString& key)
+{
+    const QJsonValue v = present(key);
+    if (v.isNull())
+        return std::nullopt;
+    if (!v.isDouble()) {
+        fail();
+        return std::nullopt;
+    }
+    return v.toDouble();
+}
+
+std::optional<QString> JsonReader::text(const QString& key)
+{
+    const QJsonValue v = present(key);
+    if (v.isNull())
+        return std::nullopt;
+    if (!v.isString()) {
+        fail();
+        return std::nullopt;
+    }
+    return v.toString();
+}
+
+std::optional<bool> JsonReader::boolean(const QString& key)
+{
+    const QJsonValue v = present(key);
+    if (v.isNull())
+        return std::nullopt;
+    if (!v.isBool()) {
+        fail();
+        return std::nullopt;
+    }
+    return v.toBool();
+}
+
+std::optional<QJsonValue> JsonReader::any(const QString& key)
+{
+    const QJsonValue v = present(key);
+    if (v.isNull())
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QJsonArray> JsonReader::array(const QString& key)
+{
+    const QJsonValue v = present(key);
+    if (v.isNull())
+        return std::nullopt;
+    if (!v.isArray()) {
+        fail();
+        return std::nullopt;
+    }
+    return v.toArray();
+}

@@ -1,0 +1,29 @@
+#include "platform/Platform.h"
+
+#include "BuildSettings.h"
+
+namespace {
+Platform* g_current = nullptr;
+}
+
+Platform::Platform()
+    : m_http(std::make_unique<HttpTransport>()),
+      m_preferences(std::make_unique<PreferenceStore>()),
+      m_secrets(std::make_unique<KeychainStore>(QString::fromUtf8(BuildSettings::keychainService))),
+      m_links(std::make_unique<SystemLinkOpener>()),
+      m_push(std::make_unique<NoPushService>())
+{
+    Q_ASSERT(!g_current);
+    g_current = this;
+}
+
+Platform::~Platform()
+{
+    g_current = nullptr;
+}
+
+Platform& Platform::current()
+{
+    Q_ASSERT(g_current);
+    return *g_current;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/HttpTransport.h"
+#include "platform/LinkOpener.h"
+#include "platform/PreferenceStore.h"
+#include "platform/ProtectedStore.h"
+#include "platform/PushMessages.h"
+
+#include <memory>
+
+// The adapters to what the system gives us, one of each per process. Made once after the
+// application object; tests swap single adapters for ones on temporary folders or for fakes.
+class Platform {
+public:
+    Platform();
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    static Platform& current();
+
+    HttpTransport& http() { return *m_http; }
+    PreferenceStore& preferences() { return *m_preferences; }
+    ProtectedStore& secrets() { return *m_secrets; }
+    LinkOpener& links() { return *m_links; }
+    PushTokenSource& push() { return *m_push; }
+
+    void setPreferences(std::unique_ptr<PreferenceStore> store) { m_preferences = std::move(store); }
+    void setSecrets(std::unique_ptr<ProtectedStore> store) { m_secrets = std::move(store); }
+    void setLinks(std::unique_ptr<LinkOpener> opener) { m_links = std::move(opener); }
+    void setPush(std::unique_ptr<PushTokenSource> push) { m_push = std::move(push); }
+
+private:
+    std::unique_ptr<HttpTransport> m_http;
+    std::unique_ptr<PreferenceStore> m_preferences;
+    std::unique_ptr<ProtectedStore> m_secrets;
+    std::unique_ptr<LinkOpener> m_links;
+    std::unique_ptr<PushTokenSource> m_push;
+};

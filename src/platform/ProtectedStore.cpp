@@ -1,0 +1,62 @@
+#include "platform/ProtectedStore.h"
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+template <class JobT>
+JobT* makeJob(const QString& service, const QString& key)
+{
+    auto* job = new JobT(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    return job;
+}
+} // namespace
+
+KeychainStore::KeychainStore(QString service, QObject* parent)
+    : QObject(parent), m_service(std::move(service))
+{
+}
+
+void KeychainStore::write(const QString& key, const QString& value,
+                          std::function<void(bool, const QString&)> done)
+{
+    auto* job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
+    job->setTextData(value);
+    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* j) {
+        if (done)
+            done(j->error() == QKeychain::NoError, j->errorString());
+    });
+    job->start();
+}
+
+void KeychainStore::read(const QString& key, std::function<void(const ReadResult&)> done)
+{
+    auto* job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
+    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* j) {
+        auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(j);
+        ReadResult result;
+        if (j->error() == QKeychain::NoError) {
+            result.status = ReadStatus::Found;
+            result.value = readJob->textData();
+        } else if (j->error() == QKeychain::EntryNotFound) {
+            result.status = ReadStatus::Missing;
+        } else {
+            result.status = ReadStatus::Failed;
+            result.error = j->errorString();
+        }
+        done(result);
+    });
+    job->start();
+}
+
+void KeychainStore::remove(const QString& key, std::function<void()> done)
+{
+    auto* job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
+    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job*) {
+        if (done)
+            done();
+    });
+    job->start();
+}

@@ -1,0 +1,114 @@
+#include "support/TestApp.h"
+
+#include "Session.h"
+#include "platform/Platform.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+class TestHttpTransport : public QObject {
+    Q_OBJECT
+
+    std::optional<HttpResult> send(TestApp& app, const QString& endpoint, const Form& form)
+    {
+        std::optional<HttpResult> result;
+        app.platform().http().post(endpoint, form, this, [&](const HttpResult& r) { result = r; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+            return std::nullopt;
+        return result;
+    }
+
+private Q_SLOTS:
+    void formArrivesAsMultipartInOrder()
+    {
+        TestApp app;
+        app.backend().onJson("/login", R"({"success":true})");
+        const Form form = {{"email", "Student@Example.com"},
+                           {"password", "secret pass "},
+                           {"device_type", "Windows"},
+                           {"name", QStringLiteral("Zoë – ✓")},
+                           {"empty", ""}};
+        const auto result = send(app, "/login", form);
+        QVERIFY(result);
+
+        const RecordedRequest request = app.backend().last("/login");
+        QCOMPARE(request.method, QByteArray("POST"));
+        QVERIFY2(request.contentType.startsWith("multipart/form-data; boundary="),
+                 request.contentType.constData());
+        QCOMPARE(request.fieldNames(),
+                 QStringList({"email", "password", "device_type", "name", "empty"}));
+        QCOMPARE(request.field("email"), QString("Student@Example.com"));
+        QCOMPARE(request.field("password"), QString("secret pass "));
+        QCOMPARE(request.field("name"), QStringLiteral("Zoë – ✓"));
+        QCOMPARE(request.field("empty"), QString());
+    }
+
+    void answersAndFailuresAreToldApart()
+    {
+        TestApp app;
+        app.backend().onJson("/refused", R"({"success":false,"message":"No"})", 401);
+        app.backend().onJson("/text", "not json at all");
+        app.backend().on("/drop", ScriptedReply::dropped());
+
+        auto refused = send(app, "/refused", {});
+        QVERIFY(refused);
+        QVERIFY(!refused->isTransportFailure());
+        QCOMPARE(refused->status(), 401);
+        QCOMPARE(refused->object()->value("message").toString(), QString("No"));
+
+        auto text = send(app, "/text", {});
+        QVERIFY(text);
+        QCOMPARE(text->status(), 200);
+        QVERIFY(!text->json());
+
+        auto dropped = send(app, "/drop", {});
+        QVERIFY(dropped);
+        QVERIFY(dropped->isTransportFailure());
+        QVERIFY(!dropped->json());
+
+        Session::apiBaseUrl = QStringLiteral("http://127.0.0.1:1/api");
+        auto refusedConnection = send(app, "/login", {});
+        QVERIFY(refusedConnection);
+        QVERIFY(refusedConnection->isTransportFailure());
+    }
+
+    void replyToADestroyedCallerIsNotDelivered()
+    {
+        TestApp app;
+        app.backend().on("/slow", ScriptedReply::json("{}").after(100));
+        bool called = false;
+        auto* caller = new QObject;
+        app.platform().http().post("/slow", {}, caller, [&](const HttpResult&) { called = true; });
+        delete caller;
+        QVERIFY(app.backend().waitFor("/slow"));
+        QTest::qWait(300);
+        QVERIFY(!called);
+    }
+
+    void secretsNeverReachTheConsole()
+    {
+        TestApp app;
+        Session::apiToken = QStringLiteral("tok-123456");
+        app.backend().onJson("/forget-password",
+                             R"({"success":true,"otp":482913,"api_token":"tok-123456",)"
+                             R"("user":{"password":"hunter22"},"note":"your code is 482913"})");
+        ConsoleCapture console;
+        const auto result = send(app, "/forget-password",
+                                 {{"email", "a@b.c"},
+                                  {"password", "hunter22"},
+                                  {"api_token", Session::apiToken},
+                                  {"otp", "482913"}});
+        QVERIFY(result);
+        const QString out = console.text();
+        QVERIFY2(out.contains("a@b.c"), qPrintable(out));
+        QVERIFY2(out.contains("requestBody: "), qPrintable(out));
+        QVERIFY2(out.contains("requestBodyData: "), qPrintable(out));
+        for (const char* secret : {"tok-123456", "hunter22", "482913"})
+            QVERIFY2(!out.contains(secret), qPrintable(out));
+    }
+};
+
+QTEST_MAIN(TestHttpTransport)
+#include "tst_httptransport.moc"

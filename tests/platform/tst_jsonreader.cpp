@@ -1,0 +1,119 @@
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+struct Sample {
+    std::optional<int> id;
+    std::optional<double> score;
+    std::optional<QString> name;
+    std::optional<bool> flag;
+    std::optional<QJsonValue> rank;
+
+    static std::optional<Sample> fromJson(const QJsonValue& json)
+    {
+        JsonReader r(json);
+        Sample s;
+        s.id = r.integer("id");
+        s.score = r.number("score");
+        s.name = r.text("name");
+        s.flag = r.boolean("flag");
+        s.rank = r.any("rank");
+        return r.result(s);
+    }
+    QJsonObject toJson() const
+    {
+        return JsonWriter().put("id", id).put("score", score).put("name", name).put("flag", flag)
+            .put("rank", rank).object();
+    }
+};
+
+struct Holder {
+    std::optional<QList<Sample>> items;
+    static std::optional<Holder> fromJson(const QJsonValue& json)
+    {
+        JsonReader r(json);
+        Holder h;
+        h.items = r.list<Sample>("items");
+        return r.result(h);
+    }
+};
+
+QJsonValue parse(const char* text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+} // namespace
+
+class TestJsonReader : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("all absent") << "{}" << true;
+        QTest::newRow("nulls") << R"({"id":null,"name":null,"flag":null,"score":null})" << true;
+        QTest::newRow("int") << R"({"id":7})" << true;
+        QTest::newRow("int written 7.0") << R"({"id":7.0})" << true;
+        QTest::newRow("int with fraction") << R"({"id":7.5})" << false;
+        QTest::newRow("int as text") << R"({"id":"7"})" << false;
+        QTest::newRow("int too large") << R"({"id":3000000000})" << false;
+        QTest::newRow("double 2.75") << R"({"score":2.75})" << true;
+        QTest::newRow("double written whole") << R"({"score":85})" << true;
+        QTest::newRow("double as text") << R"({"score":"85"})" << false;
+        QTest::newRow("text") << R"({"name":"Ada"})" << true;
+        QTest::newRow("text as number") << R"({"name":5})" << false;
+        QTest::newRow("bool") << R"({"flag":false})" << true;
+        QTest::newRow("bool as 1") << R"({"flag":1})" << false;
+        QTest::newRow("bool as text") << R"({"flag":"true"})" << false;
+        QTest::newRow("any takes text") << R"({"rank":"12"})" << true;
+        QTest::newRow("any takes object") << R"({"rank":{"a":1}})" << true;
+    }
+    void kinds()
+    {
+        QFETCH(QString, json);
+        QFETCH(bool, ok);
+        QCOMPARE(Sample::fromJson(parse(json.toUtf8())).has_value(), ok);
+    }
+
+    void notAnObjectFails()
+    {
+        QVERIFY(!Sample::fromJson(QJsonValue(3)).has_value());
+        QVERIFY(!Sample::fromJson(QJsonArray{}).has_value());
+    }
+
+    void oneBadElementFailsTheList()
+    {
+        QVERIFY(Holder::fromJson(parse(R"({"items":[{"id":1},{"id":2}]})")));
+        QVERIFY(!Holder::fromJson(parse(R"({"items":[{"id":1},{"id":"2"}]})")));
+        QVERIFY(!Holder::fromJson(parse(R"({"items":[{"id":1},3]})")));
+        QVERIFY(!Holder::fromJson(parse(R"({"items":{"id":1}})")));
+    }
+
+    void writesTheSameKeysBack()
+    {
+        const auto sample = Sample::fromJson(parse(R"({"id":3,"score":1.5,"name":"A","rank":"9"})"));
+        QVERIFY(sample);
+        const QJsonObject out = sample->toJson();
+        QCOMPARE(out.keys(), QStringList({"flag", "id", "name", "rank", "score"}));
+        QCOMPARE(out.value("id").toInt(), 3);
+        QCOMPARE(out.value("rank").toString(), QString("9"));
+        QVERIFY(out.value("flag").isNull());
+    }
+
+    void maskingCoversJsonAndFieldMaps()
+    {
+        const QString line = Console::masked(
+            R"({"api_token":"abc","otp":1234,"email":"x@y.z"} {password: p w, email: x@y.z})");
+        QVERIFY(!line.contains("abc"));
+        QVERIFY(!line.contains("1234"));
+        QVERIFY(!line.contains("p w"));
+        QCOMPARE(line.count("x@y.z"), 2);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestJsonReader)
+#include "tst_jsonreader.moc"

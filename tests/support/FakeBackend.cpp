@@ -1,0 +1,192 @@
+#include "support/FakeBackend.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+QStringList RecordedRequest::fieldNames() const
+{
+    QStringList names;
+    for (const auto& f : fields)
+        names << f.first;
+    return names;
+}
+
+QString RecordedRequest::field(const QString& name) const
+{
+    for (const auto& f : fields) {
+        if (f.first == name)
+            return f.second;
+    }
+    return {};
+}
+
+bool RecordedRequest::hasField(const QString& name) const
+{
+    return fieldNames().contains(name);
+}
+
+ScriptedReply ScriptedReply::json(const QByteArray& body, int status)
+{
+    ScriptedReply r;
+    r.status = status;
+    r.body = body;
+    return r;
+}
+
+ScriptedReply ScriptedReply::json(const QJsonDocument& doc, int status)
+{
+    return json(doc.toJson(QJsonDocument::Compact), status);
+}
+
+ScriptedReply ScriptedReply::dropped()
+{
+    ScriptedReply r;
+    r.drop = true;
+    return r;
+}
+
+ScriptedReply ScriptedReply::after(int ms) const
+{
+    ScriptedReply r = *this;
+    r.delayMs = ms;
+    return r;
+}
+
+QList<QPair<QString, QString>> parseMultipart(const QByteArray& contentType, const QByteArray& body)
+{
+    QList<QPair<QString, QString>> fields;
+    static const QRegularExpression boundaryRe(QStringLiteral("boundary=\"?([^\";]+)\"?"));
+    const auto match = boundaryRe.match(QString::fromLatin1(contentType));
+    if (!match.hasMatch())
+        return fields;
+    const QByteArray delimiter = "--" + match.captured(1).toLatin1();
+    static const QRegularExpression nameRe(QStringLiteral("name=\"([^\"]*)\""));
+
+    qsizetype pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        qsizetype start = pos + delimiter.size();
+        if (body.mid(start, 2) == "--")
+            break;
+        start += 2; // CRLF after the delimiter
+        const qsizetype next = body.indexOf(delimiter, start);
+        if (next < 0)
+            break;
+        const QByteArray part = body.mid(start, next - start - 2); // CRLF before the delimiter
+        const qsizetype split = part.indexOf("\r\n\r\n");
+        const QString headers = QString::fromUtf8(part.left(split));
+        const auto name = nameRe.match(headers);
+        if (split >= 0 && name.hasMatch())
+            fields.append({name.captured(1), QString::fromUtf8(part.mid(split + 4))});
+        pos = next;
+    }
+    return fields;
+}
+
+FakeBackend::FakeBackend(QObject* parent) : QAbstractHttpServer(parent)
+{
+    m_port = listen(QHostAddress::LocalHost, 0);
+}
+
+QString FakeBackend::apiBaseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/api").arg(m_port);
+}
+
+QString FakeBackend::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+void FakeBackend::on(const QString& path, const ScriptedReply& reply)
+{
+    m_standing.insert(path, reply);
+}
+
+void FakeBackend::onJson(const QString& path, const QByteArray& body, int status)
+{
+    on(path, ScriptedReply::json(body, status));
+}
+
+void FakeBackend::once(const QString& path, const ScriptedReply& reply)
+{
+    m_queued[path].enqueue(reply);
+}
+
+QList<RecordedRequest> FakeBackend::requests(const QString& path) const
+{
+    QList<RecordedRequest> out;
+    for (const auto& r : m_requests) {
+        if (r.path == path)
+            out << r;
+    }
+    return out;
+}
+
+RecordedRequest FakeBackend::last(const QString& path) const
+{
+    const auto all = requests(path);
+    return all.isEmpty() ? RecordedRequest{} : all.last();
+}
+
+bool FakeBackend::waitFor(const QString& path, int n, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return count(path) >= n; }, timeoutMs);
+}
+
+bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    RecordedRequest recorded;
+    QString path = request.url().path();
+    if (path.startsWith(QLatin1String("/api/")))
+        path = path.mid(4);
+    recorded.path = path;
+    recorded.body = request.body();
+    switch (request.method()) {
+    case QHttpServerRequest::Method::Get: recorded.method = "GET"; break;
+    case QHttpServerRequest::Method::Post: recorded.method = "POST"; break;
+    default: recorded.method = "OTHER"; break;
+    }
+    for (const auto& header : request.headers()) {
+        if (header.first.compare("content-type", Qt::CaseInsensitive) == 0)
+            recorded.contentType = header.second;
+    }
+    recorded.fields = parseMultipart(recorded.contentType, recorded.body);
+    m_requests.append(recorded);
+
+    ScriptedReply reply;
+    if (auto it = m_queued.find(path); it != m_queued.end() && !it->isEmpty())
+        reply = it->dequeue();
+    else if (m_standing.contains(path))
+        reply = m_standing.value(path);
+    else
+        reply = ScriptedReply::json(R"({"error":"no reply scripted"})", 404);
+
+    QPointer<QTcpSocket> guard(socket);
+    if (reply.drop) {
+        socket->abort();
+        return true;
+    }
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    auto respond = [responder, guard, reply] {
+        if (guard)
+            responder->write(reply.body, "application/json",
+                             static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    };
+    if (reply.delayMs > 0)
+        QTimer::singleShot(reply.delayMs, this, respond);
+    else
+        respond();
+    return true;
+}
+
+void FakeBackend::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QJsonDocument>
+#include <QList>
+#include <QPair>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+// One request as it arrived: the path below the API base ("/login"), the headers and the
+// multipart fields in the order they were sent.
+struct RecordedRequest {
+    QByteArray method;
+    QString path;
+    QByteArray contentType;
+    QList<QPair<QString, QString>> fields;
+    QByteArray body;
+
+    QStringList fieldNames() const;
+    QString field(const QString& name) const;
+    bool hasField(const QString& name) const;
+};
+
+// What the fake back end answers: a status and a body, optionally after a delay, or a dropped
+// connection with no answer at all.
+struct ScriptedReply {
+    int status = 200;
+    QByteArray body;
+    int delayMs = 0;
+    bool drop = false;
+
+    static ScriptedReply json(const QByteArray& body, int status = 200);
+    static ScriptedReply json(const QJsonDocument& doc, int status = 200);
+    static ScriptedReply dropped();
+    ScriptedReply after(int ms) const;
+};
+
+// A back end served on 127.0.0.1 inside the test process. It records every request and answers
+// what the test scripted for its path: queued one-off replies first, then the standing reply.
+class FakeBackend : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    explicit FakeBackend(QObject* parent = nullptr);
+
+    quint16 port() const { return m_port; }
+    // The address to use as the API base ("http://127.0.0.1:<port>/api").
+    QString apiBaseUrl() const;
+    // An address outside the API ("/ip").
+    QString url(const QString& path) const;
+
+    void on(const QString& path, const ScriptedReply& reply);
+    void onJson(const QString& path, const QByteArray& body, int status = 200);
+    void once(const QString& path, const ScriptedReply& reply);
+
+    QList<RecordedRequest> requests() const { return m_requests; }
+    QList<RecordedRequest> requests(const QString& path) const;
+    int count(const QString& path) const { return int(requests(path).size()); }
+    RecordedRequest last(const QString& path) const;
+    // Waits until `n` requests for `path` have arrived.
+    bool waitFor(const QString& path, int n = 1, int timeoutMs = 5000);
+    void clearRequests() { m_requests.clear(); }
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    quint16 m_port = 0;
+    QList<RecordedRequest> m_requests;
+    QHash<QString, ScriptedReply> m_standing;
+    QHash<QString, QQueue<ScriptedReply>> m_queued;
+};
+
+// Splits a multipart/form-data body into its named text fields, in order.
+QList<QPair<QString, QString>> parseMultipart(const QByteArray& contentType, const QByteArray& body);

@@ -1,0 +1,171 @@
+#include "support/TestApp.h"
+
+#include "MyApp.h"
+#include "Provider/SharedState.h"
+#include "Provider/StateRegistry.h"
+#include "Session.h"
+#include "Widgets/Navigator.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutex>
+#include <QTest>
+#include <QUuid>
+
+void UnavailableProtectedStore::write(const QString&, const QString&,
+                                      std::function<void(bool, const QString&)> done)
+{
+    QMetaObject::invokeMethod(
+        qApp, [done] { done(false, QStringLiteral("No secret service")); }, Qt::QueuedConnection);
+}
+
+void UnavailableProtectedStore::read(const QString&, std::function<void(const ReadResult&)> done)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [done] {
+            ReadResult r;
+            r.status = ReadStatus::Failed;
+            r.error = QStringLiteral("No secret service");
+            done(r);
+        },
+        Qt::QueuedConnection);
+}
+
+void UnavailableProtectedStore::remove(const QString&, std::function<void()> done)
+{
+    if (done)
+        QMetaObject::invokeMethod(qApp, done, Qt::QueuedConnection);
+}
+
+namespace {
+QMutex g_linesLock;
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+int g_captures = 0;
+
+void captureHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    {
+        QMutexLocker lock(&g_linesLock);
+        g_lines << message;
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+} // namespace
+
+ConsoleCapture::ConsoleCapture()
+{
+    QMutexLocker lock(&g_linesLock);
+    g_lines.clear();
+    if (g_captures++ == 0)
+        g_previous = qInstallMessageHandler(captureHandler);
+}
+
+ConsoleCapture::~ConsoleCapture()
+{
+    QMutexLocker lock(&g_linesLock);
+    if (--g_captures == 0)
+        qInstallMessageHandler(g_previous);
+}
+
+QStringList ConsoleCapture::lines() const
+{
+    QMutexLocker lock(&g_linesLock);
+    return g_lines;
+}
+
+TestApp::TestApp()
+    : m_keychainService(QStringLiteral("zentrova-test-%1-%2")
+                            .arg(QCoreApplication::applicationName(),
+                                 QUuid::createUuid().toString(QUuid::WithoutBraces))),
+      m_backend(std::make_unique<FakeBackend>()), m_platform(std::make_unique<Platform>())
+{
+    m_platform->setPreferences(
+        std::make_unique<PreferenceStore>(m_folder.filePath(QStringLiteral("preferences.ini"))));
+    m_platform->setSecrets(std::make_unique<KeychainStore>(m_keychainService));
+    auto links = std::make_unique<RecordingLinkOpener>();
+    m_links = links.get();
+    m_platform->setLinks(std::move(links));
+    resetSession();
+
+    m_registry = std::make_unique<StateRegistry>();
+    registerSharedState(*m_registry);
+    m_root = std::make_unique<MyApp>();
+    m_root->resize(1280, 800);
+    m_root->show();
+    m_root->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_root.get()))
+        qWarning("test window did not become active");
+}
+
+TestApp::~TestApp()
+{
+    m_root.reset();
+    // Pages popped during the test are deleted later; let that happen while the state objects
+    // they listen to still exist.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_registry.reset();
+    m_platform.reset();
+}
+
+Navigator& TestApp::navigator()
+{
+    return m_root->navigator();
+}
+
+PreferenceStore& TestApp::preferences()
+{
+    return m_platform->preferences();
+}
+
+ProtectedStore& TestApp::secrets()
+{
+    return m_platform->secrets();
+}
+
+void TestApp::resetSession()
+{
+    Session::apiBaseUrl = m_backend->apiBaseUrl();
+    Session::mediaBaseUrl = m_backend->url(QStringLiteral("/media"));
+    Session::studentId = 0;
+    Session::customerId = 0;
+    Session::apiToken.clear();
+    Session::userEmail.clear();
+    Session::userName.clear();
+    Session::userMobile.clear();
+    Session::examCategoryId = 0;
+    Session::deviceType = QStringLiteral("Windows");
+    Session::deviceId.clear();
+    Session::deviceName.clear();
+    Session::deviceIp.clear();
+    Session::deviceToken.clear();
+    Session::appVersion.clear();
+    Session::appBuildNumber.clear();
+    Session::currentTestType = 0;
+    Session::selectedTestTitle.clear();
+    Session::learnInitialTab = 0;
+}
+
+QString TestApp::readSecret(const QString& key)
+{
+    bool done = false;
+    QString value;
+    secrets().read(key, [&](const ProtectedStore::ReadResult& r) {
+        value = r.value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning("keychain read timed out");
+    return value;
+}
+
+QByteArray testData(const QString& name)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(name));
+    return file.readAll();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "support/FakeBackend.h"
+
+#include "platform/LinkOpener.h"
+#include "platform/ProtectedStore.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+class MyApp;
+class Navigator;
+class Platform;
+class StateRegistry;
+class PreferenceStore;
+
+// Records the addresses it is asked to open instead of handing them to the desktop.
+class RecordingLinkOpener : public LinkOpener {
+public:
+    QList<QUrl> opened;
+    bool succeed = true;
+
+protected:
+    bool open(const QUrl& url) override
+    {
+        opened << url;
+        return succeed;
+    }
+};
+
+// A protected store without a secret service behind it: every write and read fails.
+class UnavailableProtectedStore : public ProtectedStore {
+public:
+    void write(const QString&, const QString&, std::function<void(bool, const QString&)> done) override;
+    void read(const QString&, std::function<void(const ReadResult&)> done) override;
+    void remove(const QString&, std::function<void()> done) override;
+};
+
+// Collects every console line written while it lives.
+class ConsoleCapture {
+public:
+    ConsoleCapture();
+    ~ConsoleCapture();
+    QStringList lines() const;
+    QString text() const { return lines().join(QLatin1Char('\n')); }
+    bool contains(const QString& part) const { return text().contains(part); }
+};
+
+// A fresh client for one test: its own preference file in a temporary folder, its own entries in
+// the real keychain, a recording link opener, the 22 shared state objects (none made yet), a
+// shown window with an empty navigation stack and the session values at their starting values,
+// pointed at a fake back end.
+class TestApp {
+public:
+    TestApp();
+    ~TestApp();
+
+    FakeBackend& backend() { return *m_backend; }
+    Platform& platform() { return *m_platform; }
+    StateRegistry& registry() { return *m_registry; }
+    MyApp& root() { return *m_root; }
+    Navigator& navigator();
+    PreferenceStore& preferences();
+    ProtectedStore& secrets();
+    RecordingLinkOpener& links() { return *m_links; }
+    const QTemporaryDir& folder() const { return m_folder; }
+    QString keychainService() const { return m_keychainService; }
+
+    // Session values back to what a new process starts with; the API base points at the backend.
+    void resetSession();
+
+    // Reads a protected entry of this test's keychain service; empty when missing.
+    QString readSecret(const QString& key);
+
+private:
+    QTemporaryDir m_folder;
+    QString m_keychainService;
+    std::unique_ptr<FakeBackend> m_backend;
+    std::unique_ptr<Platform> m_platform;
+    RecordingLinkOpener* m_links = nullptr;
+    std::unique_ptr<StateRegistry> m_registry;
+    std::unique_ptr<MyApp> m_root;
+};
+
+// Reads a file under tests/data.
+QByteArray testData(const QString& name);

@@ -1,0 +1,5 @@
+#include "DemoServer.h"
+
+void addDemoHandlers(DemoServer&)
+{
+}

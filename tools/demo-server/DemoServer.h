@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QDir>
+#include <QHash>
+#include <QJsonDocument>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+// A request as the demo handlers see it: the path below "/api" and the form fields.
+struct DemoRequest {
+    QString path;
+    QList<QPair<QString, QString>> fields;
+    QString field(const QString& name) const;
+};
+
+struct DemoReply {
+    int status = 200;
+    QByteArray body;
+};
+
+// Answers "/api/<endpoint>" from data/<endpoint>.json, unless a handler is registered for the
+// endpoint; handlers carry the little logic the demo needs (sign-in, sessions of a test).
+class DemoServer : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    using Handler = std::function<DemoReply(const DemoRequest&)>;
+
+    explicit DemoServer(QDir data, QObject* parent = nullptr);
+
+    void handle(const QString& path, Handler handler) { m_handlers.insert(path, std::move(handler)); }
+    DemoReply fileReply(const QString& name) const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    QDir m_data;
+    QHash<QString, Handler> m_handlers;
+};
+
+// Every handler with logic of its own, added in one place.
+void addDemoHandlers(DemoServer& server);
