@@ -6,4 +6,6 @@ class AllAnalysisProvider : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadGetExamData();
 };

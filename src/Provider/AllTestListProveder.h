@@ -6,4 +6,6 @@ class AllTestListProveder : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadGetExamData(int testType);
 };

@@ -6,4 +6,6 @@ class CoursesDetailsProveder : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadCoursesDetails(int categoryId);
 };

@@ -6,4 +6,6 @@ class GetCartProvider : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadCartDetails();
 };

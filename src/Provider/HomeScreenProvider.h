@@ -6,4 +6,7 @@ class HomeScreenProvider : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadHomeScreenDetails();
+    void deleteAccountDetails();
 };

@@ -2,8 +2,26 @@
 
 #include "Provider/ChangeNotifier.h"
 
+#include <QString>
+
+// The desktop navigation state: which content page the frame shows, the two sub-page names, the
+// side menu's Test group, the highlighted test type and the frame's full-screen mode.
 class MenueProveder : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    bool isTestMenuExpanded = false;
+    QString screenName = QStringLiteral("Home");
+    QString testScreenName = QStringLiteral("Area Test");
+    QString selectedTestMenu = QStringLiteral("Area Test");
+    QString videoScreenName;
+    bool isFullScreen = false;
+
+    void updateScreen(const QString& name);
+    void testTypeData(const QString& name);
+    void testTypeData2(const QString& label);
+    void videoTypeData(const QString& name);
+    void updateData();
+    void showFullScreen();
 };

@@ -6,4 +6,6 @@ class NotificationsListProvider : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadNotificationsList();
 };

@@ -6,4 +6,6 @@ class OrderListProvider : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadAllOrderList();
 };

@@ -6,4 +6,6 @@ class SingleTestAnalysisProveder : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void loadData(int testId);
 };

@@ -6,4 +6,6 @@ class SpeedMathTestProvider : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void closeTimer();
 };

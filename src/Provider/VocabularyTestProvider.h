@@ -6,4 +6,6 @@ class VocabularyTestProvider : public ChangeNotifier {
     Q_OBJECT
 public:
     using ChangeNotifier::ChangeNotifier;
+
+    void closeTimer();
 };

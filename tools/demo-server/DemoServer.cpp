@@ -45,6 +45,25 @@ QList<QPair<QString, QString>> formFields(const QByteArray& contentType, const Q
 }
 } // namespace
 
+namespace {
+QList<std::function<void(DemoServer&)>>& handlerSets()
+{
+    static QList<std::function<void(DemoServer&)>> sets;
+    return sets;
+}
+} // namespace
+
+DemoHandlers::DemoHandlers(std::function<void(DemoServer&)> add)
+{
+    handlerSets().append(std::move(add));
+}
+
+void DemoHandlers::addAll(DemoServer& server)
+{
+    for (const auto& add : handlerSets())
+        add(server);
+}
+
 DemoServer::DemoServer(QDir data, QObject* parent) : QAbstractHttpServer(parent), m_data(std::move(data))
 {
 }

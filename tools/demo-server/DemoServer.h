@@ -43,5 +43,10 @@ private:
     QHash<QString, Handler> m_handlers;
 };
 
-// Every handler with logic of its own, added in one place.
-void addDemoHandlers(DemoServer& server);
+// Handlers with logic of their own live in one file per area, each with a static
+// `DemoHandlers` that adds them: `static DemoHandlers account([](DemoServer& s) { ... });`
+class DemoHandlers {
+public:
+    explicit DemoHandlers(std::function<void(DemoServer&)> add);
+    static void addAll(DemoServer& server);
+};

@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const quint16 wanted = argc > 1 ? quint16(QString::fromLocal8Bit(argv[1]).toUInt()) : 8765;
     DemoServer server(QDir(QStringLiteral(DEMO_DATA_DIR)));
-    addDemoHandlers(server);
+    DemoHandlers::addAll(server);
     const quint16 port = server.listen(QHostAddress::LocalHost, wanted);
     if (port == 0) {
         QTextStream(stderr) << "demo-server: cannot listen on 127.0.0.1:" << wanted << Qt::endl;

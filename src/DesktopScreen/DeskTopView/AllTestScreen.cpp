@@ -1,0 +1,5 @@
+#include "DesktopScreen/DeskTopView/AllTestScreen.h"
+
+AllTestScreen::AllTestScreen() : PlaceholderPage(QStringLiteral("Tests"))
+{
+}

@@ -1,0 +1,5 @@
+#include "DesktopScreen/DeskTopView/GetExamScreen.h"
+
+GetExamScreen::GetExamScreen() : PlaceholderPage(QStringLiteral("Exam Categories"))
+{
+}

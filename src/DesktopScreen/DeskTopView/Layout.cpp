@@ -1,0 +1,5 @@
+#include "DesktopScreen/DeskTopView/Layout.h"
+
+LayoutScreen::LayoutScreen() : PlaceholderPage(QStringLiteral("Zentrova Student"))
+{
+}

@@ -1,0 +1,5 @@
+#include "DesktopScreen/DeskTopView/TestScreen.h"
+
+TestScreen::TestScreen() : PlaceholderPage(QStringLiteral("Sections"))
+{
+}

@@ -1,0 +1,5 @@
+#include "DesktopScreen/NewLoginScreen.h"
+
+NewLoginScreen::NewLoginScreen() : PlaceholderPage(QStringLiteral("Login"))
+{
+}

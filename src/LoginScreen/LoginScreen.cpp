@@ -1,0 +1,5 @@
+#include "LoginScreen/LoginScreen.h"
+
+LoginScreen::LoginScreen() : PlaceholderPage(QStringLiteral("Login"))
+{
+}

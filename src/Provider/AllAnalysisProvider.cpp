@@ -1,0 +1,5 @@
+#include "Provider/AllAnalysisProvider.h"
+
+void AllAnalysisProvider::loadGetExamData()
+{
+}

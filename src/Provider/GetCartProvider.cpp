@@ -1,0 +1,5 @@
+#include "Provider/GetCartProvider.h"
+
+void GetCartProvider::loadCartDetails()
+{
+}

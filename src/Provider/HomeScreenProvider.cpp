@@ -1,0 +1,9 @@
+#include "Provider/HomeScreenProvider.h"
+
+void HomeScreenProvider::loadHomeScreenDetails()
+{
+}
+
+void HomeScreenProvider::deleteAccountDetails()
+{
+}

@@ -1,0 +1,5 @@
+#include "Provider/NotificationsListProvider.h"
+
+void NotificationsListProvider::loadNotificationsList()
+{
+}

@@ -1,0 +1,5 @@
+#include "Provider/OrderListProvider.h"
+
+void OrderListProvider::loadAllOrderList()
+{
+}

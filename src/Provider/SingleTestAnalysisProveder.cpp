@@ -1,0 +1,6 @@
+#include "Provider/SingleTestAnalysisProveder.h"
+
+void SingleTestAnalysisProveder::loadData(int testId)
+{
+    Q_UNUSED(testId);
+}

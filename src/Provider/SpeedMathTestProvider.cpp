@@ -1,0 +1,5 @@
+#include "Provider/SpeedMathTestProvider.h"
+
+void SpeedMathTestProvider::closeTimer()
+{
+}

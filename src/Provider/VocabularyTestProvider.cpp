@@ -1,0 +1,5 @@
+#include "Provider/VocabularyTestProvider.h"
+
+void VocabularyTestProvider::closeTimer()
+{
+}

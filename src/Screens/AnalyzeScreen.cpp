@@ -1,0 +1,5 @@
+#include "Screens/AnalyzeScreen.h"
+
+AnalyzeScreen::AnalyzeScreen() : PlaceholderPage(QStringLiteral("Analysis"))
+{
+}

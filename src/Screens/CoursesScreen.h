@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Widgets/PlaceholderPage.h"
+
+class CoursesScreen : public PlaceholderPage {
+    Q_OBJECT
+public:
+    explicit CoursesScreen(const QString& title);
+};

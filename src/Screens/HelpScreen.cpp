@@ -1,0 +1,5 @@
+#include "Screens/HelpScreen.h"
+
+HelpScreen::HelpScreen() : PlaceholderPage(QStringLiteral("Help"))
+{
+}

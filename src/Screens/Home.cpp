@@ -1,0 +1,5 @@
+#include "Screens/Home.h"
+
+Home::Home() : PlaceholderPage(QStringLiteral("Home"))
+{
+}

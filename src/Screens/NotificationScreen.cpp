@@ -1,0 +1,5 @@
+#include "Screens/NotificationScreen.h"
+
+NotificationScreen::NotificationScreen() : PlaceholderPage(QStringLiteral("Notifications"))
+{
+}

@@ -1,0 +1,5 @@
+#include "Screens/OrderList.h"
+
+OrderList::OrderList() : PlaceholderPage(QStringLiteral("My Courses"))
+{
+}

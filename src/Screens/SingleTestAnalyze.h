@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Widgets/PlaceholderPage.h"
+
+class SingleTestAnalyze : public PlaceholderPage {
+    Q_OBJECT
+public:
+    explicit SingleTestAnalyze(int flag);
+};

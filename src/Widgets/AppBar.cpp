@@ -1,0 +1,67 @@
+#include "Widgets/AppBar.h"
+
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
+    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_back(new QToolButton), m_title(new QLabel(title))
+{
+    setObjectName(QStringLiteral("appBar"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setFixedHeight(kHeight);
+    m_layout->setContentsMargins(4, 0, 12, 0);
+    m_layout->setSpacing(8);
+
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_back->setText(QStringLiteral("←"));
+    m_back->setAutoRaise(true);
+    m_back->setCursor(Qt::PointingHandCursor);
+    m_back->setFixedSize(44, 44);
+    m_back->setFont(Theme::font(22));
+    m_back->setVisible(showBack);
+    connect(m_back, &QToolButton::clicked, this, [this] {
+        Q_EMIT backPressed();
+        Navigator::current().maybePop();
+    });
+
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(Theme::font(20, QFont::Medium));
+    m_layout->addWidget(m_back);
+    m_layout->addWidget(m_title, 1);
+    m_actionsAt = m_layout->count();
+    setColors(Theme::brandNavy, Qt::white);
+}
+
+void AppBar::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
+QString AppBar::title() const
+{
+    return m_title->text();
+}
+
+void AppBar::setColors(const QColor& background, const QColor& foreground)
+{
+    setStyleSheet(QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
+                                 "{ color: %2; background: transparent; border: none; }")
+                      .arg(background.name(QColor::HexArgb), foreground.name(QColor::HexArgb)));
+}
+
+void AppBar::addAction(QWidget* action)
+{
+    m_layout->insertWidget(m_actionsAt, action);
+}
+
+void AppBar::setLeading(QWidget* leading)
+{
+    m_back->hide();
+    m_layout->insertWidget(0, leading);
+    ++m_actionsAt;
+}

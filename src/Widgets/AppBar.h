@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+// The title bar of a full page: an optional back arrow, the title and actions at the right end.
+// The back arrow asks the navigator to pop, so a page that refuses back stays.
+class AppBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 56;
+
+    explicit AppBar(const QString& title, bool showBack = true, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    QString title() const;
+    void setColors(const QColor& background, const QColor& foreground);
+    // Adds a widget at the right end, before those added earlier.
+    void addAction(QWidget* action);
+    // Adds a widget at the left end, where the back arrow stands (the drawer's menu button).
+    void setLeading(QWidget* leading);
+
+    QToolButton* backButton() const { return m_back; }
+    QLabel* titleLabel() const { return m_title; }
+
+Q_SIGNALS:
+    void backPressed();
+
+private:
+    QHBoxLayout* m_layout;
+    QToolButton* m_back;
+    QLabel* m_title;
+    int m_actionsAt;
+};

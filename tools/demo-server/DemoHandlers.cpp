@@ -1,5 +1,0 @@
-#include "DemoServer.h"
-
-void addDemoHandlers(DemoServer&)
-{
-}
