@@ -10,6 +10,10 @@ public:
 
     void notifyListeners() { Q_EMIT changed(); }
 
+    // Drops whatever this object holds of the signed-in student, so that the next student who
+    // signs in on this machine never sees it. Navigation state keeps its values.
+    virtual void forgetStudentData() {}
+
 Q_SIGNALS:
     void changed();
 };

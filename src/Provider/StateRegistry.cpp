@@ -32,6 +32,12 @@ QList<QByteArray> StateRegistry::registeredNames() const
     return names;
 }
 
+void StateRegistry::forEachCreated(const std::function<void(QObject&)>& f)
+{
+    for (const auto& type : m_creationOrder)
+        f(*m_entries.at(type).instance);
+}
+
 QObject& StateRegistry::object(std::type_index type)
 {
     auto it = m_entries.find(type);

@@ -46,6 +46,9 @@ public:
         return it != m_entries.end() && it->second.instance;
     }
 
+    // Runs `f` on every object made so far, in the order they were made.
+    void forEachCreated(const std::function<void(QObject&)>& f);
+
     // Class names in registration order, and in order of creation.
     QList<QByteArray> registeredNames() const;
     QList<QByteArray> createdNames() const { return m_createdNames; }
