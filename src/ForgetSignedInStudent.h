@@ -1,0 +1,8 @@
+#pragma once
+
+// Ends the signed-in student's stay on this machine, as Log Out and a deleted account do: starts
+// emptying the saved session (the whole preference store, drill results and protected entries
+// included) and has every state object made so far drop what it holds of that student, so that
+// the next student who signs in here never sees it. The session values in memory and the
+// navigation state keep their values; the next sign-in overwrites the former.
+void forgetSignedInStudent();
