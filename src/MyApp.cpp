@@ -1,5 +1,6 @@
 #include "MyApp.h"
 
+#include "ConstentSplashScreen.h"
 #include "Widgets/Navigator.h"
 
 #include <QVBoxLayout>
@@ -11,4 +12,25 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), m_navigator(new Navigator(this)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);
     resize(1280, 800);
+}
+
+void MyApp::showFirstPage(OperatingSystem system)
+{
+    m_navigator->push(
+        new SplashHostPage(new ConstentSplashScreen(2000, system), isDesktopSystem(system)));
+}
+
+SplashHostPage::SplashHostPage(ConstentSplashScreen* splash, bool withMargin, QWidget* parent)
+    : Page(parent), m_splash(splash), m_layout(new QVBoxLayout(this)), m_withMargin(withMargin)
+{
+    setAutoFillBackground(true);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_splash);
+}
+
+void SplashHostPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    const int margin = m_withMargin ? qRound(width() / kMarginDivisor) : 0;
+    m_layout->setContentsMargins(margin, margin, margin, margin);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "StartUp.h"
+#include "Widgets/Page.h"
+
 #include <QWidget>
 
+class ConstentSplashScreen;
 class Navigator;
+class QVBoxLayout;
 
 // The application root: the one window, titled "Zentrova Student", holding the navigation stack.
 class MyApp : public QWidget {
@@ -12,6 +17,29 @@ public:
 
     Navigator& navigator() { return *m_navigator; }
 
+    // Pushes the first page: the splash screen, centred on a plain page.
+    void showFirstPage(OperatingSystem system = runningSystem());
+
 private:
     Navigator* m_navigator;
+};
+
+// The plain first page that centres the splash screen. On Windows and macOS the splash keeps a
+// margin of a 4.3rd of the window width on every side.
+class SplashHostPage : public Page {
+    Q_OBJECT
+public:
+    static constexpr double kMarginDivisor = 4.3;
+
+    SplashHostPage(ConstentSplashScreen* splash, bool withMargin, QWidget* parent = nullptr);
+
+    ConstentSplashScreen* splash() const { return m_splash; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ConstentSplashScreen* m_splash;
+    QVBoxLayout* m_layout;
+    bool m_withMargin;
 };

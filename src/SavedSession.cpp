@@ -1,8 +1,158 @@
 #include "SavedSession.h"
 
+#include "platform/Console.h"
 #include "platform/Platform.h"
+#include "Session.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+namespace Key {
+const QString loginUser = QStringLiteral("LoginUser");
+const QString customersId = QStringLiteral("customers_id");
+const QString userEmail = QStringLiteral("user_email");
+const QString userName = QStringLiteral("user_name");
+const QString mobile = QStringLiteral("mobile");
+const QString userData = QStringLiteral("user_data");
+const QString apiToken = QStringLiteral("api_token");
+const QString email = QStringLiteral("email");
+const QString pass = QStringLiteral("pass");
+} // namespace Key
+
+// Counts the clears, so that a save whose secrets are still being written when the store is
+// cleared (a log-out right after a sign-in) does not bring the session back.
+int g_clears = 0;
+
+using Secrets = QList<QPair<QString, QString>>;
+
+// Writes the secrets one after the other; `done` learns whether all of them were written.
+void writeSecrets(std::shared_ptr<Secrets> pending,
+                  std::function<void(bool ok, const QString& error)> done)
+{
+    if (pending->isEmpty()) {
+        done(true, {});
+        return;
+    }
+    const auto [key, value] = pending->takeFirst();
+    Platform::current().secrets().write(
+        key, value, [pending, done = std::move(done)](bool ok, const QString& error) {
+            if (!ok) {
+                done(false, error);
+                return;
+            }
+            writeSecrets(pending, done);
+        });
+}
+
+// The secret from the protected store, or a copy that an earlier version kept in the plain store.
+QString secretOrPlainCopy(const ProtectedStore::ReadResult& read, const QString& plainCopy)
+{
+    return read.status == ProtectedStore::ReadStatus::Found ? read.value : plainCopy;
+}
+
+} // namespace
+
+void saveSession(const SignedInStudent& student, const QString& apiToken,
+                 const std::optional<QString>& mobile, const std::optional<TypedLogin>& typed)
+{
+    PreferenceStore& store = Platform::current().preferences();
+    auto secrets = std::make_shared<Secrets>();
+    secrets->append({Key::apiToken, apiToken});
+    if (typed)
+        secrets->append({Key::pass, typed->password});
+    else if (store.contains(Key::pass))
+        secrets->append({Key::pass, store.value(Key::pass).toString()});
+
+    const int clears = g_clears;
+    writeSecrets(secrets, [student, mobile, typed, clears](bool ok, const QString& error) {
+        if (clears != g_clears)
+            return;
+        PreferenceStore& store = Platform::current().preferences();
+        if (!ok) {
+            // The token may already have replaced an earlier session's, so that session must not
+            // be restored either.
+            store.remove(Key::loginUser);
+            store.sync();
+            Console::write(QStringLiteral("Session not saved: the protected store cannot be "
+                                          "written (%1)")
+                               .arg(error));
+            return;
+        }
+        store.setValue(Key::loginUser, true);
+        store.setValue(Key::userEmail, student.email);
+        store.setValue(Key::userName, student.firstName);
+        if (mobile)
+            store.setValue(Key::mobile, *mobile);
+        store.setValue(
+            Key::userData,
+            QString::fromUtf8(QJsonDocument(student.record).toJson(QJsonDocument::Compact)));
+        store.setValue(Key::customersId, student.id);
+        if (typed)
+            store.setValue(Key::email, typed->email);
+        // Copies that an earlier version kept in the clear.
+        store.remove(Key::apiToken);
+        store.remove(Key::pass);
+        store.sync();
+    });
+}
+
+void restoreSession(const QObject* context, std::function<void(const RestoredSession&)> done)
+{
+    QPointer<const QObject> guard(context);
+    PreferenceStore& store = Platform::current().preferences();
+    if (!store.contains(Key::loginUser)) {
+        QTimer::singleShot(0, context, [done = std::move(done)] { done({}); });
+        return;
+    }
+    // Everything is read before anything is set.
+    const bool loggedIn = store.value(Key::loginUser).toBool();
+    const int id = store.value(Key::customersId, 0).toInt();
+    const QString email = store.value(Key::userEmail).toString();
+    const QString name = store.value(Key::userName).toString();
+    const QString mobile = store.value(Key::mobile).toString();
+    const QString plainToken = store.value(Key::apiToken).toString();
+
+    Platform::current().secrets().read(
+        Key::apiToken, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
+            const QString token = secretOrPlainCopy(read, plainToken);
+            Console::write(QStringLiteral("customers_id: %1").arg(id));
+            Console::write(QStringLiteral("GetData%1").arg(loggedIn ? "true" : "false"));
+            Console::write(QStringLiteral("api_token:  ") + QLatin1String(Console::mask));
+
+            Session::studentId = id;
+            Session::customerId = id;
+            Session::apiToken = token;
+            Session::userMobile = mobile;
+            Session::examCategoryId = 1;
+            Session::userEmail = email;
+            Session::userName = name;
+            if (guard)
+                done({true, loggedIn});
+        });
+}
 
 void clearSavedSession()
 {
+    ++g_clears;
     Platform::current().preferences().clear();
+    Platform::current().secrets().remove(Key::apiToken);
+    Platform::current().secrets().remove(Key::pass);
+}
+
+void readTypedLogin(const QObject* context, std::function<void(const TypedLogin&)> done)
+{
+    QPointer<const QObject> guard(context);
+    const PreferenceStore& store = Platform::current().preferences();
+    const QString email = store.value(Key::email).toString();
+    const QString plainPass = store.value(Key::pass).toString();
+    Platform::current().secrets().read(
+        Key::pass, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
+            if (guard)
+                done({email, secretOrPlainCopy(read, plainPass)});
+        });
 }

@@ -1,6 +1,52 @@
 #pragma once
 
-// The saved session: the part of the session values that survives a restart.
+#include <QJsonObject>
+#include <QString>
 
-// Empties the whole preference store and the protected entries of the saved session. Not awaited.
+#include <functional>
+#include <optional>
+
+class QObject;
+
+// The saved session: the part of the session values that survives a restart. It lives in the
+// preference store, except the API token and the typed password, which only ever go to the
+// protected store.
+
+// The student's record of an accepted sign-in, already read and checked.
+struct SignedInStudent {
+    int id = 0;
+    QString email;
+    QString firstName;
+    // The record whole, as the back end sent it; kept as "user_data".
+    QJsonObject record;
+};
+
+// What was typed on a login page, for the next login page's pre-fill.
+struct TypedLogin {
+    QString email;
+    QString password;
+};
+
+// Starts the writes of a saved session and returns at once. The secrets are written first; when
+// the protected store refuses them, nothing of this session is saved and a console line says why,
+// so that a secret never lands in the plain store. The sign-in itself goes on either way.
+void saveSession(const SignedInStudent& student, const QString& apiToken,
+                 const std::optional<QString>& mobile = std::nullopt,
+                 const std::optional<TypedLogin>& typed = std::nullopt);
+
+struct RestoredSession {
+    bool exists = false;   // the store holds "LoginUser"
+    bool loggedIn = false; // its value
+};
+
+// Reads the saved session and, when one exists, sets the session values in one step once the
+// token has been read from the protected store. `done` runs on the event loop unless `context`
+// is gone by then.
+void restoreSession(const QObject* context, std::function<void(const RestoredSession&)> done);
+
+// Empties the whole preference store (drill results included) and the protected entries of the
+// saved session. Not awaited; the session values in memory stay as they are.
 void clearSavedSession();
+
+// The login page's pre-fill: the last typed e-mail address and password, empty when not stored.
+void readTypedLogin(const QObject* context, std::function<void(const TypedLogin&)> done);

@@ -1,0 +1,119 @@
+#include "ConstentSplashScreen.h"
+
+#include "LookPages.h"
+#include "platform/Console.h"
+#include "platform/Platform.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/NotificationsListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "SavedSession.h"
+#include "Session.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace {
+// The logo starts 15 of its heights above its resting place and ends 0.6 below it.
+constexpr double kSlideFrom = -15.0;
+constexpr double kSlideTo = 0.6;
+constexpr int kSidePadding = 30;
+} // namespace
+
+ConstentSplashScreen::ConstentSplashScreen(int durationMs, OperatingSystem system, QWidget* parent)
+    : QWidget(parent), _controller(new QVariantAnimation(this)),
+      m_logo(QStringLiteral(":/assets/images/logo2.png")), m_offset(kSlideFrom)
+{
+    setObjectName(QStringLiteral("splash"));
+    getPlatform(system);
+    _controller->setDuration(durationMs);
+    _controller->setStartValue(kSlideFrom);
+    _controller->setEndValue(kSlideTo);
+    _controller->setEasingCurve(QEasingCurve::Linear);
+    connect(_controller, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_offset = v.toDouble();
+        update();
+    });
+    getUserName();
+}
+
+QString ConstentSplashScreen::getDeviceType(OperatingSystem system)
+{
+    switch (system) {
+    case OperatingSystem::Android:
+        return QStringLiteral("Android");
+    case OperatingSystem::iOS:
+        return QStringLiteral("iOS");
+    case OperatingSystem::MacOS:
+        return QStringLiteral("MacOS");
+    case OperatingSystem::Windows:
+    case OperatingSystem::Other:
+        break;
+    }
+    return QStringLiteral("Windows");
+}
+
+void ConstentSplashScreen::getPlatform(OperatingSystem system)
+{
+    // Set before any timed step of the restore can fire, which all wait for the store first.
+    Session::deviceType = getDeviceType(system);
+    Console::write(QStringLiteral("Device type: ") + Session::deviceType);
+}
+
+void ConstentSplashScreen::getUserName()
+{
+    const PreferenceStore& store = Platform::current().preferences();
+    if (!store.isReadable()) {
+        // Without a readable store no session can be restored: the student signs in again.
+        Console::write(QStringLiteral("preference store cannot be read"));
+        QTimer::singleShot(kWaitMs, this, &pushLoginPageOfLook);
+        return;
+    }
+    if (!store.contains(QStringLiteral("LoginUser"))) {
+        QTimer::singleShot(kWaitMs, this, &pushLoginPageOfLook);
+        return;
+    }
+    Console::write(QStringLiteral("SSSSSSS1"));
+    restoreSession(this, [this](const RestoredSession& restored) {
+        m_isLoggedIn = restored.loggedIn;
+        QTimer::singleShot(kAfterRestoreMs, this, [this] {
+            if (!m_isLoggedIn) {
+                pushLoginPageOfLook();
+                return;
+            }
+            state<HomeScreenProvider>().loadHomeScreenDetails();
+            state<NotificationsListProvider>().loadNotificationsList();
+            QTimer::singleShot(kWaitMs, this, &pushHomePageOfLook);
+        });
+    });
+}
+
+QRect ConstentSplashScreen::logoRect() const
+{
+    if (m_logo.isNull())
+        return {};
+    const int available = qMax(1, width() - 2 * kSidePadding);
+    QSize size = m_logo.deviceIndependentSize().toSize();
+    if (size.width() > available)
+        size = size.scaled(available, size.height(), Qt::KeepAspectRatio);
+    const int x = (width() - size.width()) / 2;
+    const int y = (height() - size.height()) / 2 + qRound(m_offset * size.height());
+    return {QPoint(x, y), size};
+}
+
+void ConstentSplashScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(logoRect(), m_logo);
+}
+
+void ConstentSplashScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The slide runs once, when the splash is first in sight.
+    if (!m_slideStarted) {
+        m_slideStarted = true;
+        _controller->start();
+    }
+}

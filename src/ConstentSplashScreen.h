@@ -1,0 +1,43 @@
+#pragma once
+
+#include "StartUp.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// The splash screen: slides the logo in, sets the device type and then opens the first real page:
+// the login page when no session was saved, otherwise the signed-in first page of the look after
+// starting the home and notification loads.
+class ConstentSplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWaitMs = 2000;
+    // The short pause between the restore and the loads it starts.
+    static constexpr int kAfterRestoreMs = 2;
+
+    explicit ConstentSplashScreen(int durationMs = 2000, OperatingSystem system = runningSystem(),
+                                  QWidget* parent = nullptr);
+
+    static QString getDeviceType(OperatingSystem system);
+
+    bool isLoggedIn() const { return m_isLoggedIn; }
+    // How far the logo stands from its resting place, in logo heights.
+    double logoOffset() const { return m_offset; }
+    QRect logoRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void getPlatform(OperatingSystem system);
+    void getUserName();
+
+    QVariantAnimation* _controller;
+    QPixmap m_logo;
+    double m_offset;
+    bool m_isLoggedIn = false;
+    bool m_slideStarted = false;
+};

@@ -1,0 +1,145 @@
+#include "support/TestApp.h"
+
+#include "ConstentSplashScreen.h"
+#include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/NewLoginScreen.h"
+#include "LoginScreen/LoginScreen.h"
+#include "MyApp.h"
+#include "platform/Platform.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/NotificationsListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/Home.h"
+#include "Session.h"
+#include "Widgets/Navigator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+class TestConstentSplashScreen : public QObject {
+    Q_OBJECT
+
+    static void storeSession(TestApp& app, bool loggedIn)
+    {
+        app.preferences().setValue("LoginUser", loggedIn);
+        app.preferences().setValue("customers_id", 7);
+        app.preferences().setValue("user_email", "asha@zentrova.example");
+        app.preferences().setValue("user_name", "Asha");
+        bool written = false;
+        app.secrets().write("api_token", "tok-abc", [&](bool ok, const QString&) { written = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(written, 10000);
+    }
+
+    // Waits until a page other than the splash is on top; returns how long that took.
+    static qint64 waitForFirstPage(TestApp& app)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        if (!QTest::qWaitFor([&] { return !app.navigator().topAs<SplashHostPage>(); }, 6000))
+            return -1;
+        return clock.elapsed();
+    }
+
+private Q_SLOTS:
+    void withoutSavedSessionTheLoginPageFollows_data()
+    {
+        QTest::addColumn<OperatingSystem>("system");
+        QTest::addColumn<QString>("deviceType");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Linux") << OperatingSystem::Other << "Windows"
+                               << "NewLoginScreen";
+        QTest::newRow("macOS") << OperatingSystem::MacOS << "MacOS"
+                               << "NewLoginScreen";
+        QTest::newRow("Android") << OperatingSystem::Android << "Android"
+                                 << "LoginScreen";
+        QTest::newRow("iOS") << OperatingSystem::iOS << "iOS"
+                             << "LoginScreen";
+    }
+    void withoutSavedSessionTheLoginPageFollows()
+    {
+        QFETCH(OperatingSystem, system);
+        QFETCH(QString, deviceType);
+        QFETCH(QString, page);
+        TestApp app;
+        ConsoleCapture console;
+        app.root().showFirstPage(system);
+        QCOMPARE(Session::deviceType, deviceType);
+        QVERIFY(console.contains("Device type: " + deviceType));
+
+        const qint64 elapsed = waitForFirstPage(app);
+        QVERIFY2(elapsed >= 1800 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
+        QCOMPARE(app.navigator().depth(), 2); // the splash stays below
+        QCOMPARE(Session::studentId, 0);
+        QVERIFY(app.registry().createdNames().isEmpty());
+
+        // The logo has slid to its end, 0.6 of its height below the centre.
+        auto* splash = app.navigator().pages().first()->findChild<ConstentSplashScreen*>();
+        QTRY_VERIFY(qAbs(splash->logoOffset() - 0.6) < 1e-9);
+    }
+
+    void savedSessionOpensTheSignedInPage_data()
+    {
+        QTest::addColumn<OperatingSystem>("system");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Linux") << OperatingSystem::Other << "LayoutScreen";
+        QTest::newRow("Android") << OperatingSystem::Android << "Home";
+    }
+    void savedSessionOpensTheSignedInPage()
+    {
+        QFETCH(OperatingSystem, system);
+        QFETCH(QString, page);
+        TestApp app;
+        storeSession(app, true);
+        ConsoleCapture console;
+        QElapsedTimer clock;
+        clock.start();
+        app.root().showFirstPage(system);
+
+        // The loads start right after the restore, long before the first page.
+        QTRY_VERIFY_WITH_TIMEOUT(app.registry().isCreated<NotificationsListProvider>(), 1500);
+        QCOMPARE(app.registry().createdNames(),
+                 (QList<QByteArray>{"HomeScreenProvider", "NotificationsListProvider"}));
+        QVERIFY(app.navigator().topAs<SplashHostPage>());
+        QVERIFY(console.contains("SSSSSSS1"));
+        QCOMPARE(Session::studentId, 7);
+        QCOMPARE(Session::customerId, 7);
+        QCOMPARE(Session::apiToken, QString("tok-abc"));
+        QCOMPARE(Session::examCategoryId, 1);
+        const qint64 loadsAt = clock.elapsed();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!app.navigator().topAs<SplashHostPage>(), 6000);
+        const qint64 elapsed = clock.elapsed() - loadsAt;
+        QVERIFY2(elapsed >= 1500 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
+        auto* splash = app.navigator().pages().first()->findChild<ConstentSplashScreen*>();
+        QVERIFY(splash->isLoggedIn());
+    }
+
+    void storedFalseRestoresAndOpensTheLoginPage()
+    {
+        TestApp app;
+        storeSession(app, false);
+        app.root().showFirstPage(OperatingSystem::Other);
+        const qint64 elapsed = waitForFirstPage(app);
+        QVERIFY2(elapsed >= 0 && elapsed < 1500, qPrintable(QString::number(elapsed)));
+        QVERIFY(app.navigator().topAs<NewLoginScreen>());
+        QCOMPARE(Session::studentId, 7);
+        QVERIFY(!app.registry().isCreated<HomeScreenProvider>());
+    }
+
+    void unreadableStoreOpensTheLoginPage()
+    {
+        TestApp app;
+        const QString folder = app.folder().filePath("not-a-file.ini");
+        QVERIFY(QDir().mkpath(folder));
+        app.platform().setPreferences(std::make_unique<PreferenceStore>(folder));
+        app.root().showFirstPage(OperatingSystem::Android);
+        QVERIFY(waitForFirstPage(app) >= 0);
+        QVERIFY(app.navigator().topAs<LoginScreen>());
+    }
+};
+
+QTEST_MAIN(TestConstentSplashScreen)
+#include "tst_constentsplashscreen.moc"

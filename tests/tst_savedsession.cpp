@@ -1,0 +1,222 @@
+#include "support/TestApp.h"
+
+#include "platform/Platform.h"
+#include "SavedSession.h"
+#include "Session.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+SignedInStudent student(int id = 7)
+{
+    SignedInStudent s;
+    s.id = id;
+    s.email = QStringLiteral("asha@zentrova.example");
+    s.firstName = QStringLiteral("Asha");
+    s.record = QJsonObject{{"id", id},
+                           {"email", s.email},
+                           {"first_name", s.firstName},
+                           {"mobile", "9876543210"},
+                           {"city", "Pune"}};
+    return s;
+}
+} // namespace
+
+class TestSavedSession : public QObject {
+    Q_OBJECT
+
+    std::optional<RestoredSession> restore()
+    {
+        std::optional<RestoredSession> result;
+        restoreSession(this, [&](const RestoredSession& r) { result = r; });
+        (void)QTest::qWaitFor([&] { return result.has_value(); }, 10000);
+        return result;
+    }
+
+    TypedLogin prefill()
+    {
+        std::optional<TypedLogin> result;
+        readTypedLogin(this, [&](const TypedLogin& t) { result = t; });
+        (void)QTest::qWaitFor([&] { return result.has_value(); }, 10000);
+        return result.value_or(TypedLogin{"timed out", "timed out"});
+    }
+
+    static QByteArray preferenceFile(TestApp& app)
+    {
+        app.preferences().sync();
+        QFile file(app.folder().filePath("preferences.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void saveAndRestoreBySignInRoad_data()
+    {
+        QTest::addColumn<bool>("withMobile");
+        QTest::addColumn<bool>("withTyped");
+        QTest::addColumn<QStringList>("plainKeys");
+        QTest::newRow("desktop login, kept")
+            << true << true << QStringList{"LoginUser", "customers_id", "email",    "mobile",
+                                           "user_data", "user_email",   "user_name"};
+        QTest::newRow("mobile login")
+            << false << true << QStringList{"LoginUser", "customers_id", "email",
+                                            "user_data", "user_email",   "user_name"};
+        QTest::newRow("sign-up") << false << false
+                                 << QStringList{"LoginUser", "customers_id", "user_data",
+                                                "user_email", "user_name"};
+    }
+    void saveAndRestoreBySignInRoad()
+    {
+        QFETCH(bool, withMobile);
+        QFETCH(bool, withTyped);
+        QFETCH(QStringList, plainKeys);
+        TestApp app;
+        const auto mobile = withMobile ? std::optional<QString>("9876543210") : std::nullopt;
+        const auto typed = withTyped
+                               ? std::optional<TypedLogin>({"Asha@Zentrova.example ", "pass word1"})
+                               : std::nullopt;
+        saveSession(student(), "tok-abc", mobile, typed);
+        QTRY_VERIFY_WITH_TIMEOUT(app.preferences().contains("LoginUser"), 10000);
+
+        QStringList keys = app.preferences().keys();
+        keys.sort();
+        QCOMPARE(keys, plainKeys);
+        QCOMPARE(app.preferences().value("customers_id").toInt(), 7);
+        QCOMPARE(QJsonDocument::fromJson(app.preferences().value("user_data").toString().toUtf8())
+                     .object(),
+                 student().record);
+        QCOMPARE(app.readSecret("api_token"), QString("tok-abc"));
+        QCOMPARE(app.readSecret("pass"), withTyped ? QString("pass word1") : QString());
+        const QByteArray file = preferenceFile(app);
+        QVERIFY(!file.contains("tok-abc"));
+        QVERIFY(!file.contains("pass word1"));
+
+        Session::userMobile = QStringLiteral("from before");
+        ConsoleCapture console;
+        const auto restored = restore();
+        QVERIFY(restored && restored->exists && restored->loggedIn);
+        QCOMPARE(Session::studentId, 7);
+        QCOMPARE(Session::customerId, 7);
+        QCOMPARE(Session::apiToken, QString("tok-abc"));
+        QCOMPARE(Session::userEmail, QString("asha@zentrova.example"));
+        QCOMPARE(Session::userName, QString("Asha"));
+        QCOMPARE(Session::userMobile, withMobile ? QString("9876543210") : QString());
+        QCOMPARE(Session::examCategoryId, 1);
+        QVERIFY(console.contains("customers_id: 7"));
+        QVERIFY(console.contains("GetDatatrue"));
+        QVERIFY(console.contains("api_token:  ****"));
+        QVERIFY(!console.contains("tok-abc"));
+
+        const TypedLogin pre = prefill();
+        QCOMPARE(pre.email, withTyped ? QString("Asha@Zentrova.example ") : QString());
+        QCOMPARE(pre.password, withTyped ? QString("pass word1") : QString());
+    }
+
+    void restoreWithoutSavedSessionChangesNothing()
+    {
+        TestApp app;
+        Session::studentId = 3;
+        const auto restored = restore();
+        QVERIFY(restored && !restored->exists && !restored->loggedIn);
+        QCOMPARE(Session::studentId, 3);
+        QCOMPARE(Session::examCategoryId, 0);
+    }
+
+    void partialStoresRestoreDefaults()
+    {
+        TestApp app;
+        // "LoginUser" alone: no id, no token, no names.
+        app.preferences().setValue("LoginUser", true);
+        Session::studentId = Session::customerId = 9;
+        Session::apiToken = QStringLiteral("old");
+        auto restored = restore();
+        QVERIFY(restored && restored->exists && restored->loggedIn);
+        QCOMPARE(Session::studentId, 0);
+        QCOMPARE(Session::customerId, 0);
+        QCOMPARE(Session::apiToken, QString());
+        QCOMPARE(Session::userEmail, QString());
+
+        // A stored false still restores the values.
+        app.preferences().setValue("LoginUser", false);
+        app.preferences().setValue("customers_id", 12);
+        restored = restore();
+        QVERIFY(restored && restored->exists && !restored->loggedIn);
+        QCOMPARE(Session::studentId, 12);
+    }
+
+    void plainCopiesOfAnEarlierVersionAreReadThenMoved()
+    {
+        TestApp app;
+        app.preferences().setValue("LoginUser", true);
+        app.preferences().setValue("customers_id", 4);
+        app.preferences().setValue("api_token", "tok-plain");
+        app.preferences().setValue("email", "old@zentrova.example");
+        app.preferences().setValue("pass", "plain-pass");
+
+        QVERIFY(restore());
+        QCOMPARE(Session::apiToken, QString("tok-plain"));
+        const TypedLogin pre = prefill();
+        QCOMPARE(pre.email, QString("old@zentrova.example"));
+        QCOMPARE(pre.password, QString("plain-pass"));
+
+        // A save that brings no typed password (sign-up) keeps the old one, protected.
+        saveSession(student(), "tok-new");
+        QTRY_VERIFY_WITH_TIMEOUT(!app.preferences().contains("api_token"), 10000);
+        QVERIFY(!app.preferences().contains("pass"));
+        QCOMPARE(app.readSecret("api_token"), QString("tok-new"));
+        QCOMPARE(app.readSecret("pass"), QString("plain-pass"));
+        QCOMPARE(prefill().password, QString("plain-pass"));
+        QVERIFY(!preferenceFile(app).contains("plain-pass"));
+    }
+
+    void clearEmptiesBothStoresButNotTheSession()
+    {
+        TestApp app;
+        saveSession(student(), "tok-abc", std::nullopt, TypedLogin{"a@b.example", "secret1"});
+        QTRY_VERIFY_WITH_TIMEOUT(app.preferences().contains("LoginUser"), 10000);
+        app.preferences().setValue("speed_score", 12);
+        app.preferences().setValue("checkList", "1,2");
+        Session::studentId = 7;
+        Session::apiToken = QStringLiteral("tok-abc");
+
+        clearSavedSession();
+        QVERIFY(app.preferences().keys().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(app.readSecret("api_token"), QString(), 10000);
+        QCOMPARE(app.readSecret("pass"), QString());
+        QCOMPARE(Session::studentId, 7);
+        QCOMPARE(Session::apiToken, QString("tok-abc"));
+        QVERIFY(restore().value_or(RestoredSession{true, true}).exists == false);
+    }
+
+    void clearWhileASaveIsUnderWayWins()
+    {
+        TestApp app;
+        saveSession(student(), "tok-abc");
+        clearSavedSession();
+        QTest::qWait(500);
+        QVERIFY(!app.preferences().contains("LoginUser"));
+    }
+
+    void unwritableProtectedStoreSavesNothing()
+    {
+        TestApp app;
+        app.preferences().setValue("LoginUser", true); // an earlier session
+        app.preferences().setValue("customers_id", 2);
+        app.platform().setSecrets(std::make_unique<UnavailableProtectedStore>());
+        ConsoleCapture console;
+
+        saveSession(student(), "tok-abc", QString("9876543210"),
+                    TypedLogin{"a@b.example", "secret1"});
+        QTRY_VERIFY_WITH_TIMEOUT(console.contains("protected store cannot be written"), 5000);
+        QVERIFY(!app.preferences().contains("LoginUser"));
+        QVERIFY(!app.preferences().contains("user_data"));
+        const QByteArray file = preferenceFile(app);
+        QVERIFY(!file.contains("tok-abc"));
+        QVERIFY(!file.contains("secret1"));
+        QVERIFY(!console.contains("tok-abc"));
+    }
+};
+
+QTEST_MAIN(TestSavedSession)
+#include "tst_savedsession.moc"

@@ -1,0 +1,173 @@
+#include "support/TestApp.h"
+
+#include "ConstentSplashScreen.h"
+#include "MyApp.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Platform.h"
+#include "platform/VideoEngine.h"
+#include "Session.h"
+#include "StartUp.h"
+#include "Widgets/Navigator.h"
+
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// A push service that answers after a while, with or without a token.
+class SlowPushService : public PushTokenSource {
+public:
+    explicit SlowPushService(std::optional<QString> token) : m_token(std::move(token)) {}
+    int asked = 0;
+    void fetchToken(std::function<void(std::optional<QString>)> done) override
+    {
+        ++asked;
+        QTimer::singleShot(100, qApp, [done, token = m_token] { done(token); });
+    }
+
+private:
+    std::optional<QString> m_token;
+};
+} // namespace
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+    // Runs start-up to its end; returns whether the root was shown.
+    bool runStartUp(OperatingSystem system, const QUrl& ipLookup, int timeoutMs = 3000)
+    {
+        bool shown = false;
+        StartUp startUp(system, {ipLookup, timeoutMs});
+        startUp.run([&] { shown = true; });
+        return QTest::qWaitFor([&] { return shown; }, 10000);
+    }
+
+private Q_SLOTS:
+    void stepsRunInOrderBeforeTheRootShows()
+    {
+        TestApp app;
+        auto push = std::make_unique<SlowPushService>(std::nullopt);
+        SlowPushService* pushService = push.get();
+        app.platform().setPush(std::move(push));
+        app.backend().on("/ip", ScriptedReply::json(R"({"ip":"203.0.113.7"})").after(300));
+
+        bool shown = false;
+        QString ipWhenShown;
+        StartUp startUp(OperatingSystem::Other, {QUrl(app.backend().url("/ip")), 3000});
+        startUp.run([&] {
+            shown = true;
+            ipWhenShown = Session::deviceIp;
+        });
+        // Package and device values are there at once; the address waits for the token.
+        QCOMPARE(Session::appVersion, DeviceInfo::appVersion());
+        QCOMPARE(Session::appBuildNumber, DeviceInfo::appBuildNumber());
+        QCOMPARE(Session::deviceId, DeviceInfo::deviceId());
+        QCOMPARE(Session::deviceName, DeviceInfo::model());
+        QCOMPARE(pushService->asked, 1);
+        QTest::qWait(50);
+        QCOMPARE(app.backend().count("/ip"), 0);
+
+        QVERIFY(app.backend().waitFor("/ip"));
+        QCOMPARE(Session::deviceToken, QString("null")); // no push service on this system
+        QVERIFY(!shown);                                 // the lookup is still out
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
+        QCOMPARE(ipWhenShown, QString("203.0.113.7"));
+        QVERIFY(VideoEngine::isInitialised());
+    }
+
+    void deviceRowsBySystem_data()
+    {
+        QTest::addColumn<OperatingSystem>("system");
+        QTest::addColumn<bool>("asksForToken");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QString>("deviceToken");
+        const QString model = DeviceInfo::model();
+        QTest::newRow("iOS") << OperatingSystem::iOS << false << "before"
+                             << "before";
+        QTest::newRow("Windows") << OperatingSystem::Windows << false << "before"
+                                 << "before";
+        QTest::newRow("macOS") << OperatingSystem::MacOS << true << "before"
+                               << "tok-1";
+        QTest::newRow("Android") << OperatingSystem::Android << true << model << "tok-1";
+        QTest::newRow("other systems") << OperatingSystem::Other << true << model << "tok-1";
+    }
+    void deviceRowsBySystem()
+    {
+        QFETCH(OperatingSystem, system);
+        QFETCH(bool, asksForToken);
+        QFETCH(QString, deviceName);
+        QFETCH(QString, deviceToken);
+        TestApp app;
+        auto push = std::make_unique<SlowPushService>(QStringLiteral("tok-1"));
+        SlowPushService* pushService = push.get();
+        app.platform().setPush(std::move(push));
+        app.backend().onJson("/ip", R"({"ip":"203.0.113.7"})");
+        Session::deviceName = Session::deviceToken = QStringLiteral("before");
+
+        QVERIFY(runStartUp(system, app.backend().url("/ip")));
+        QCOMPARE(pushService->asked, asksForToken ? 1 : 0);
+        QCOMPARE(Session::deviceId, DeviceInfo::deviceId());
+        QCOMPARE(Session::deviceName, deviceName);
+        QCOMPARE(Session::deviceToken, deviceToken);
+    }
+
+    void failedIpLookupIsIgnored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("status 503") << "refused";
+        QTest::newRow("no ip in reply") << "no ip";
+        QTest::newRow("never answers") << "hanging";
+        QTest::newRow("nobody listens") << "closed";
+    }
+    void failedIpLookupIsIgnored()
+    {
+        QFETCH(QString, kind);
+        TestApp app;
+        QTcpServer silent; // accepts and never answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QUrl address(app.backend().url("/ip"));
+        if (kind == "refused")
+            app.backend().onJson("/ip", R"({"ip":"203.0.113.7"})", 503);
+        else if (kind == "no ip")
+            app.backend().onJson("/ip", R"({"address":"203.0.113.7"})");
+        else if (kind == "hanging")
+            address = QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(silent.serverPort()));
+        else
+            address = QUrl(QStringLiteral("http://127.0.0.1:1/ip"));
+        Session::deviceIp = QStringLiteral("198.51.100.1");
+
+        ConsoleCapture console;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(runStartUp(OperatingSystem::Other, address, 400));
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(Session::deviceIp, QString("198.51.100.1"));
+        QVERIFY(console.contains("IP lookup failed"));
+    }
+
+    void splashMarginOnDesktopSystemsOnly_data()
+    {
+        QTest::addColumn<OperatingSystem>("system");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("Windows") << OperatingSystem::Windows << 200;
+        QTest::newRow("macOS") << OperatingSystem::MacOS << 200;
+        QTest::newRow("Linux") << OperatingSystem::Other << 0;
+        QTest::newRow("Android") << OperatingSystem::Android << 0;
+    }
+    void splashMarginOnDesktopSystemsOnly()
+    {
+        QFETCH(OperatingSystem, system);
+        QFETCH(int, margin);
+        TestApp app;
+        app.root().resize(860, 700);
+        app.root().showFirstPage(system);
+        auto* host = app.navigator().topAs<SplashHostPage>();
+        QVERIFY(host);
+        QTRY_COMPARE(host->splash()->geometry(),
+                     QRect(margin, margin, 860 - 2 * margin, 700 - 2 * margin));
+        QCOMPARE(app.root().windowTitle(), QString("Zentrova Student"));
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
