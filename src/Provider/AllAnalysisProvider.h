@@ -7,5 +7,7 @@ class AllAnalysisProvider : public ChangeNotifier {
 public:
     using ChangeNotifier::ChangeNotifier;
 
+    bool isLoading = false;
+
     void loadGetExamData();
 };

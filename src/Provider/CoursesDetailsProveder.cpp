@@ -1,6 +1,36 @@
 #include "Provider/CoursesDetailsProveder.h"
 
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "Session.h"
+
 void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
 {
-    Q_UNUSED(categoryId);
+    // Two links may load the catalogue one after the other; only the newest answer is shown.
+    const int ticket = m_latest.start();
+    clearData();
+    const QString category = QString::number(categoryId);
+    Console::write(Session::apiBaseUrl + "/get-courses" + category);
+    const Form form{{"category_id", category}};
+    Platform::current().http().post("/get-courses", form, this,
+                                    [this, ticket](const HttpResult& reply) {
+                                        if (!m_latest.isCurrent(ticket))
+                                            return;
+                                        const auto rows = reply.array();
+                                        if (!rows)
+                                            return;
+                                        auto read = JsonReader::readList<CoursesListModel>(*rows);
+                                        if (!read)
+                                            return;
+                                        courses = std::move(*read);
+                                        Console::write(QString::number(courses.size()));
+                                        notifyListeners();
+                                    });
+}
+
+void CoursesDetailsProveder::clearData()
+{
+    courses.clear();
+    notifyListeners();
 }

@@ -1,5 +1,73 @@
 #include "Provider/GetCartProvider.h"
 
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "Session.h"
+
 void GetCartProvider::loadCartDetails()
 {
+    const int ticket = m_latest.start();
+    clearData();
+    notifyListeners();
+    const Form form{{"student_id", QString::number(Session::studentId)}};
+    Platform::current().http().post(
+        "/get-cart", form, this, [this, ticket](const HttpResult& reply) {
+            if (!m_latest.isCurrent(ticket))
+                return;
+            const auto rows = reply.array();
+            if (!rows)
+                return;
+            auto read = JsonReader::readList<GetCartModel>(*rows);
+            if (!read)
+                return;
+            cartList = std::move(*read);
+            Console::write(QString::number(cartList.size()));
+            if (!cartList.isEmpty()) {
+                const auto& price = cartList.first().full_price;
+                Console::write("NewCheck:  " + (price ? QString::number(*price) : QString("null")));
+            }
+            if (!calculation_total())
+                return;
+            notifyListeners();
+        });
+}
+
+bool GetCartProvider::calculation_total()
+{
+    Console::write("ok1");
+    // Summed aside first: a price that cannot be read must not leave a total of half the cart.
+    double sum = 0;
+    for (const GetCartModel& row : cartList) {
+        const QString price = row.course ? row.course->full_price.value_or(QString()) : QString();
+        bool ok = false;
+        const double value = price.toDouble(&ok);
+        if (!ok) {
+            Console::write("Invalid double: " + price);
+            return false;
+        }
+        sum += value;
+    }
+    subtotal = sum;
+    const double tax = sum * taxPercent / 100.0;
+    Console::write("taxPrice: " + QString::number(tax));
+    total = sum + tax;
+    Console::write("total_amount:  " + QString::number(total));
+    notifyListeners();
+    return true;
+}
+
+void GetCartProvider::clearData()
+{
+    cartList.clear();
+    notifyListeners();
+}
+
+void GetCartProvider::forgetStudentData()
+{
+    m_latest.start();
+    cartList.clear();
+    total = 0;
+    subtotal = 0;
+    notifyListeners();
 }

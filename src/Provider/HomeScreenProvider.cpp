@@ -1,9 +1,75 @@
 #include "Provider/HomeScreenProvider.h"
 
+#include "DesktopScreen/NewLoginScreen.h"
+#include "LoginScreen/LoginScreen.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "SavedSession.h"
+#include "Session.h"
+#include "Widgets/Navigator.h"
+
 void HomeScreenProvider::loadHomeScreenDetails()
 {
+    // A sign-in may start two loads in a row; the data of the newest one is what the pages show.
+    const int ticket = m_latest.start();
+    isLoading = true;
+    notifyListeners();
+    const Form form{
+        {"exam_category_id", QString::number(Session::examCategoryId)},
+        {"student_id", QString::number(Session::studentId)},
+        {"device_type", Session::deviceType},
+        {"device_ip", Session::deviceIp},
+        {"device_token", Session::deviceToken},
+        {"api_token", Session::apiToken},
+        {"device_id", Session::deviceId},
+        {"device_name", Session::deviceName},
+    };
+    Platform::current().http().post("/index", form, this, [this, ticket](const HttpResult& reply) {
+        if (!m_latest.isCurrent(ticket))
+            return;
+        const auto object = reply.object();
+        if (!object)
+            return;
+        auto model = HomeModel::fromJson(*object);
+        if (!model)
+            return;
+        homeModel = std::move(*model);
+        isLoading = false;
+        notifyListeners();
+    });
 }
 
 void HomeScreenProvider::deleteAccountDetails()
 {
+    isLoading = true;
+    notifyListeners();
+    const Form form{{"student_id", QString::number(Session::studentId)}};
+    Platform::current().http().post("/delete-account", form, this, [this](const HttpResult& reply) {
+        const auto object = reply.object();
+        if (!object)
+            return;
+        if (reply.status() == 200) {
+            const QString message = jsonText(object->value("message"));
+            if (object->value("success") == QJsonValue(true)) {
+                clearSavedSession();
+                Navigator::current().showSnackBar(message);
+                if (Session::isDesktopLook())
+                    Navigator::current().push(new NewLoginScreen);
+                else
+                    Navigator::current().push(new LoginScreen);
+            } else {
+                Navigator::current().showSnackBar(message);
+            }
+        }
+        isLoading = false;
+        notifyListeners();
+    });
+}
+
+void HomeScreenProvider::forgetStudentData()
+{
+    m_latest.start();
+    homeModel = HomeModel();
+    isLoading = false;
+    notifyListeners();
 }

@@ -1,5 +1,45 @@
 #include "Provider/OrderListProvider.h"
 
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "Session.h"
+
 void OrderListProvider::loadAllOrderList()
 {
+    // The menu entry can be used again before the first answer came; the newest answer counts.
+    const int ticket = m_latest.start();
+    clearData();
+    isLoading = true;
+    notifyListeners();
+    const Form form{{"id", QString::number(Session::customerId)}};
+    Platform::current().http().post(
+        "/my-orders", form, this, [this, ticket](const HttpResult& reply) {
+            if (!m_latest.isCurrent(ticket))
+                return;
+            const auto rows = reply.array();
+            if (!rows)
+                return;
+            auto read = JsonReader::readList<MyOrdersCoursesModel>(*rows);
+            if (!read)
+                return;
+            orders = std::move(*read);
+            Console::write(QString::number(orders.size()));
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void OrderListProvider::clearData()
+{
+    orders.clear();
+    notifyListeners();
+}
+
+void OrderListProvider::forgetStudentData()
+{
+    m_latest.start();
+    orders.clear();
+    isLoading = false;
+    notifyListeners();
 }

@@ -36,7 +36,12 @@ void registerSharedState(StateRegistry& registry)
     registry.add<OrderDetailsProvider>();
     registry.add<OrderListProvider>();
     registry.add<StartTestProveder>();
-    registry.add<HomeScreenProvider>();
+    registry.add<HomeScreenProvider>([] {
+        auto home = std::make_unique<HomeScreenProvider>();
+        home->homeModel = HomeModel();
+        home->isLoading = false;
+        return home;
+    });
     registry.add<StateAndCityProvider>();
     registry.add<NotificationsListProvider>();
     registry.add<MenusProveder>();

@@ -7,5 +7,7 @@ class SingleTestAnalysisProveder : public ChangeNotifier {
 public:
     using ChangeNotifier::ChangeNotifier;
 
+    bool isLoading = false;
+
     void loadData(int testId);
 };

@@ -6,4 +6,7 @@ class Home : public PlaceholderPage {
     Q_OBJECT
 public:
     Home();
+
+    // Back asks whether to end the application; the page itself never leaves.
+    bool canPop() override;
 };

@@ -1,5 +1,8 @@
 #include "platform/JsonReader.h"
 
+#include <QJsonDocument>
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -23,8 +26,8 @@ std::optional<int> JsonReader::integer(const QString& key)
     if (v.isNull())
         return std::nullopt;
     const double d = v.toDouble();
-    if (!v.isDouble() || std::trunc(d) != d || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max()) {
+    if (!v.isDouble() || std::trunc(d) != d || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max()) {
         fail();
         return std::nullopt;
     }
@@ -85,4 +88,24 @@ std::optional<QJsonArray> JsonReader::array(const QString& key)
         return std::nullopt;
     }
     return v.toArray();
+}
+
+QString jsonText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("null");
 }

@@ -28,8 +28,7 @@ public:
     std::optional<QJsonArray> array(const QString& key);
 
     // A nested record or a list of records, each read with T::fromJson.
-    template <class T>
-    std::optional<T> record(const QString& key)
+    template <class T> std::optional<T> record(const QString& key)
     {
         const QJsonValue v = m_object.value(key);
         if (v.isUndefined() || v.isNull())
@@ -40,8 +39,7 @@ public:
         return r;
     }
 
-    template <class T>
-    std::optional<QList<T>> list(const QString& key)
+    template <class T> std::optional<QList<T>> list(const QString& key)
     {
         const auto values = array(key);
         if (!values)
@@ -53,8 +51,7 @@ public:
     }
 
     // The record when every field was read, nothing otherwise.
-    template <class T>
-    std::optional<T> result(T record) const
+    template <class T> std::optional<T> result(T record) const
     {
         if (!m_ok)
             return std::nullopt;
@@ -62,8 +59,7 @@ public:
     }
 
     // A JSON array read element by element; fails when any element fails.
-    template <class T>
-    static std::optional<QList<T>> readList(const QJsonArray& values)
+    template <class T> static std::optional<QList<T>> readList(const QJsonArray& values)
     {
         QList<T> out;
         out.reserve(values.size());
@@ -84,18 +80,20 @@ private:
     bool m_ok = true;
 };
 
+// A reply value as a page or snack bar shows it: a text as it stands, "null" when the value is
+// missing or null, anything else in its JSON form (true, 12, 2.5).
+QString jsonText(const QJsonValue& value);
+
 // Writes a record back with the keys the back end uses; an empty field becomes null.
 class JsonWriter {
 public:
-    template <class V>
-    JsonWriter& put(const QString& key, const std::optional<V>& value)
+    template <class V> JsonWriter& put(const QString& key, const std::optional<V>& value)
     {
         m_object.insert(key, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
         return *this;
     }
 
-    template <class T>
-    JsonWriter& putRecord(const QString& key, const std::optional<T>& value)
+    template <class T> JsonWriter& putRecord(const QString& key, const std::optional<T>& value)
     {
         m_object.insert(key, value ? QJsonValue(value->toJson()) : QJsonValue(QJsonValue::Null));
         return *this;

@@ -1,0 +1,3 @@
+#include "DesktopScreen/DeskTopView/BlogScreen.h"
+
+BlogScreen::BlogScreen() : PlaceholderPage(QStringLiteral("Blog")) {}

@@ -1,0 +1,3 @@
+#include "DesktopScreen/DeskTopView/CoursesListScreen.h"
+
+CoursesListScreen::CoursesListScreen() : PlaceholderPage(QStringLiteral("Courses")) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Widgets/PlaceholderPage.h"
+
+class StudyMateralsDesktopPage : public PlaceholderPage {
+    Q_OBJECT
+public:
+    StudyMateralsDesktopPage();
+};

@@ -1,0 +1,3 @@
+#include "DesktopScreen/DeskTopView/SupportScreen.h"
+
+SupportScreen::SupportScreen() : PlaceholderPage(QStringLiteral("Support")) {}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// One notice of the notification list ("/notifications").
+struct NotificationsModel {
+    std::optional<int> id;
+    std::optional<bool> is_deleted;
+    std::optional<QString> message;
+    std::optional<QString> redirect_url;
+    std::optional<QString> created_at;
+    std::optional<QString> updated_at;
+
+    static std::optional<NotificationsModel> fromJson(const QJsonValue& json);
+    QJsonObject toJson() const;
+};

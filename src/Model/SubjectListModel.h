@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// One subject of the lecture offer ("/get-subjects").
+struct SubjectListModel {
+    std::optional<int> id;
+    std::optional<bool> is_deleted;
+    std::optional<QString> section_name;
+    std::optional<QString> display_order;
+    std::optional<QString> status;
+    std::optional<QString> created_at;
+    std::optional<QString> updated_at;
+
+    static std::optional<SubjectListModel> fromJson(const QJsonValue& json);
+};

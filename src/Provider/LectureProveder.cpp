@@ -1,0 +1,91 @@
+#include "Provider/LectureProveder.h"
+
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "platform/VideoPlayer.h"
+#include "Session.h"
+
+#include <QJsonDocument>
+
+LectureProveder::LectureProveder() = default;
+LectureProveder::~LectureProveder() = default;
+
+VideoPlayer& LectureProveder::player()
+{
+    if (!m_player)
+        m_player = std::make_unique<VideoPlayer>();
+    return *m_player;
+}
+
+void LectureProveder::loadSubjectData()
+{
+    const int ticket = m_latestSubjects.start();
+    clearData();
+    notifyListeners();
+    const Form form{{"student_id", QString::number(Session::customerId)},
+                    {"api_token", Session::apiToken}};
+    Platform::current().http().post(
+        "/get-subjects", form, this, [this, ticket](const HttpResult& reply) {
+            if (!m_latestSubjects.isCurrent(ticket))
+                return;
+            const auto rows = reply.array();
+            if (!rows)
+                return;
+            Console::write("SubjectData: " +
+                           QString::fromUtf8(QJsonDocument(*rows).toJson(QJsonDocument::Compact)));
+            auto read = JsonReader::readList<SubjectListModel>(*rows);
+            if (!read)
+                return;
+            subjects = std::move(*read);
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void LectureProveder::loadLiveLecturesData()
+{
+    const int ticket = m_latestLive.start();
+    notifyListeners();
+    const Form form{{"student_id", QString::number(Session::customerId)},
+                    {"api_token", Session::apiToken},
+                    {"device_id", Session::deviceId}};
+    Platform::current().http().post(
+        "/live_lectures", form, this, [this, ticket](const HttpResult& reply) {
+            if (!m_latestLive.isCurrent(ticket))
+                return;
+            const auto object = reply.object();
+            if (!object || !object->value("data").isArray())
+                return;
+            const QJsonArray rows = object->value("data").toArray();
+            Console::write("NewUpdateDataList: " +
+                           QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+            auto read = JsonReader::readList<LiveLecturesModelData::Data>(rows);
+            if (!read)
+                return;
+            // The subject load started alongside has emptied the list; the rows of this one reply
+            // are all it holds.
+            liveLectures = std::move(*read);
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void LectureProveder::clearData()
+{
+    liveLectures.clear();
+    subjects.clear();
+    notifyListeners();
+}
+
+void LectureProveder::forgetStudentData()
+{
+    m_latestSubjects.start();
+    m_latestLive.start();
+    liveLectures.clear();
+    subjects.clear();
+    isLoading = false;
+    if (m_player)
+        m_player->stop();
+    notifyListeners();
+}

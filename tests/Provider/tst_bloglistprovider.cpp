@@ -1,0 +1,63 @@
+#include "support/TestApp.h"
+
+#include "Provider/BlogListProvider.h"
+#include "Provider/StateRegistry.h"
+
+#include <QTest>
+
+class TestBlogListProvider : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadsTheCategoriesWithoutFields()
+    {
+        TestApp app;
+        app.backend().onJson("/blog_category", R"([{"id":2,"category_name":"Strategy"},{"id":5}])");
+        BlogListProvider& blogs = state<BlogListProvider>();
+        blogs.loadBlogCategory();
+        QTRY_COMPARE(blogs.categoryList.size(), 2);
+        QVERIFY(app.backend().last("/blog_category").fieldNames().isEmpty());
+        QCOMPARE(*blogs.categoryList.at(0).category_name, QString("Strategy"));
+    }
+
+    void appendsPagesUntilAClearingLoad()
+    {
+        TestApp app;
+        app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":1,"blog_title":"One"}])"));
+        app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":2,"blog_title":"Two"}])"));
+        app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":3,"blog_title":"Three"}])"));
+        BlogListProvider& blogs = state<BlogListProvider>();
+        blogs.categoryId = 4;
+        blogs.loadBlogDetails(1, true);
+        QTRY_COMPARE(blogs.blogList.size(), 1);
+        blogs.loadBlogDetails(2, false);
+        QTRY_COMPARE(blogs.blogList.size(), 2);
+        QCOMPARE(app.backend().last("/blogs/").fieldNames(), QStringList({"category_id", "page"}));
+        QCOMPARE(app.backend().last("/blogs/").field("category_id"), QString("4"));
+        QCOMPARE(app.backend().last("/blogs/").field("page"), QString("2"));
+
+        blogs.loadBlogDetails(1, true);
+        QVERIFY(blogs.blogList.isEmpty());
+        QTRY_COMPARE(blogs.blogList.size(), 1);
+        QCOMPARE(*blogs.blogList.at(0).blog_title, QString("Three"));
+    }
+
+    // A page still on its way when another category is chosen must not join the new list.
+    void aClearingLoadDropsPagesOfTheListBefore()
+    {
+        TestApp app;
+        app.backend().once("/blogs/",
+                           ScriptedReply::json(R"([{"id":1,"blog_title":"Old"}])").after(300));
+        app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":2,"blog_title":"New"}])"));
+        BlogListProvider& blogs = state<BlogListProvider>();
+        blogs.loadBlogDetails(2, false);
+        QVERIFY(app.backend().waitFor("/blogs/"));
+        blogs.loadBlogDetails(1, true);
+        QTRY_COMPARE(blogs.blogList.size(), 1);
+        QTest::qWait(400);
+        QCOMPARE(blogs.blogList.size(), 1);
+        QCOMPARE(*blogs.blogList.at(0).blog_title, QString("New"));
+    }
+};
+
+QTEST_MAIN(TestBlogListProvider)
+#include "tst_bloglistprovider.moc"

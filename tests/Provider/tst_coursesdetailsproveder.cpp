@@ -1,0 +1,52 @@
+#include "support/TestApp.h"
+
+#include "platform/Platform.h"
+#include "Provider/CoursesDetailsProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Session.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestCoursesDetailsProveder : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sendsOnlyTheCategoryAndKeepsTheReplyOrder()
+    {
+        TestApp app;
+        Session::studentId = 42;
+        Session::apiToken = "tok";
+        app.backend().onJson("/get-courses", R"([
+            {"id":12,"course_name":"Quant Booster","full_price":"999"},
+            {"id":11,"course_name":"Bank PO Complete","full_price":"4999","duration":180},
+            {"id":13}])");
+        CoursesDetailsProveder& catalogue = state<CoursesDetailsProveder>();
+        catalogue.loadCoursesDetails(1);
+        QTRY_COMPARE(catalogue.courses.size(), 3);
+
+        const RecordedRequest sent = app.backend().last("/get-courses");
+        QCOMPARE(sent.fieldNames(), QStringList{"category_id"});
+        QCOMPARE(sent.field("category_id"), QString("1"));
+        QCOMPARE(*catalogue.courses.at(0).course_name, QString("Quant Booster"));
+        QCOMPARE(*catalogue.courses.at(1).full_price, QString("4999"));
+        QVERIFY(!catalogue.courses.at(2).course_name);
+    }
+
+    void aPriceSentAsNumberEndsTheLoad()
+    {
+        TestApp app;
+        app.backend().onJson("/get-courses",
+                             R"([{"id":12,"full_price":"999"},{"id":11,"full_price":4999}])");
+        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        CoursesDetailsProveder& catalogue = state<CoursesDetailsProveder>();
+        QSignalSpy changed(&catalogue, &ChangeNotifier::changed);
+        catalogue.loadCoursesDetails(0);
+        QTRY_COMPARE(answered.count(), 1);
+        QVERIFY(catalogue.courses.isEmpty());
+        QCOMPARE(changed.count(), 1); // only the emptying
+    }
+};
+
+QTEST_MAIN(TestCoursesDetailsProveder)
+#include "tst_coursesdetailsproveder.moc"

@@ -1,0 +1,228 @@
+#include "support/TestApp.h"
+
+#include "DesktopScreen/NewLoginScreen.h"
+#include "LoginScreen/LoginScreen.h"
+#include "platform/PreferenceStore.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Session.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/SnackBarHost.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// Waits until the reply (or the failure) of the last request has been handled.
+void waitForAnswer(const ConsoleCapture& console)
+{
+    QTRY_VERIFY(console.contains("requestBodyData: ") || console.contains("transport failure"));
+}
+} // namespace
+
+class TestHomeScreenProvider : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsEmptyAndIdle()
+    {
+        TestApp app;
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        QVERIFY(!home.isLoading);
+        QVERIFY(!home.homeModel.banners && !home.homeModel.purchase && !home.homeModel.today);
+    }
+
+    void sendsTheSessionValuesAndReadsTheReply()
+    {
+        TestApp app;
+        app.backend().onJson("/index", testData("index.json"));
+        Session::examCategoryId = 1;
+        Session::studentId = 42;
+        Session::deviceType = "Android";
+        Session::deviceIp = "203.0.113.9";
+        Session::deviceToken = "null";
+        Session::apiToken = "tok-123";
+        Session::deviceId = "machine-1";
+        Session::deviceName = "Desktop PC";
+
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        QSignalSpy changed(&home, &ChangeNotifier::changed);
+        home.loadHomeScreenDetails();
+        QVERIFY(home.isLoading);
+        QCOMPARE(changed.count(), 1);
+        QTRY_VERIFY(!home.isLoading);
+        QCOMPARE(changed.count(), 2);
+
+        const RecordedRequest sent = app.backend().last("/index");
+        QCOMPARE(sent.fieldNames(),
+                 QStringList({"exam_category_id", "student_id", "device_type", "device_ip",
+                              "device_token", "api_token", "device_id", "device_name"}));
+        const QStringList values = {"1",    "42",      "Android",   "203.0.113.9",
+                                    "null", "tok-123", "machine-1", "Desktop PC"};
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(sent.fields.at(i).second, values.at(i));
+
+        const HomeModel& m = home.homeModel;
+        QCOMPARE(m.banners->size(), 2);
+        QCOMPARE(*m.banners->at(1).banner_image, QString("banners/two.png"));
+        QVERIFY(!m.banners->at(1).status);
+        QCOMPARE(*m.lectures->at(0).topic->topic_name, QString("Percentages"));
+        QVERIFY(!m.lectures->at(0).faculty);
+        QCOMPARE(*m.courses->at(0).full_price, QString("4999"));
+        QCOMPARE(*m.courses->at(0).duration, 30);
+        QVERIFY(m.purchase && m.purchase->isEmpty()); // present but empty
+        QVERIFY(!m.blogs);                            // missing key: absent, not empty
+        QCOMPARE(*m.notifications->at(0).message, QString("Mock 3 is live"));
+        QCOMPARE(*m.access, 1);
+    }
+
+    void repliesThatEndTheLoad_data()
+    {
+        QTest::addColumn<ScriptedReply>("reply");
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("empty object") << ScriptedReply::json("{}") << true;
+        QTest::newRow("refusal object")
+            << ScriptedReply::json(R"({"success":false,"message":"x"})", 500) << true;
+        QTest::newRow("array") << ScriptedReply::json("[]") << false;
+        QTest::newRow("not JSON") << ScriptedReply::json("<html>busy</html>") << false;
+        QTest::newRow("duration as text")
+            << ScriptedReply::json(R"({"courses":[{"duration":"30"}]})") << false;
+        QTest::newRow("faculty as text")
+            << ScriptedReply::json(R"({"lectures":[{"faculty":"Dr X"}]})") << false;
+        QTest::newRow("banner not an object") << ScriptedReply::json(R"({"banners":[3]})") << false;
+        QTest::newRow("transport failure") << ScriptedReply::dropped() << false;
+    }
+    void repliesThatEndTheLoad()
+    {
+        QFETCH(ScriptedReply, reply);
+        QFETCH(bool, completes);
+        TestApp app;
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        app.backend().once("/index", ScriptedReply::json(testData("index.json")));
+        home.loadHomeScreenDetails();
+        QTRY_VERIFY(!home.isLoading);
+
+        app.backend().on("/index", reply);
+        ConsoleCapture console;
+        home.loadHomeScreenDetails();
+        waitForAnswer(console);
+        QCoreApplication::processEvents();
+        QCOMPARE(home.isLoading, !completes);
+        // A failed load keeps the data it had; a completed one replaces it whole.
+        QCOMPARE(home.homeModel.banners.has_value(), !completes);
+    }
+
+    void theNewestOfTwoOverlappingLoadsDecides()
+    {
+        TestApp app;
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        app.backend().once("/index", ScriptedReply::json(R"({"today":"old"})").after(300));
+        app.backend().once("/index", ScriptedReply::json(R"({"today":"new"})"));
+        home.loadHomeScreenDetails();
+        QVERIFY(app.backend().waitFor("/index"));
+        home.loadHomeScreenDetails();
+        QTRY_COMPARE(home.homeModel.today, std::optional<QString>("new"));
+        QVERIFY(!home.isLoading);
+        QTest::qWait(400);
+        QCOMPARE(home.homeModel.today, std::optional<QString>("new"));
+    }
+
+    void deletesTheAccount_data()
+    {
+        QTest::addColumn<QString>("deviceType");
+        QTest::addColumn<ScriptedReply>("reply");
+        QTest::addColumn<QString>("snackBar");
+        QTest::addColumn<QString>("loginPage");
+        QTest::addColumn<bool>("storeCleared");
+
+        const QByteArray accepted = R"({"success":true,"message":"Account deleted"})";
+        QTest::newRow("accepted, desktop")
+            << "Windows" << ScriptedReply::json(accepted) << "Account deleted"
+            << "NewLoginScreen" << true;
+        QTest::newRow("accepted, MacOS")
+            << "MacOS" << ScriptedReply::json(accepted) << "Account deleted"
+            << "NewLoginScreen" << true;
+        QTest::newRow("accepted, phone")
+            << "Android" << ScriptedReply::json(accepted) << "Account deleted"
+            << "LoginScreen" << true;
+        QTest::newRow("accepted without message")
+            << "iOS" << ScriptedReply::json(R"({"success":true})") << "null"
+            << "LoginScreen" << true;
+        QTest::newRow("refused") << "Windows"
+                                 << ScriptedReply::json(
+                                        R"({"success":false,"message":"Not allowed"})")
+                                 << "Not allowed"
+                                 << "" << false;
+        QTest::newRow("success as text")
+            << "Windows" << ScriptedReply::json(R"({"success":"true","message":"Hmm"})") << "Hmm"
+            << "" << false;
+        QTest::newRow("status 500")
+            << "Windows" << ScriptedReply::json(R"({"success":true,"message":"x"})", 500) << ""
+            << "" << false;
+    }
+    void deletesTheAccount()
+    {
+        QFETCH(QString, deviceType);
+        QFETCH(ScriptedReply, reply);
+        QFETCH(QString, snackBar);
+        QFETCH(QString, loginPage);
+        QFETCH(bool, storeCleared);
+
+        TestApp app;
+        Session::deviceType = deviceType;
+        Session::studentId = 42;
+        Session::apiToken = "tok-123";
+        app.preferences().setValue("LoginUser", true);
+        app.backend().on("/delete-account", reply);
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+
+        home.deleteAccountDetails();
+        QVERIFY(home.isLoading);
+        QTRY_VERIFY(!home.isLoading);
+
+        const RecordedRequest sent = app.backend().last("/delete-account");
+        QCOMPARE(sent.fieldNames(), QStringList{"student_id"});
+        QCOMPARE(sent.field("student_id"), QString("42"));
+        QCOMPARE(app.navigator().snackBars().isShowing(), !snackBar.isEmpty());
+        if (!snackBar.isEmpty())
+            QCOMPARE(app.navigator().snackBars().text(), snackBar);
+        const QString top =
+            app.navigator().top() ? app.navigator().top()->metaObject()->className() : QString();
+        QCOMPARE(top, loginPage);
+        QCOMPARE(app.preferences().contains("LoginUser"), !storeCleared);
+        // The session in memory stays until the next sign-in replaces it.
+        QCOMPARE(Session::studentId, 42);
+        QCOMPARE(Session::apiToken, QString("tok-123"));
+    }
+
+    void aDeletionWithoutAnswerKeepsTheBusyFlag()
+    {
+        TestApp app;
+        app.preferences().setValue("LoginUser", true);
+        app.backend().on("/delete-account", ScriptedReply::dropped());
+        ConsoleCapture console;
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        home.deleteAccountDetails();
+        waitForAnswer(console);
+        QCoreApplication::processEvents();
+        QVERIFY(home.isLoading);
+        QVERIFY(app.preferences().contains("LoginUser"));
+        QVERIFY(!app.navigator().snackBars().isShowing());
+    }
+
+    void forgetsTheStudentsHomeData()
+    {
+        TestApp app;
+        app.backend().onJson("/index", testData("index.json"));
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        home.loadHomeScreenDetails();
+        QTRY_VERIFY(home.homeModel.banners.has_value());
+        home.loadHomeScreenDetails(); // still on its way when the student leaves
+        home.forgetStudentData();
+        QVERIFY(!home.homeModel.banners && !home.isLoading);
+        QTest::qWait(200);
+        QVERIFY(!home.homeModel.banners);
+    }
+};
+
+QTEST_MAIN(TestHomeScreenProvider)
+#include "tst_homescreenprovider.moc"
