@@ -1,10 +1,10 @@
 #include "Provider/HomeScreenProvider.h"
 
 #include "DesktopScreen/NewLoginScreen.h"
+#include "ForgetSignedInStudent.h"
 #include "LoginScreen/LoginScreen.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
-#include "SavedSession.h"
 #include "Session.h"
 #include "Widgets/Navigator.h"
 
@@ -51,7 +51,7 @@ void HomeScreenProvider::deleteAccountDetails()
         if (reply.status() == 200) {
             const QString message = jsonText(object->value("message"));
             if (object->value("success") == QJsonValue(true)) {
-                clearSavedSession();
+                forgetSignedInStudent();
                 Navigator::current().showSnackBar(message);
                 if (Session::isDesktopLook())
                     Navigator::current().push(new NewLoginScreen);

@@ -174,6 +174,7 @@ private Q_SLOTS:
         app.preferences().setValue("LoginUser", true);
         app.backend().on("/delete-account", reply);
         HomeScreenProvider& home = state<HomeScreenProvider>();
+        home.homeModel.today = "2025-03-10";
 
         home.deleteAccountDetails();
         QVERIFY(home.isLoading);
@@ -189,6 +190,8 @@ private Q_SLOTS:
             app.navigator().top() ? app.navigator().top()->metaObject()->className() : QString();
         QCOMPARE(top, loginPage);
         QCOMPARE(app.preferences().contains("LoginUser"), !storeCleared);
+        // A deleted account's data goes with it, as at Log Out.
+        QCOMPARE(home.homeModel.today.has_value(), !storeCleared);
         // The session in memory stays until the next sign-in replaces it.
         QCOMPARE(Session::studentId, 42);
         QCOMPARE(Session::apiToken, QString("tok-123"));
