@@ -1,6 +1,107 @@
 #include "Provider/AllTestListProveder.h"
 
-void AllTestListProveder::loadGetExamData(int testType)
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "Session.h"
+
+void AllTestListProveder::loadGetExamData(int type)
 {
-    Q_UNUSED(testType);
+    chosenTestType = type;
+    Console::write(QStringLiteral("TypeData: %1").arg(type));
+    examCategories.clear();
+    notifyListeners();
+
+    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
+                       {QStringLiteral("device_id"), Session::deviceId},
+                       {QStringLiteral("api_token"), Session::apiToken}};
+    RequestLog log;
+    log.replyLabel = QStringLiteral("requestAnalysisBodyData: ");
+    const int ticket = m_examRequest.start();
+    Platform::current().http().post(
+        QStringLiteral("/getExam"), form, this,
+        [this, ticket](const HttpResult& reply) {
+            if (!m_examRequest.isCurrent(ticket))
+                return;
+            const auto rows = reply.array();
+            if (!rows)
+                return;
+            notifyListeners();
+            for (const QJsonValue& row : *rows) {
+                auto category = GetExamModelData::fromJson(row);
+                if (!category)
+                    return;
+                examCategories.append(*category);
+            }
+            if (!examCategories.isEmpty())
+                notifyListeners();
+            notifyListeners();
+        },
+        log);
+}
+
+void AllTestListProveder::loadSectionTestList(int type, const QString& title,
+                                              std::optional<int> section,
+                                              std::optional<int> categoryId)
+{
+    Session::currentTestType = type;
+    Console::write(QStringLiteral("Newtype: %1").arg(type));
+    Console::write(QStringLiteral("test_category: %1").arg(Session::currentTestType));
+    testList.clear();
+    listTitle = title;
+    testType = type;
+    Console::write(QStringLiteral("TestTitelData:") + title);
+    isLoading = true;
+    notifyListeners();
+
+    Form form = {{QStringLiteral("type"), QString::number(type)},
+                 {QStringLiteral("student_id"), QString::number(Session::studentId)},
+                 {QStringLiteral("category_id"), jsonText(categoryId)},
+                 {QStringLiteral("exam_category_id"), QString::number(Session::examCategoryId)}};
+    // Area and sectional tests are listed per section; mini and full mocks per category only.
+    if (type == 1 || type == 2)
+        form.append(FormField{QStringLiteral("section"), jsonText(section)});
+
+    const int ticket = m_testsRequest.start();
+    Platform::current().http().post(
+        QStringLiteral("/section-tests"), form, this,
+        [this, ticket, type](const HttpResult& reply) {
+            if (!m_testsRequest.isCurrent(ticket))
+                return;
+            const auto object = reply.object();
+            if (!object)
+                return;
+            const QJsonValue mocks = object->value(QStringLiteral("mocks"));
+            const QJsonValue subs = object->value(QStringLiteral("subsections"));
+            if (!mocks.isArray() || !subs.isArray())
+                return;
+            subsections = subs.toArray();
+            if (type == 1) {
+                subsectionMocks = mocks.toArray();
+                Console::write(QStringLiteral("dataList:%1").arg(subsectionMocks.size()));
+            } else {
+                for (const QJsonValue& row : mocks.toArray()) {
+                    auto test = SectionTestList::fromJson(row);
+                    if (!test)
+                        return;
+                    testList.append(*test);
+                }
+            }
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void AllTestListProveder::forgetStudentData()
+{
+    // The lists carry the student's attempts; the next student loads their own.
+    m_examRequest.start();
+    m_testsRequest.start();
+    listTitle.clear();
+    testList.clear();
+    subsectionMocks = {};
+    subsections = {};
+    examCategories.clear();
+    isLoading = false;
+    notifyListeners();
 }

@@ -109,3 +109,18 @@ QString jsonText(const QJsonValue& value)
     }
     return QStringLiteral("null");
 }
+
+QString jsonText(const std::optional<QJsonValue>& value)
+{
+    return value ? jsonText(*value) : QStringLiteral("null");
+}
+
+QString jsonText(const std::optional<int>& value)
+{
+    return value ? QString::number(*value) : QStringLiteral("null");
+}
+
+QString jsonText(const std::optional<QString>& value)
+{
+    return value ? *value : QStringLiteral("null");
+}
