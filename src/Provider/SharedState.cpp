@@ -10,7 +10,7 @@
 #include "Provider/GetCartProvider.h"
 #include "Provider/OrderDetailsProvider.h"
 #include "Provider/OrderListProvider.h"
-#include "Provider/StartTestProveder.h"
+#include "Provider/StartTestProvider.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/StateAndCityProvider.h"
 #include "Provider/NotificationsListProvider.h"

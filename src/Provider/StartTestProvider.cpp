@@ -1,0 +1,478 @@
+#include "Provider/StartTestProvider.h"
+
+#include "DesktopScreen/DeskTopView/Layout.h"
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "Provider/CoursesDetailsProveder.h"
+#include "Provider/MenueProveder.h"
+#include "Provider/SingleTestAnalysisProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/CoursesScreen.h"
+#include "Screens/SingleTestAnalyze.h"
+#include "Screens/StartTest.h"
+#include "Screens/TestQuestions.h"
+#include "Screens/TextCategoryScreen.h"
+#include "Session.h"
+#include "Widgets/Navigator.h"
+
+#include <QPointer>
+#include <QTimer>
+
+void TextEditingController::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    Q_EMIT textChanged();
+}
+
+namespace {
+bool isTrue(const QJsonObject& reply)
+{
+    const QJsonValue v = reply.value(QStringLiteral("success"));
+    return v.isBool() && v.toBool();
+}
+
+bool isFalse(const QJsonObject& reply)
+{
+    const QJsonValue v = reply.value(QStringLiteral("success"));
+    return v.isBool() && !v.toBool();
+}
+
+QString text(const QJsonObject& reply, const QString& key)
+{
+    return jsonText(reply.value(key));
+}
+
+std::optional<QJsonValue> storedForm(const QJsonValue& value)
+{
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return value;
+}
+
+// Appends one record per element; false at the first element that is not such a record.
+template <class T> bool appendAll(QList<T>& to, const QJsonArray& from)
+{
+    for (const QJsonValue& v : from) {
+        auto record = T::fromJson(v);
+        if (!record)
+            return false;
+        to.append(std::move(*record));
+    }
+    return true;
+}
+} // namespace
+
+StartTestProveder::StartTestProveder(QObject* parent) : ChangeNotifier(parent) {}
+
+StartTestProveder::~StartTestProveder() = default;
+
+void StartTestProveder::showMessage(const QJsonObject& reply) const
+{
+    Navigator::current().showSnackBar(text(reply, QStringLiteral("message")));
+}
+
+std::optional<int> StartTestProveder::testId() const
+{
+    return testList.isEmpty() ? std::nullopt : testList.first().id;
+}
+
+std::optional<int> StartTestProveder::resultId() const
+{
+    return resultList.isEmpty() ? std::nullopt : resultList.first().id;
+}
+
+bool StartTestProveder::isGivenAnswer(const std::optional<QJsonValue>& answer)
+{
+    if (!answer || answer->isNull() || answer->isUndefined())
+        return false;
+    if (!answer->isString())
+        return true;
+    const QString s = answer->toString();
+    return s != QLatin1String("0") && !s.isEmpty() && s != QLatin1String("Null") &&
+           s != QLatin1String("null");
+}
+
+void StartTestProveder::openCourses()
+{
+    const QString& device = Session::deviceType;
+    if (device == QLatin1String("iOS"))
+        return;
+    if (device == QLatin1String("Windows")) {
+        Navigator::current().push(new LayoutScreen);
+        state<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+        state<CoursesDetailsProveder>().loadCoursesDetails(Session::examCategoryId);
+        return;
+    }
+    state<CoursesDetailsProveder>().loadCoursesDetails(Session::examCategoryId);
+    Navigator::current().push(new CoursesScreen(QString()));
+}
+
+void StartTestProveder::accessTest(std::optional<int> testId, const QObject* caller,
+                                   std::function<void(std::optional<QString>)> done)
+{
+    notifyListeners();
+    const Form form = {{QStringLiteral("student_id"), QString::number(Session::customerId)},
+                       // The back end expects this key with its trailing blank.
+                       {QStringLiteral("test_id "), jsonText(testId)},
+                       {QStringLiteral("device_id"), Session::deviceId},
+                       {QStringLiteral("api_token"), Session::apiToken}};
+    QPointer<const QObject> guard(caller);
+    const bool guarded = caller != nullptr;
+    auto finish = [guard, guarded, done = std::move(done)](std::optional<QString> result) {
+        if (done && (!guarded || guard))
+            done(std::move(result));
+    };
+    Platform::current().http().post(
+        QStringLiteral("/access_test"), form, this, [this, finish](const HttpResult& reply) {
+            const auto object = reply.object();
+            if (!object) {
+                finish(std::nullopt);
+                return;
+            }
+            QString result;
+            if (isFalse(*object)) {
+                const QJsonValue type = object->value(QStringLiteral("type"));
+                if (!type.isString()) {
+                    finish(std::nullopt);
+                    return;
+                }
+                result = type.toString();
+                notifyListeners();
+                if (result == QLatin1String("1")) {
+                    isLoading = false;
+                    notifyListeners();
+                    openCourses();
+                } else if (result == QLatin1String("2")) {
+                    showMessage(*object);
+                }
+            } else {
+                Navigator::current().showSnackBar(QStringLiteral("Error"));
+            }
+            notifyListeners();
+            finish(result);
+        });
+}
+
+void StartTestProveder::loadStartTestData(std::optional<int> testId)
+{
+    // Whatever ran before stops here, so that two countdowns never run at once.
+    stopTimers();
+    ++m_session;
+    m_pausing = false;
+    m_submitting = false;
+    clearData();
+    currentIndex = 0;
+    if (secondsLeft > 30)
+        secondsLeft = 0;
+    isLoading = true;
+    m_starting = true;
+    notifyListeners();
+
+    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
+                       {QStringLiteral("test_id"), jsonText(testId)}};
+    const int ticket = m_startRequest.start();
+    Platform::current().http().post(
+        QStringLiteral("/start-test"), form, this, [this, ticket](const HttpResult& reply) {
+            if (!m_startRequest.isCurrent(ticket))
+                return;
+            m_starting = false;
+            const auto object = reply.object();
+            if (!object)
+                return;
+            if (isTrue(*object)) {
+                const QJsonValue tests = object->value(QStringLiteral("test"));
+                const QJsonValue results = object->value(QStringLiteral("result"));
+                const QJsonValue questions = object->value(QStringLiteral("questions"));
+                const QJsonValue answers = object->value(QStringLiteral("answers"));
+                if (!tests.isArray() || !results.isArray() || !questions.isArray() ||
+                    !answers.isArray())
+                    return;
+                notifyListeners();
+                if (!appendAll(testList, tests.toArray()) ||
+                    !appendAll(resultList, results.toArray()) ||
+                    !appendAll(questionList, questions.toArray()))
+                    return;
+                for (const QJsonValue& v : answers.toArray()) {
+                    auto answer = AnswerListModel::fromJson(v);
+                    if (!answer)
+                        return;
+                    selectedAnswers.append(answer->answerId.value_or(QJsonValue()));
+                    answerList.append(std::move(*answer));
+                }
+                if (resultList.isEmpty() || !resultList.first().timeLeft)
+                    return;
+                secondsLeft = *resultList.first().timeLeft;
+                timeLeft = secondsLeft;
+                if (!answerList.isEmpty())
+                    answerList.first().attempted = 1;
+                calculate();
+                startTimer();
+                endTimer();
+                isLoading = false;
+                if (Session::deviceType == QLatin1String("Windows"))
+                    Navigator::current().push(new StartExamScreen);
+                else
+                    Navigator::current().push(new QuestionsPage);
+                notifyListeners();
+            } else if (object->value(QStringLiteral("type")) == QJsonValue(QStringLiteral("1"))) {
+                isLoading = false;
+                notifyListeners();
+                openCourses();
+            } else {
+                showMessage(*object);
+            }
+        });
+}
+
+void StartTestProveder::startTimer()
+{
+    notifyListeners();
+    if (!timer) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &StartTestProveder::tickCountdown);
+    }
+    timer->start(m_tickMs);
+}
+
+void StartTestProveder::endTimer()
+{
+    questionSeconds = 0;
+    notifyListeners();
+    if (!_timer2) {
+        _timer2 = new QTimer(this);
+        connect(_timer2, &QTimer::timeout, this, &StartTestProveder::tickStopwatch);
+    }
+    _timer2->start(m_tickMs);
+}
+
+void StartTestProveder::stopTimers()
+{
+    if (_timer2)
+        _timer2->stop();
+    if (timer)
+        timer->stop();
+}
+
+void StartTestProveder::tickCountdown()
+{
+    if (secondsLeft < 1) {
+        if (timer)
+            timer->stop();
+        // A test that is not loaded (a new one is starting) has nothing to submit.
+        if (!testList.isEmpty() && !resultList.isEmpty())
+            submitAnswerData(testId(), resultId(), timeLeft);
+    } else {
+        --secondsLeft;
+        timeLeft = secondsLeft;
+    }
+    notifyListeners();
+}
+
+void StartTestProveder::tickStopwatch()
+{
+    ++questionSeconds;
+    notifyListeners();
+}
+
+void StartTestProveder::moveOn()
+{
+    if (questionList.isEmpty())
+        return;
+    currentIndex = currentIndex >= questionList.size() - 1 ? 0 : currentIndex + 1;
+    if (currentIndex < answerList.size())
+        answerList[currentIndex].attempted = 1;
+}
+
+void StartTestProveder::saveAnswerData(std::optional<int> testId, std::optional<int> questionId,
+                                       int index, std::optional<int> resultId, int stopwatchSeconds,
+                                       const QJsonValue& answer, int bookmarkFlag, int timeLeftNow,
+                                       SaveMode mode)
+{
+    if (index < 0 || index >= answerList.size() || index >= selectedAnswers.size())
+        return;
+    const std::optional<int> stored = answerList[index].timeTaken;
+    if (!stored)
+        return;
+    notifyListeners();
+    Console::write(QStringLiteral("answer: ") + jsonText(answer));
+
+    // The record takes the answer and the mark only once the back end holds them, so that the
+    // palette never shows a refused save as saved.
+    const QJsonValue sent = selectedAnswers[index];
+    const int timeTaken = stopwatchSeconds + *stored;
+    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
+                       {QStringLiteral("test_id"), jsonText(testId)},
+                       {QStringLiteral("question_id"), jsonText(questionId)},
+                       {QStringLiteral("question_no"), QString::number(index)},
+                       {QStringLiteral("result_id"), jsonText(resultId)},
+                       {QStringLiteral("time_taken"), QString::number(timeTaken)},
+                       {QStringLiteral("answer"), jsonText(sent)},
+                       {QStringLiteral("time_left"), QString::number(timeLeftNow)},
+                       {QStringLiteral("is_bookmarked"), QString::number(bookmarkFlag)}};
+    const int session = m_session;
+    Platform::current().http().post(
+        QStringLiteral("/save-answer"), form, this,
+        [this, session, index, sent, timeTaken, bookmarkFlag, mode](const HttpResult& reply) {
+            if (session != m_session)
+                return;
+            const auto object = reply.object();
+            if (!object)
+                return;
+            if (isTrue(*object)) {
+                if (index < answerList.size()) {
+                    AnswerListModel& record = answerList[index];
+                    record.timeTaken = timeTaken;
+                    record.answerId = storedForm(sent);
+                    if (mode == MarkForReviewAndNext)
+                        record.bookmarked = bookmarkFlag;
+                }
+                questionSeconds = 0;
+                notifyListeners();
+                if (mode != ClearResponse)
+                    moveOn();
+            } else {
+                showMessage(*object);
+            }
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void StartTestProveder::pauseTest(std::optional<int> testId, std::optional<int> resultId,
+                                  int timeLeftNow)
+{
+    // A second "Yes" while the first is under way sends nothing.
+    if (m_pausing)
+        return;
+    m_pausing = true;
+    notifyListeners();
+    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
+                       {QStringLiteral("test_id"), jsonText(testId)},
+                       {QStringLiteral("result_id"), jsonText(resultId)},
+                       {QStringLiteral("time_left"), QString::number(timeLeftNow)}};
+    const int session = m_session;
+    Platform::current().http().post(
+        QStringLiteral("/pause-test"), form, this, [this, session](const HttpResult& reply) {
+            if (session != m_session)
+                return;
+            m_pausing = false;
+            const auto object = reply.object();
+            if (!object)
+                return;
+            if (isTrue(*object)) {
+                stopTimers();
+                notifyListeners();
+                showMessage(*object);
+                if (Session::deviceType == QLatin1String("Windows")) {
+                    state<MenueProveder>().testTypeData(QString());
+                    Navigator::current().push(new LayoutScreen);
+                } else {
+                    Navigator::current().push(new TextCategoryScreen(1));
+                }
+            } else {
+                showMessage(*object);
+            }
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optional<int> resultId,
+                                         int timeLeftNow)
+{
+    if (m_submitting)
+        return;
+    m_submitting = true;
+    notifyListeners();
+    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
+                       {QStringLiteral("test_id"), jsonText(testId)},
+                       {QStringLiteral("result_id"), jsonText(resultId)},
+                       {QStringLiteral("time_left"), QString::number(timeLeftNow)}};
+    const int session = m_session;
+    Platform::current().http().post(
+        QStringLiteral("/end-test"), form, this, [this, session, testId](const HttpResult& reply) {
+            if (session != m_session)
+                return;
+            m_submitting = false;
+            const auto object = reply.object();
+            if (!object)
+                return;
+            if (isTrue(*object)) {
+                stopTimers();
+                notifyListeners();
+                showMessage(*object);
+                if (Session::isDesktopLook()) {
+                    Navigator::current().push(new LayoutScreen);
+                    state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
+                    if (testId)
+                        state<SingleTestAnalysisProveder>().loadData(*testId);
+                } else {
+                    if (testId)
+                        state<SingleTestAnalysisProveder>().loadData(*testId);
+                    Navigator::current().push(new SingleTestAnalyze(1));
+                }
+            } else {
+                showMessage(*object);
+            }
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void StartTestProveder::calculate()
+{
+    notifyListeners();
+    bool anyOneLinerAnswered = false;
+    for (int i = 0; i < answerList.size() && i < questionList.size(); ++i) {
+        if (questionList[i].isOneLiner() && answerList[i].answerId) {
+            anyOneLinerAnswered = true;
+            break;
+        }
+    }
+    if (anyOneLinerAnswered && currentIndex >= 0 && currentIndex < answerList.size()) {
+        // A question without an answer shows an empty field, never the word null.
+        const auto& stored = answerList[currentIndex].answerId;
+        const QString shown = jsonText(stored);
+        answerController.setText(
+            shown == QLatin1String("null") || shown == QLatin1String("Null") ? QString() : shown);
+    }
+    notifyListeners();
+}
+
+void StartTestProveder::clearData()
+{
+    questionList.clear();
+    testList.clear();
+    resultList.clear();
+    answerList.clear();
+    attemptedIds.clear();
+    notViewedIds.clear();
+    answeredIds.clear();
+    markedIds.clear();
+    answeredMarkedIds.clear();
+    selectedAnswers.clear();
+    notifyListeners();
+}
+
+QString StartTestProveder::getTimerText() const
+{
+    const int hours = secondsLeft / 3600;
+    const int minutes = secondsLeft % 3600 / 60;
+    const int seconds = secondsLeft % 60;
+    auto two = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
+    return two(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') + two(seconds);
+}
+
+void StartTestProveder::forgetStudentData()
+{
+    stopTimers();
+    ++m_session;
+    m_startRequest.start();
+    m_starting = m_pausing = m_submitting = false;
+    answerController.setText(QString());
+    isLoading = false;
+    clearData();
+}

@@ -1,0 +1,3 @@
+#include "Screens/StartTest.h"
+
+StartExamScreen::StartExamScreen() {}

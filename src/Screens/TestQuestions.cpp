@@ -1,0 +1,3 @@
+#include "Screens/TestQuestions.h"
+
+QuestionsPage::QuestionsPage() {}
