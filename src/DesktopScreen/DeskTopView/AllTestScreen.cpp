@@ -1,5 +1,51 @@
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
 
-AllTestScreen::AllTestScreen() : PlaceholderPage(QStringLiteral("Tests"))
+#include "Provider/AllTestListProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/CatalogueWidgets.h"
+#include "Screens/TestListBody.h"
+#include "Widgets/Theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+AllTestScreen::AllTestScreen()
+    : m_heading(new QLabel), m_body(new TestListBody(TestCard::Look::Desktop))
 {
+    auto* content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setSpacing(0);
+    m_heading->setObjectName(QStringLiteral("heading"));
+    m_heading->setTextFormat(Qt::PlainText);
+    QPalette navy = m_heading->palette();
+    navy.setColor(QPalette::WindowText, Theme::brandNavy);
+    m_heading->setPalette(navy);
+    m_column->addWidget(m_heading);
+    m_column->addSpacing(20);
+    m_column->addWidget(m_body);
+    m_column->addStretch();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+
+    connect(&state<AllTestListProveder>(), &ChangeNotifier::changed, this, &AllTestScreen::refresh);
+    refresh();
+}
+
+void AllTestScreen::refresh()
+{
+    m_heading->setText(state<AllTestListProveder>().listTitle);
+    m_body->refresh();
+}
+
+void AllTestScreen::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    const int w = Catalogue::windowWidth(this);
+    const int side = w > 800 ? 30 : 10;
+    m_column->setContentsMargins(side, 15, side, 15);
+    m_heading->setFont(Theme::font(w > 600 ? 18 : 16, QFont::Bold));
+    m_body->applyWindowSize(w, Catalogue::windowHeight(this));
 }

@@ -1,9 +1,28 @@
 #pragma once
 
-#include "Widgets/PlaceholderPage.h"
+#include "Widgets/Page.h"
 
-class AllTestScreen : public PlaceholderPage {
+class QLabel;
+class QVBoxLayout;
+class TestListBody;
+
+// The tests of one list as cards: desktop content of the frame. While a list loads it shows what
+// the state object holds at that moment; it has no progress circle.
+class AllTestScreen : public Page {
     Q_OBJECT
 public:
     AllTestScreen();
+
+    QLabel* heading() const { return m_heading; }
+    TestListBody* body() const { return m_body; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+
+    QVBoxLayout* m_column;
+    QLabel* m_heading;
+    TestListBody* m_body;
 };

@@ -1,5 +1,89 @@
 #include "DesktopScreen/DeskTopView/TestScreen.h"
 
-TestScreen::TestScreen() : PlaceholderPage(QStringLiteral("Sections"))
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "Provider/AllTestListProveder.h"
+#include "Provider/MenueProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Provider/TestSeriesProveder.h"
+#include "Screens/CatalogueWidgets.h"
+#include "Screens/SectionRow.h"
+#include "Widgets/Theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRowGap = 15;
+}
+
+TestScreen::TestScreen() : m_heading(new QLabel), m_rows(new QVBoxLayout)
 {
+    auto* content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setSpacing(0);
+    m_heading->setObjectName(QStringLiteral("heading"));
+    m_heading->setFont(Theme::font(25, QFont::DemiBold));
+    QPalette navy = m_heading->palette();
+    navy.setColor(QPalette::WindowText, Theme::brandNavy);
+    m_heading->setPalette(navy);
+    m_column->addWidget(m_heading);
+    m_column->addSpacing(kRowGap - ShadowCard::kShadow);
+    m_rows->setSpacing(kRowGap - 2 * ShadowCard::kShadow);
+    m_column->addLayout(m_rows);
+    m_column->addStretch();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+
+    connect(&state<TestSeriesProveder>(), &ChangeNotifier::changed, this, &TestScreen::refresh);
+    refresh();
+}
+
+QList<SectionRow*> TestScreen::rows() const
+{
+    QList<SectionRow*> out;
+    for (int i = 0; i < m_rows->count(); ++i) {
+        if (auto* row = qobject_cast<SectionRow*>(m_rows->itemAt(i)->widget()))
+            out << row;
+    }
+    return out;
+}
+
+void TestScreen::refresh()
+{
+    testSubPage = state<MenueProveder>().testScreenName;
+    Console::write(QStringLiteral("courses: ") + testSubPage);
+    const auto& series = state<TestSeriesProveder>();
+    m_heading->setText(series.mockType == 1 ? QStringLiteral("Area Tests")
+                                            : QStringLiteral("Sectional Tests"));
+
+    while (QLayoutItem* item = m_rows->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    for (const Mocks& section : series.sections) {
+        const std::optional<int> id = section.id;
+        const QString name = jsonText(section.sectionName);
+        m_rows->addWidget(new SectionRow(section, 10, 20, [id, name] {
+            // The frame replaces this page when the sub-page changes.
+            Catalogue::runSoon([id, name] {
+                state<MenueProveder>().testTypeData(QStringLiteral("all_test_screen"));
+                state<AllTestListProveder>().loadSectionTestList(
+                    sectionTestType(), name, id, state<TestSeriesProveder>().categoryId);
+            });
+        }));
+    }
+}
+
+void TestScreen::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    const int side = Catalogue::windowWidth(this) > 700 ? 30 : 10;
+    m_column->setContentsMargins(side, 15, side, 15);
 }

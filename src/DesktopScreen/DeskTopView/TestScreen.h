@@ -1,9 +1,30 @@
 #pragma once
 
-#include "Widgets/PlaceholderPage.h"
+#include "Widgets/Page.h"
 
-class TestScreen : public PlaceholderPage {
+class QLabel;
+class QVBoxLayout;
+class SectionRow;
+
+// The sections of an exam category's area or sectional tests: desktop content of the frame.
+class TestScreen : public Page {
     Q_OBJECT
 public:
     TestScreen();
+
+    // The Test sub-page name as this page last read it.
+    QString testSubPage = QStringLiteral("Area Test");
+
+    QLabel* heading() const { return m_heading; }
+    QList<SectionRow*> rows() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+
+    QVBoxLayout* m_column;
+    QLabel* m_heading;
+    QVBoxLayout* m_rows;
 };

@@ -1,0 +1,74 @@
+#include "Screens/TestSeriesScreen.h"
+
+#include "platform/JsonReader.h"
+#include "Provider/AllTestListProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Provider/TestSeriesProveder.h"
+#include "Screens/CatalogueWidgets.h"
+#include "Screens/MobileAllTestScreen.h"
+#include "Screens/SectionRow.h"
+#include "Widgets/AppBar.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TestSeriesScreen::TestSeriesScreen(const QString& titleText)
+    : title(titleText), m_appBar(Catalogue::whiteAppBar(titleText)), m_rows(new QVBoxLayout)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(10, 10, 10, 10);
+    m_rows->setSpacing(10 - 2 * ShadowCard::kShadow);
+    column->addLayout(m_rows);
+    column->addStretch();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(m_appBar);
+    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground));
+
+    connect(&state<TestSeriesProveder>(), &ChangeNotifier::changed, this,
+            &TestSeriesScreen::refresh);
+    refresh();
+}
+
+QList<SectionRow*> TestSeriesScreen::rows() const
+{
+    QList<SectionRow*> out;
+    for (int i = 0; i < m_rows->count(); ++i) {
+        if (auto* row = qobject_cast<SectionRow*>(m_rows->itemAt(i)->widget()))
+            out << row;
+    }
+    return out;
+}
+
+void TestSeriesScreen::refresh()
+{
+    while (QLayoutItem* item = m_rows->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    const auto& series = state<TestSeriesProveder>();
+    for (const Mocks& section : series.sections) {
+        const std::optional<int> id = section.id;
+        const QString name = jsonText(section.sectionName);
+        m_rows->addWidget(new SectionRow(section, 5, 10, [id, name] {
+            state<AllTestListProveder>().loadSectionTestList(
+                sectionTestType(), name, id, state<TestSeriesProveder>().categoryId);
+            Navigator::current().push(new MobileAllTestScreen(name));
+        }));
+    }
+}
+
+void TestSeriesScreen::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    const int w = Catalogue::windowWidth(this);
+    Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, w > 600 ? 60 : 40);
+}

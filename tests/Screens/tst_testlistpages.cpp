@@ -1,0 +1,322 @@
+#include "support/TestApp.h"
+
+#include "DesktopScreen/DeskTopView/AllTestScreen.h"
+#include "DesktopScreen/DeskTopView/Layout.h"
+#include "MyApp.h"
+#include "Provider/AllTestListProveder.h"
+#include "Provider/MenueProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/CoursesScreen.h"
+#include "Screens/InstructionScreen.h"
+#include "Screens/MobileAllTestScreen.h"
+#include "Screens/SingleTestAnalyze.h"
+#include "Screens/TestListBody.h"
+#include "Session.h"
+#include "Widgets/ElevatedButtonWidget.h"
+#include "Widgets/EmptyListView.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/ProgressCircle.h"
+#include "Widgets/SnackBarHost.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using Boxes = QList<QPair<QString, QString>>;
+
+namespace {
+// Pushes the list page of the look and waits for the list of `type` to arrive.
+TestListBody* openList(TestApp& app, int type, const QByteArray& reply)
+{
+    app.backend().onJson("/section-tests", reply);
+    state<AllTestListProveder>().loadSectionTestList(type, "Full Mock", type <= 2 ? 1 : 0, 11);
+    TestListBody* body = nullptr;
+    if (Session::isDesktopLook()) {
+        auto* page = new AllTestScreen;
+        app.navigator().push(page);
+        body = page->body();
+    } else {
+        auto* page = new MobileAllTestScreen("Full Mocks");
+        app.navigator().push(page);
+        body = page->body();
+    }
+    if (!QTest::qWaitFor([] { return !state<AllTestListProveder>().isLoading; }))
+        qWarning("the list did not load");
+    return body;
+}
+
+void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+} // namespace
+
+class TestTestListPages : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cardsShowTheAttempt_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Boxes>("boxes");
+        const Boxes four = {
+            {"Score", "142"}, {"MPM", "3.46"}, {"Percentile", "87.5"}, {"Rank", "12"}};
+        const Boxes two = {{"Score", "142"}, {"MPM", "3.46"}};
+        for (const QString device : {"Windows", "Android"}) {
+            const QByteArray d = device.toLatin1();
+            QTest::newRow(d + " not taken") << device << 5 << 0 << "Release Date: Jan 5, 2024  "
+                                            << "Start" << Boxes{};
+            QTest::newRow(d + " begun") << device << 5 << 1 << "Release Date: Feb 10, 2024  "
+                                        << "Continue" << Boxes{};
+            QTest::newRow(d + " finished full mock")
+                << device << 5 << 2 << "Attempted Date: Mar 15, 2024  "
+                << "Analyse" << four;
+            QTest::newRow(d + " finished mini mock")
+                << device << 4 << 2 << "Attempted Date: Mar 15, 2024  "
+                << "Analyse" << two;
+            QTest::newRow(d + " other state") << device << 5 << 3 << ""
+                                              << "Start" << Boxes{};
+            QTest::newRow(d + " nothing known")
+                << device << 5 << 4 << "Attempted Date:   "
+                << "Analyse"
+                << Boxes{{"Score", "0"}, {"MPM", "0"}, {"Percentile", "0"}, {"Rank", "0"}};
+        }
+    }
+
+    void cardsShowTheAttempt()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, type);
+        QFETCH(int, card);
+        QFETCH(QString, date);
+        QFETCH(QString, action);
+        QFETCH(Boxes, boxes);
+        TestApp app;
+        Session::deviceType = device;
+        TestListBody* body = openList(app, type, testData("section-tests-full.json"));
+        QCOMPARE(body->cards().size(), 5);
+        const TestCard* c = body->cards()[card];
+        QCOMPARE(c->dateText(), date);
+        QCOMPARE(c->actionButton()->text(), action);
+        QVERIFY(c->actionButton()->isEnabled());
+        QCOMPARE(c->resultBoxes(), boxes);
+        QVERIFY(!body->emptyView()->isVisible());
+        QCOMPARE(body->cards()[0]->countsText(),
+                 QString("100 Questions  |  200 Marks  |  60 Mins "));
+        QCOMPARE(body->cards()[3]->countsText(), QString("0 Questions  |  0 Marks  |  45 Mins "));
+    }
+
+    void desktopFullMockBoxesWrapByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("1100") << 1100 << false;
+        QTest::newRow("1280") << 1280 << true;
+    }
+
+    void desktopFullMockBoxesWrapByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        TestApp app;
+        app.root().resize(width, 800);
+        TestListBody* body = openList(app, 5, testData("section-tests-full.json"));
+        auto* pairs = body->cards()[2]->findChild<ResultPairs*>();
+        QVERIFY(pairs);
+        QTRY_COMPARE(pairs->sideBySide(), sideBySide);
+    }
+
+    void areaListShowsTheChosenSubSection()
+    {
+        TestApp app;
+        Session::deviceType = "Android";
+        TestListBody* body = openList(app, 1, testData("section-tests-area.json"));
+        QCOMPARE(body->chips().size(), 2);
+        QCOMPARE(body->chips()[0]->text(), QString("Algebra"));
+        QCOMPARE(body->cards().size(), 2);
+        QCOMPARE(body->cards()[0]->titleLabel()->text(), QString("Algebra 1"));
+        // Area-test cards have a blank of their own in the counts and dates, and no percentile.
+        QCOMPARE(body->cards()[0]->countsText(),
+                 QString("10 Questions  |  20 Marks  |  15  Mins "));
+        QCOMPARE(body->cards()[0]->dateText(), QString("Attempted Date: Jan 6, 2024"));
+        QCOMPARE(body->cards()[0]->resultBoxes(), Boxes({{"Score", "14"}, {"MPM", "2.50"}}));
+        QCOMPARE(body->cards()[1]->dateText(), QString("Release Date: Jan 7, 2024 "));
+
+        click(body->chips()[1]);
+        QCOMPARE(body->selectedSubSection, 1);
+        QCOMPARE(body->cards().size(), 1);
+        QCOMPARE(body->cards()[0]->titleLabel()->text(), QString("Geometry 1"));
+        QCOMPARE(body->cards()[0]->actionButton()->text(), QString("Continue"));
+        QVERIFY(body->chips()[0]->styleSheet().contains("background: white"));
+    }
+
+    void areaListWithoutSubSectionsShowsNothing()
+    {
+        TestApp app;
+        TestListBody* body = openList(app, 1, R"({"mocks":[],"subsections":[]})");
+        QVERIFY(body->chips().isEmpty());
+        QVERIFY(body->cards().isEmpty());
+        QVERIFY(!body->emptyView()->isVisible());
+    }
+
+    void loadingViews_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("desktop") << "Windows";
+        QTest::newRow("phone") << "iOS";
+    }
+
+    void loadingViews()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        Session::deviceType = device;
+        TestListBody* body = openList(app, 4, testData("section-tests-full.json"));
+        QCOMPARE(body->cards().size(), 5);
+
+        app.backend().on("/section-tests",
+                         ScriptedReply::json(R"({"mocks":[],"subsections":[]})").after(200));
+        state<AllTestListProveder>().loadSectionTestList(4, "Mini Mock", 0, 11);
+        if (device == "Windows") {
+            // No progress circle on the desktop: the emptied list shows the empty view.
+            QVERIFY(body->emptyView()->isVisible());
+            QVERIFY(body->cards().isEmpty());
+        } else {
+            auto* page = app.navigator().topAs<MobileAllTestScreen>();
+            QVERIFY(page->progress()->isVisible());
+            QVERIFY(!page->body()->isVisible());
+        }
+        QTRY_VERIFY(!state<AllTestListProveder>().isLoading);
+        QVERIFY(body->isVisible());
+        QVERIFY(body->emptyView()->isVisible());
+        QVERIFY(body->cards().isEmpty());
+    }
+
+    void startOpensInstructionsOnlyOnZero_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("snackBar");
+        QTest::addColumn<QString>("pushed");
+        QTest::newRow("may take it")
+            << "Windows" << QByteArray(R"({"success":false,"type":"0"})") << ""
+            << "InstructionScreen";
+        QTest::newRow("not bought, Windows")
+            << "Windows" << QByteArray(R"({"success":false,"type":"1"})") << ""
+            << "LayoutScreen";
+        QTest::newRow("not bought, Android")
+            << "Android" << QByteArray(R"({"success":false,"type":"1"})") << ""
+            << "CoursesScreen";
+        QTest::newRow("not bought, MacOS")
+            << "MacOS" << QByteArray(R"({"success":false,"type":"1"})") << ""
+            << "CoursesScreen";
+        QTest::newRow("not bought, iOS")
+            << "iOS" << QByteArray(R"({"success":false,"type":"1"})") << ""
+            << "";
+        QTest::newRow("told why") << "Android"
+                                  << QByteArray(R"({"success":false,"type":"2","message":"Soon"})")
+                                  << "Soon"
+                                  << "";
+        QTest::newRow("refused") << "Windows" << QByteArray(R"({"success":true,"message":"x"})")
+                                 << "Error"
+                                 << "";
+        QTest::newRow("type not text")
+            << "Windows" << QByteArray(R"({"success":false,"type":0})") << ""
+            << "";
+    }
+
+    void startOpensInstructionsOnlyOnZero()
+    {
+        QFETCH(QString, device);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, snackBar);
+        QFETCH(QString, pushed);
+        TestApp app;
+        Session::deviceType = device;
+        Session::customerId = 8;
+        Session::examCategoryId = 1;
+        TestListBody* body = openList(app, 5, testData("section-tests-full.json"));
+        const int depth = app.navigator().depth();
+        app.backend().on("/access_test", ScriptedReply::json(reply).after(100));
+        // Taps while the check runs start nothing more.
+        click(body->cards()[0]->actionButton());
+        click(body->cards()[0]->actionButton());
+        QVERIFY(app.backend().waitFor("/access_test"));
+        const auto request = app.backend().last("/access_test");
+        QCOMPARE(request.fieldNames(),
+                 QStringList({"student_id", "test_id ", "device_id", "api_token"}));
+        QCOMPARE(request.field("student_id"), QString("8"));
+        QCOMPARE(request.field("test_id "), QString("501"));
+        QTest::qWait(300);
+        QCOMPARE(app.backend().count("/access_test"), 1);
+
+        QCOMPARE(app.navigator().depth(), depth + (pushed.isEmpty() ? 0 : 1));
+        if (!pushed.isEmpty())
+            QCOMPARE(app.navigator().top()->metaObject()->className(), pushed.toLatin1());
+        if (pushed == "InstructionScreen")
+            QCOMPARE(app.navigator().topAs<InstructionScreen>()->sectionTest.id,
+                     std::optional<int>(501));
+        if (pushed == "LayoutScreen")
+            QCOMPARE(state<MenueProveder>().screenName, QString("CourseList"));
+        QCOMPARE(app.navigator().snackBars().isShowing(), !snackBar.isEmpty());
+        if (!snackBar.isEmpty())
+            QCOMPARE(app.navigator().snackBars().text(), snackBar);
+
+        // The card takes taps again once its check is over.
+        click(body->cards()[0]->actionButton());
+        QVERIFY(app.backend().waitFor("/access_test", 2));
+    }
+
+    void areaTestStartsFromItsRecord()
+    {
+        TestApp app;
+        Session::deviceType = "Android";
+        TestListBody* body = openList(app, 1, testData("section-tests-area.json"));
+        app.backend().onJson("/access_test", R"({"success":false,"type":"0"})");
+        click(body->cards()[1]->actionButton());
+        QTRY_VERIFY(app.navigator().topAs<InstructionScreen>());
+        const SectionTestList& test = app.navigator().topAs<InstructionScreen>()->sectionTest;
+        QCOMPARE(test.id, std::optional<int>(602));
+        QCOMPARE(test.mockTitle, std::optional<QString>("Algebra 2"));
+    }
+
+    void analyseOpensTheOneTestAnalysis_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("desktop") << "Windows";
+        QTest::newRow("phone") << "Android";
+    }
+
+    void analyseOpensTheOneTestAnalysis()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        Session::deviceType = device;
+        TestListBody* body = openList(app, 5, testData("section-tests-full.json"));
+        Session::selectedTestTitle = "old";
+        click(body->cards()[2]->actionButton());
+        QCOMPARE(Session::selectedTestTitle, QString("Full Mock 3"));
+        if (device == "Windows") {
+            QTRY_COMPARE(state<MenueProveder>().screenName, QString("SingleTestAnalyze"));
+        } else {
+            QVERIFY(app.navigator().topAs<SingleTestAnalyze>());
+        }
+    }
+
+    void analyseWithoutATitleClearsIt()
+    {
+        TestApp app;
+        Session::deviceType = "iOS";
+        TestListBody* body =
+            openList(app, 4, R"({"subsections":[],"mocks":[{"id":9,"is_end":1}]})");
+        Session::selectedTestTitle = "old";
+        click(body->cards()[0]->actionButton());
+        QCOMPARE(Session::selectedTestTitle, QString());
+    }
+};
+
+QTEST_MAIN(TestTestListPages)
+#include "tst_testlistpages.moc"
