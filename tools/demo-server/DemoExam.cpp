@@ -1,0 +1,271 @@
+// The demo's test catalogue and exam sessions: test lists that follow what the student did, and
+// one sample test of 30 questions that every test runs, with saving, pausing and submitting.
+#include "DemoServer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+QJsonDocument load(const DemoServer& s, const QString& name)
+{
+    return QJsonDocument::fromJson(s.fileReply(name).body);
+}
+
+DemoReply json(const QJsonObject& o)
+{
+    return {200, QJsonDocument(o).toJson(QJsonDocument::Compact)};
+}
+
+DemoReply message(bool success, const QString& text)
+{
+    return json(QJsonObject{{"success", success}, {"message", text}});
+}
+
+struct Answer {
+    QJsonValue answerId;
+    int timeTaken = 0;
+    int attempted = 0;
+    int bookmarked = 0;
+};
+
+struct Attempt {
+    int resultId = 0;
+    int timeLeft = 0;
+    bool finished = false;
+    QHash<int, Answer> answers;
+    QJsonObject result;
+};
+
+class ExamDemo {
+public:
+    explicit ExamDemo(const DemoServer& s)
+        : m_catalogue(load(s, "section-tests").object()),
+          m_sections(load(s, "mock-section").object().value("mocks").toArray()),
+          m_questions(load(s, "start-test").object().value("questions").toArray())
+    {
+    }
+
+    DemoReply sections(const DemoRequest& r) const
+    {
+        QJsonArray out;
+        for (const QJsonValue& v : m_sections) {
+            const QJsonObject s = v.toObject();
+            if (QString::number(s.value("mock_type").toInt()) == r.field("mock_type") &&
+                QString::number(s.value("examcategory_id").toInt()) == r.field("category_id"))
+                out.append(s);
+        }
+        return json(QJsonObject{{"mocks", out}});
+    }
+
+    DemoReply tests(const DemoRequest& r) const
+    {
+        const QString type = r.field("type");
+        const QString section = r.field("section");
+        if (type == "1") {
+            const QJsonObject area = m_catalogue.value("area").toObject().value(section).toObject();
+            QJsonArray lists;
+            for (const QJsonValue& list : area.value("mocks").toArray())
+                lists.append(withAttempts(list.toArray()));
+            return json(QJsonObject{{"subsections", area.value("subsections").toArray()},
+                                    {"mocks", lists}});
+        }
+        QJsonArray list;
+        if (type == "2")
+            list = m_catalogue.value("sectional").toObject().value(section).toArray();
+        else if (type == "4")
+            list = m_catalogue.value("mini").toArray();
+        else if (type == "5")
+            list = m_catalogue.value("full").toArray();
+        return json(QJsonObject{{"subsections", QJsonArray()}, {"mocks", withAttempts(list)}});
+    }
+
+    DemoReply access(const DemoRequest& r) const
+    {
+        const QJsonObject t = test(r.field("test_id ").toInt());
+        const QString access = t.value("access").toString();
+        if (access == "1")
+            return json(QJsonObject{
+                {"success", false}, {"type", "1"}, {"message", "Buy this test to take it."}});
+        if (access == "2")
+            return json(QJsonObject{{"success", false},
+                                    {"type", "2"},
+                                    {"message", "This test opens on its release date."}});
+        return json(QJsonObject{{"success", false}, {"type", "0"}, {"message", "Allowed"}});
+    }
+
+    DemoReply start(const DemoRequest& r)
+    {
+        const int id = r.field("test_id").toInt();
+        const QJsonObject t = test(id);
+        if (t.isEmpty())
+            return message(false, "No such test.");
+        Attempt& a = m_attempts[id];
+        if (a.resultId == 0 || a.finished) {
+            a = Attempt();
+            a.resultId = 7000 + id;
+            a.timeLeft = t.value("mock_duration").toString().toInt() * 60;
+        }
+        QJsonArray questions;
+        QJsonArray answers;
+        for (const QJsonValue& v : m_questions) {
+            QJsonObject q = v.toObject();
+            q.remove("correct");
+            questions.append(q);
+            const int qid = q.value("id").toInt();
+            const Answer& ans = a.answers[qid];
+            answers.append(QJsonObject{{"id", 50000 + qid},
+                                       {"time_taken", ans.timeTaken},
+                                       {"question_id", qid},
+                                       {"answer_id", ans.answerId},
+                                       {"attempted", ans.attempted},
+                                       {"bookmarked", ans.bookmarked}});
+        }
+        const QJsonObject testRecord{{"id", id},
+                                     {"mock_title", t.value("mock_title")},
+                                     {"mock_duration", t.value("mock_duration")},
+                                     {"pass_per", "40"},
+                                     {"negative_marks", t.value("negative_marks")},
+                                     {"calculator", t.value("calculator")}};
+        return json(QJsonObject{
+            {"success", true},
+            {"test", QJsonArray{testRecord}},
+            {"result", QJsonArray{QJsonObject{{"id", a.resultId}, {"time_left", a.timeLeft}}}},
+            {"questions", questions},
+            {"answers", answers}});
+    }
+
+    DemoReply save(const DemoRequest& r)
+    {
+        auto it = m_attempts.find(r.field("test_id").toInt());
+        if (it == m_attempts.end() || it->finished)
+            return message(false, "This test is not running.");
+        Answer& ans = it->answers[r.field("question_id").toInt()];
+        const QString given = r.field("answer");
+        bool number = false;
+        const int option = given.toInt(&number);
+        ans.answerId = given == "null" ? QJsonValue()
+                       : number        ? QJsonValue(option)
+                                       : QJsonValue(given);
+        ans.timeTaken = r.field("time_taken").toInt();
+        ans.bookmarked = r.field("is_bookmarked").toInt();
+        ans.attempted = 1;
+        it->timeLeft = r.field("time_left").toInt();
+        return message(true, "Answer saved");
+    }
+
+    DemoReply pause(const DemoRequest& r)
+    {
+        auto it = m_attempts.find(r.field("test_id").toInt());
+        if (it == m_attempts.end() || it->finished)
+            return message(false, "This test is not running.");
+        it->timeLeft = r.field("time_left").toInt();
+        return message(true, "Test paused. Continue it from the test list.");
+    }
+
+    DemoReply end(const DemoRequest& r)
+    {
+        const int id = r.field("test_id").toInt();
+        auto it = m_attempts.find(id);
+        if (it == m_attempts.end() || it->finished)
+            return message(false, "This test is not running.");
+        int marks = 0;
+        for (const QJsonValue& v : m_questions) {
+            const QJsonObject q = v.toObject();
+            const Answer ans = it->answers.value(q.value("id").toInt());
+            const QString given = ans.answerId.isDouble() ? QString::number(ans.answerId.toInt())
+                                                          : ans.answerId.toString().trimmed();
+            if (given.isEmpty() || given == "0" || given.compare("null", Qt::CaseInsensitive) == 0)
+                continue;
+            const QJsonValue correct = q.value("correct");
+            const QString right =
+                correct.isDouble() ? QString::number(correct.toInt()) : correct.toString();
+            marks += given.compare(right, Qt::CaseInsensitive) == 0
+                         ? q.value("marks").toInt()
+                         : -q.value("negative_marks").toInt();
+        }
+        const QJsonObject t = test(id);
+        const int total = t.value("mock_duration").toString().toInt() * 60;
+        const double minutes = qMax(1.0, (total - r.field("time_left").toInt()) / 60.0);
+        it->finished = true;
+        it->result = {{"is_end", 1},
+                      {"marks", marks},
+                      {"marks_per_minute", std::round(marks / minutes * 100) / 100},
+                      {"attempted_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                      {"student_id", 1},
+                      {"percentile", 75.5},
+                      {"rank", 3}};
+        return message(true, "Test submitted successfully");
+    }
+
+private:
+    QJsonObject test(int id) const
+    {
+        auto find = [id](const QJsonArray& list) {
+            for (const QJsonValue& v : list) {
+                if (v.toObject().value("id").toInt() == id)
+                    return v.toObject();
+            }
+            return QJsonObject();
+        };
+        for (const QString& key : {QStringLiteral("full"), QStringLiteral("mini")}) {
+            const QJsonObject t = find(m_catalogue.value(key).toArray());
+            if (!t.isEmpty())
+                return t;
+        }
+        for (const QJsonValue& list : m_catalogue.value("sectional").toObject()) {
+            const QJsonObject t = find(list.toArray());
+            if (!t.isEmpty())
+                return t;
+        }
+        for (const QJsonValue& area : m_catalogue.value("area").toObject()) {
+            for (const QJsonValue& list : area.toObject().value("mocks").toArray()) {
+                const QJsonObject t = find(list.toArray());
+                if (!t.isEmpty())
+                    return t;
+            }
+        }
+        return {};
+    }
+
+    QJsonArray withAttempts(const QJsonArray& list) const
+    {
+        QJsonArray out;
+        for (const QJsonValue& v : list) {
+            QJsonObject t = v.toObject();
+            const auto it = m_attempts.constFind(t.value("id").toInt());
+            if (it != m_attempts.cend()) {
+                if (it->finished) {
+                    for (auto k = it->result.begin(); k != it->result.end(); ++k)
+                        t.insert(k.key(), k.value());
+                } else {
+                    t.insert("is_end", 0);
+                }
+            }
+            out.append(t);
+        }
+        return out;
+    }
+
+    QJsonObject m_catalogue;
+    QJsonArray m_sections;
+    QJsonArray m_questions;
+    QHash<int, Attempt> m_attempts;
+};
+
+} // namespace
+
+static DemoHandlers exam([](DemoServer& s) {
+    auto demo = std::make_shared<ExamDemo>(s);
+    s.handle("/mock-section", [demo](const DemoRequest& r) { return demo->sections(r); });
+    s.handle("/section-tests", [demo](const DemoRequest& r) { return demo->tests(r); });
+    s.handle("/access_test", [demo](const DemoRequest& r) { return demo->access(r); });
+    s.handle("/start-test", [demo](const DemoRequest& r) { return demo->start(r); });
+    s.handle("/save-answer", [demo](const DemoRequest& r) { return demo->save(r); });
+    s.handle("/pause-test", [demo](const DemoRequest& r) { return demo->pause(r); });
+    s.handle("/end-test", [demo](const DemoRequest& r) { return demo->end(r); });
+});
