@@ -1,6 +1,82 @@
 #include "Provider/SingleTestAnalysisProveder.h"
 
-void SingleTestAnalysisProveder::loadData(int testId)
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "Session.h"
+
+#include <QJsonDocument>
+
+void SingleTestAnalysisProveder::loadData(int examId)
 {
-    Q_UNUSED(testId);
+    // Two "Analyse" presses in a row: the test asked for last is the one shown.
+    const int ticket = m_latest.start();
+    selectedTab = QStringLiteral("Overall");
+    notifyListeners();
+    difficultyRows.clear();
+    this->examId = examId;
+    clearData();
+    addData();
+    isLoading = true;
+    notifyListeners();
+    const Form form{{"student_id", QString::number(Session::studentId)},
+                    {"id", QString::number(examId)},
+                    {"device_id", Session::deviceId},
+                    {"api_token", Session::apiToken}};
+    Platform::current().http().post(
+        "/exam-analysis", form, this, [this, ticket](const HttpResult& reply) {
+            if (!m_latest.isCurrent(ticket))
+                return;
+            const auto object = reply.object();
+            if (!object)
+                return;
+            Console::write(
+                QString::fromUtf8(QJsonDocument(*object).toJson(QJsonDocument::Compact)));
+            if (object->value("status") != QStringLiteral("Success"))
+                return;
+            const QJsonValue stats = object->value("exam_wise_stats");
+            const QJsonValue sectionRows = object->value("sections");
+            const QJsonValue levels = object->value("difficulty_wise_statistics");
+            if (!stats.isArray() || !sectionRows.isArray() || !levels.isArray())
+                return;
+            auto readStats =
+                JsonReader::readList<ExamAnalysisModel::ExamWiseStats>(stats.toArray());
+            auto readSections =
+                JsonReader::readList<ExamAnalysisModel::Sections>(sectionRows.toArray());
+            auto readLevels =
+                JsonReader::readList<ExamAnalysisModel::DifficultyWiseStatistics>(levels.toArray());
+            if (!readStats || !readSections || !readLevels)
+                return;
+            notifyListeners();
+            examWiseStats = std::move(*readStats);
+            sections = std::move(*readSections);
+            for (const auto& level : *readLevels)
+                DifficultChartData::place(difficultyRows, level);
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void SingleTestAnalysisProveder::clearData()
+{
+    examWiseStats.clear();
+    sections.clear();
+    notifyListeners();
+}
+
+void SingleTestAnalysisProveder::addData()
+{
+    difficultyRows = DifficultChartData::zeroRows();
+}
+
+void SingleTestAnalysisProveder::forgetStudentData()
+{
+    m_latest.start();
+    examWiseStats.clear();
+    sections.clear();
+    selectedTab = QStringLiteral("Overall");
+    examId = 0;
+    difficultyRows.clear();
+    isLoading = false;
+    notifyListeners();
 }
