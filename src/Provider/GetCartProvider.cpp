@@ -23,10 +23,8 @@ void GetCartProvider::loadCartDetails()
                 return;
             cartList = std::move(*read);
             Console::write(QString::number(cartList.size()));
-            if (!cartList.isEmpty()) {
-                const auto& price = cartList.first().full_price;
-                Console::write("NewCheck:  " + (price ? QString::number(*price) : QString("null")));
-            }
+            if (!cartList.isEmpty())
+                Console::write("NewCheck:  " + jsonText(cartList.first().full_price));
             if (!calculation_total())
                 return;
             notifyListeners();
