@@ -1,8 +1,11 @@
 #include "support/TestApp.h"
 
+#include "platform/Platform.h"
 #include "Provider/BlogListProvider.h"
 #include "Provider/StateRegistry.h"
 
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestBlogListProvider : public QObject {
@@ -17,6 +20,19 @@ private Q_SLOTS:
         QTRY_COMPARE(blogs.categoryList.size(), 2);
         QVERIFY(app.backend().last("/blog_category").fieldNames().isEmpty());
         QCOMPARE(*blogs.categoryList.at(0).category_name, QString("Strategy"));
+    }
+
+    void failedLoadsAddNothing()
+    {
+        TestApp app;
+        app.backend().onJson("/blog_category", R"({"status":"error"})");
+        app.backend().on("/blogs/", ScriptedReply::dropped());
+        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        BlogListProvider& blogs = state<BlogListProvider>();
+        blogs.loadBlogCategory();
+        blogs.loadBlogDetails(1, true);
+        QTRY_COMPARE(answered.count(), 2);
+        QVERIFY(blogs.categoryList.isEmpty() && blogs.blogList.isEmpty());
     }
 
     void appendsPagesUntilAClearingLoad()

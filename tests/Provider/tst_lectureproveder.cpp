@@ -76,20 +76,22 @@ private Q_SLOTS:
 
     void failedLoadsLeaveTheListsEmpty_data()
     {
-        QTest::addColumn<QByteArray>("subjects");
-        QTest::addColumn<QByteArray>("live");
+        QTest::addColumn<ScriptedReply>("subjects");
+        QTest::addColumn<ScriptedReply>("live");
         QTest::newRow("object for subjects, array for live")
-            << QByteArray(R"({"data":[]})") << QByteArray("[]");
+            << ScriptedReply::json(R"({"data":[]})") << ScriptedReply::json("[]");
         QTest::newRow("display order as number, data missing")
-            << QByteArray(R"([{"id":1,"display_order":3}])") << QByteArray(R"({"access":0})");
+            << ScriptedReply::json(R"([{"id":1,"display_order":3}])")
+            << ScriptedReply::json(R"({"access":0})");
+        QTest::newRow("transport failures") << ScriptedReply::dropped() << ScriptedReply::dropped();
     }
     void failedLoadsLeaveTheListsEmpty()
     {
-        QFETCH(QByteArray, subjects);
-        QFETCH(QByteArray, live);
+        QFETCH(ScriptedReply, subjects);
+        QFETCH(ScriptedReply, live);
         TestApp app;
-        app.backend().onJson("/get-subjects", subjects);
-        app.backend().onJson("/live_lectures", live);
+        app.backend().on("/get-subjects", subjects);
+        app.backend().on("/live_lectures", live);
         QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
         LectureProveder& lectures = state<LectureProveder>();
         lectures.isLoading = true;
