@@ -95,6 +95,36 @@ bool StartTestProveder::isGivenAnswer(const std::optional<QJsonValue>& answer)
            s != QLatin1String("null");
 }
 
+void StartTestProveder::updatePaletteLists()
+{
+    QList<int>* lists[] = {&notViewedIds, &attemptedIds, &answeredIds, &markedIds,
+                           &answeredMarkedIds};
+    for (const AnswerListModel& r : std::as_const(answerList)) {
+        const int id = r.questionId.value_or(0);
+        // Only an explicit 0 means not shown yet; a missing value counts as shown.
+        if (r.attempted == 0) {
+            if (!notViewedIds.contains(id))
+                notViewedIds.append(id);
+            continue;
+        }
+        const bool given = isGivenAnswer(r.answerId);
+        QList<int>* target = &attemptedIds;
+        if (given && r.bookmarked == 1)
+            target = &answeredMarkedIds;
+        else if (given && r.bookmarked == 0)
+            target = &answeredIds;
+        else if (r.bookmarked == 1)
+            target = &markedIds;
+        if (target->contains(id))
+            continue;
+        target->append(id);
+        for (QList<int>* other : lists) {
+            if (other != target)
+                other->removeOne(id);
+        }
+    }
+}
+
 void StartTestProveder::openCourses()
 {
     const QString& device = Session::deviceType;

@@ -102,6 +102,10 @@ public:
     // "0", "", "Null", "null" and a missing value mean no answer; a number never does.
     static bool isGivenAnswer(const std::optional<QJsonValue>& answer);
 
+    // Brings the five palette lists in step with the answer records, without notifying. The
+    // runner pages run it on every refresh, before they read a count.
+    void updatePaletteLists();
+
     // One second of the countdown and of the stopwatch; the timers call them.
     void tickCountdown();
     void tickStopwatch();
