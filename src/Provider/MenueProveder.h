@@ -5,7 +5,9 @@
 #include <QString>
 
 // The desktop navigation state: which content page the frame shows, the two sub-page names, the
-// side menu's Test group, the highlighted test type and the frame's full-screen mode.
+// side menu's Test group, the highlighted test type and the frame's full-screen mode. It is
+// navigation, not student data: it survives Log Out, and the next sign-in opens where the last
+// student left.
 class MenueProveder : public ChangeNotifier {
     Q_OBJECT
 public:
@@ -18,6 +20,8 @@ public:
     QString videoScreenName;
     bool isFullScreen = false;
 
+    // The one way to change the content page: leaves full-screen mode, pauses the lecture player,
+    // closes the Test group, clears the lecture sub-page and stops both drills' question timers.
     void updateScreen(const QString& name);
     void testTypeData(const QString& name);
     void testTypeData2(const QString& label);

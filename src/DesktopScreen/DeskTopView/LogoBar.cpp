@@ -1,0 +1,201 @@
+#include "DesktopScreen/DeskTopView/LogoBar.h"
+
+#include "DesktopScreen/ChangePasswordScreen.h"
+#include "DesktopScreen/DeskTopView/FrameIcons.h"
+#include "platform/Console.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/NotificationsListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/NotificationScreen.h"
+#include "Session.h"
+#include "Widgets/DialogPage.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLogoHeight = 70;
+constexpr int kLogoLeft = 30;
+constexpr int kRightMargin = 10;
+constexpr int kBellIcon = 35;
+constexpr int kBellBox = 48;
+constexpr int kBadgeSize = 18;
+constexpr int kBadgeInset = 5;
+constexpr int kAvatarRadius = 14;
+constexpr int kMenuEntryHeight = 48;
+constexpr int kShadow = 3;
+const QColor kNearBlack = Theme::argb(0xFF1D1D1D);
+const QColor kAvatarGrey = Theme::argb(0xFFBDBDBD);
+const QColor kBadgeRed = Theme::argb(0xFFF44336);
+} // namespace
+
+NotificationBell::NotificationBell(QWidget* parent)
+    : QAbstractButton(parent), m_badge(new QLabel(this))
+{
+    setObjectName(QStringLiteral("notificationBell"));
+    setCursor(Qt::PointingHandCursor);
+    m_badge->setObjectName(QStringLiteral("notificationBadge"));
+    m_badge->setAlignment(Qt::AlignCenter);
+    m_badge->setFont(Theme::font(9, QFont::Medium));
+    m_badge->setFixedSize(kBadgeSize, kBadgeSize);
+    m_badge->setStyleSheet(QStringLiteral("#notificationBadge { background: %1; color: white; "
+                                          "border-radius: %2px; }")
+                               .arg(kBadgeRed.name())
+                               .arg(kBadgeSize / 2));
+    m_badge->move(kBellBox - kBadgeInset - kBadgeSize, kBadgeInset);
+
+    auto& notifications = state<NotificationsListProvider>();
+    connect(&notifications, &ChangeNotifier::changed, this, &NotificationBell::refresh);
+    connect(this, &QAbstractButton::clicked, this, [] {
+        state<NotificationsListProvider>().loadNotificationsList();
+        Navigator::current().push(new NotificationScreen);
+    });
+    refresh();
+}
+
+QSize NotificationBell::sizeHint() const
+{
+    return {kBellBox, kBellBox};
+}
+
+void NotificationBell::refresh()
+{
+    const int count = state<NotificationsListProvider>().count;
+    m_badge->setText(QString::number(count));
+    m_badge->setVisible(count != 0);
+}
+
+void NotificationBell::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRectF box((width() - kBellIcon) / 2.0, (height() - kBellIcon) / 2.0, kBellIcon,
+                     kBellIcon);
+    paintFrameIcon(p, FrameIcon::Bell, box, kNearBlack);
+}
+
+ProfileAvatar::ProfileAvatar(QWidget* parent) : QAbstractButton(parent)
+{
+    setObjectName(QStringLiteral("profileAvatar"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize ProfileAvatar::sizeHint() const
+{
+    return {2 * kAvatarRadius, 2 * kAvatarRadius};
+}
+
+void ProfileAvatar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle((width() - 2 * kAvatarRadius) / 2.0, (height() - 2 * kAvatarRadius) / 2.0,
+                        2 * kAvatarRadius, 2 * kAvatarRadius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAvatarGrey);
+    p.drawEllipse(circle);
+    paintFrameIcon(p, FrameIcon::Person, circle.adjusted(5, 5, -5, -5), Qt::white);
+}
+
+ProfileMenu::ProfileMenu(QWidget* parent) : QFrame(parent, Qt::Popup)
+{
+    setObjectName(QStringLiteral("profileMenu"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFrameShape(QFrame::StyledPanel);
+    setStyleSheet(QStringLiteral("#profileMenu { background: white; border: 1px solid #E0E0E0; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->setSpacing(0);
+
+    addEntry(QStringLiteral("Change Password"), Qt::black, [] {
+        Console::write(QStringLiteral("object"));
+        Navigator::current().push(new ChangePasswordScreen(Session::userEmail, 0));
+    });
+    addEntry(QStringLiteral("Delete Account"), Qt::red, &openAccountDeletionDialog);
+    addEntry(QStringLiteral("Close"), Qt::red, {});
+}
+
+void ProfileMenu::addEntry(const QString& text, const QColor& color, std::function<void()> onChosen)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(text);
+    button->setFixedHeight(kMenuEntryHeight);
+    button->setMinimumWidth(180);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(Theme::font(16));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: white; border: none; "
+                       "text-align: left; padding: 0 16px; }"
+                       "QPushButton:hover { background: #F5F5F5; }")
+            .arg(color.name()));
+    layout()->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, onChosen = std::move(onChosen)] {
+        close();
+        if (onChosen)
+            onChosen();
+    });
+}
+
+QPushButton* ProfileMenu::button(const QString& text) const
+{
+    return findChild<QPushButton*>(text);
+}
+
+LogoBar::LogoBar(QWidget* parent)
+    : QWidget(parent), m_bell(new NotificationBell), m_avatar(new ProfileAvatar)
+{
+    setObjectName(QStringLiteral("logoBar"));
+    setFixedHeight(kHeight);
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo2.png"))
+                        .scaledToHeight(kLogoHeight, Qt::SmoothTransformation));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kLogoLeft, 0, kRightMargin, kShadow);
+    row->setSpacing(8);
+    row->addWidget(logo, 0, Qt::AlignVCenter);
+    row->addStretch();
+    row->addWidget(m_bell, 0, Qt::AlignVCenter);
+    row->addWidget(m_avatar, 0, Qt::AlignVCenter);
+    connect(m_avatar, &QAbstractButton::clicked, this, &LogoBar::openProfileMenu);
+}
+
+ProfileMenu* LogoBar::profileMenu() const
+{
+    return findChild<ProfileMenu*>();
+}
+
+void LogoBar::openProfileMenu()
+{
+    auto* menu = new ProfileMenu(this);
+    menu->adjustSize();
+    // Below the avatar, kept inside the window at its right edge.
+    const QPoint anchor = m_avatar->mapToGlobal(QPoint(m_avatar->width(), m_avatar->height()));
+    menu->move(anchor.x() - menu->width(), anchor.y());
+    menu->show();
+}
+
+void LogoBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    // A slight shadow along the lower edge lifts the bar off the page.
+    QLinearGradient shadow(0, height() - kShadow, 0, height());
+    shadow.setColorAt(0, QColor(0, 0, 0, 28));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(QRect(0, height() - kShadow, width(), kShadow), shadow);
+}
+
+void openAccountDeletionDialog()
+{
+    Navigator::current().push(new ConfirmDialog(
+        QStringLiteral("Delete Account"), QStringLiteral("Do you want to delete your Account?"),
+        [] { state<HomeScreenProvider>().deleteAccountDetails(); }));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+// The notification bell with the count badge, which follows the notification list.
+class NotificationBell : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit NotificationBell(QWidget* parent = nullptr);
+
+    QLabel* badge() const { return m_badge; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+
+    QLabel* m_badge;
+};
+
+// The round profile avatar that opens the profile menu.
+class ProfileAvatar : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ProfileAvatar(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The profile menu: "Change Password", "Delete Account" and "Close". A click outside closes it
+// without a choice.
+class ProfileMenu : public QFrame {
+    Q_OBJECT
+public:
+    explicit ProfileMenu(QWidget* parent);
+
+    QPushButton* button(const QString& text) const;
+
+private:
+    void addEntry(const QString& text, const QColor& color, std::function<void()> onChosen);
+};
+
+// The frame's logo bar: the logo at the left; the bell, the avatar and a margin at the right.
+class LogoBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 90;
+
+    explicit LogoBar(QWidget* parent = nullptr);
+
+    NotificationBell* bell() const { return m_bell; }
+    ProfileAvatar* avatar() const { return m_avatar; }
+    // The menu while it is open.
+    ProfileMenu* profileMenu() const;
+    void openProfileMenu();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    NotificationBell* m_bell;
+    ProfileAvatar* m_avatar;
+};
+
+// The account deletion dialog: "Yes" asks the back end to delete the account and leaves the
+// dialog open under whatever that brings (a snack bar, or the login page on success).
+void openAccountDeletionDialog();

@@ -1,0 +1,270 @@
+#include "DesktopScreen/DeskTopView/MenueScreen.h"
+
+#include "DesktopScreen/NewLoginScreen.h"
+#include "ForgetSignedInStudent.h"
+#include "platform/VideoPlayer.h"
+#include "Provider/AllAnalysisProvider.h"
+#include "Provider/AllTestListProveder.h"
+#include "Provider/BlogListProvider.h"
+#include "Provider/LectureProveder.h"
+#include "Provider/MenueProveder.h"
+#include "Provider/OrderListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Provider/StudyMateralsProveder.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kInnerMargin = 20;
+constexpr int kLabelSize = 19;
+constexpr int kTestGroupIndent = 30;
+constexpr int kEntryPadding = 4;
+constexpr int kArrowSize = 24;
+const QColor kHighlight = Theme::argb(0xFFEEEEEE);
+
+constexpr double kTopGap = 0.05;
+constexpr double kEntryGap = 0.03;
+constexpr double kGapAfterBlogs = 0.02;
+constexpr double kIconGap = 0.01;
+} // namespace
+
+MenueEntry::MenueEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+                       QWidget* parent)
+    : QAbstractButton(parent), m_icon(icon), m_iconSize(iconSize)
+{
+    setText(label);
+    setObjectName(label);
+    setFont(Theme::font(kLabelSize));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void MenueEntry::setHighlighted(bool highlighted)
+{
+    if (m_highlighted == highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
+void MenueEntry::setArrow(std::optional<FrameIcon> arrow)
+{
+    m_arrow = arrow;
+    update();
+}
+
+void MenueEntry::setIconGap(int gap)
+{
+    if (m_iconGap == gap)
+        return;
+    m_iconGap = gap;
+    updateGeometry();
+    update();
+}
+
+QSize MenueEntry::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const int iconWidth = m_icon ? m_iconSize + m_iconGap : 0;
+    const int contentHeight = std::max(m_icon ? m_iconSize : 0, metrics.height());
+    return {iconWidth + metrics.horizontalAdvance(text()) + (m_arrow ? kArrowSize : 0),
+            contentHeight + 2 * kEntryPadding};
+}
+
+void MenueEntry::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_highlighted ? kHighlight : QColor(Qt::white));
+    int x = 0;
+    if (m_icon) {
+        const QRectF box(x, (height() - m_iconSize) / 2.0, m_iconSize, m_iconSize);
+        paintFrameIcon(p, *m_icon, box, Qt::black);
+        x += m_iconSize + m_iconGap;
+    }
+    int textRight = width();
+    if (m_arrow) {
+        textRight -= kArrowSize;
+        const QRectF box(width() - kArrowSize, (height() - kArrowSize) / 2.0, kArrowSize,
+                         kArrowSize);
+        paintFrameIcon(p, *m_arrow, box, Qt::black);
+    }
+    p.setPen(Qt::black);
+    p.setFont(font());
+    p.drawText(QRect(x, 0, std::max(0, textRight - x), height()), Qt::AlignVCenter | Qt::AlignLeft,
+               text());
+}
+
+MenueScreen::MenueScreen(QWidget* parent)
+    : QScrollArea(parent), m_column(nullptr), m_topGap(new QSpacerItem(0, 0))
+{
+    setFixedWidth(kWidth);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    auto* column = new QWidget;
+    column->setAutoFillBackground(true);
+    QPalette palette = column->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    column->setPalette(palette);
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(kInnerMargin, kInnerMargin, kInnerMargin, kInnerMargin);
+    m_column->setSpacing(0);
+    m_column->addSpacerItem(m_topGap);
+
+    auto& menu = state<MenueProveder>();
+    addEntry(QStringLiteral("Home"), FrameIcon::House, 36,
+             [&menu] { menu.updateScreen(QStringLiteral("Home")); });
+    addEntry(QStringLiteral("Test"), FrameIcon::NotePlus, 35, [&menu] {
+        if (menu.screenName == QLatin1String("Test")) {
+            menu.updateScreen(QStringLiteral("Home"));
+            return;
+        }
+        menu.updateScreen(QStringLiteral("Test"));
+        state<AllTestListProveder>().loadGetExamData(1);
+        menu.updateData();
+    });
+    const QList<QPair<QString, int>> testTypes = {{QStringLiteral("Area Test"), 1},
+                                                  {QStringLiteral("Sectional"), 2},
+                                                  {QStringLiteral("Mini Mock"), 4},
+                                                  {QStringLiteral("Full Mock"), 5}};
+    for (const auto& [label, type] : testTypes) {
+        addEntry(
+            label, std::nullopt, 0, [this, label, type] { openTestType(label, type); }, true);
+    }
+    addEntry(QStringLiteral("Learn"), FrameIcon::House, 40, [&menu] {
+        if (!menu.videoScreenName.isEmpty()) {
+            // Back from the video page to the lecture list: same page, nothing reloads.
+            menu.videoTypeData(QString());
+            return;
+        }
+        menu.updateScreen(QStringLiteral("Learn"));
+        auto& lectures = state<LectureProveder>();
+        lectures.loadSubjectData();
+        lectures.loadLiveLecturesData();
+    });
+    addEntry(QStringLiteral("Notes"), FrameIcon::PdfDocument, 36, [&menu] {
+        menu.updateScreen(QStringLiteral("Notes"));
+        state<StudyMateralsProveder>().loadStudyMaterals();
+    });
+    addEntry(QStringLiteral("Analysis"), FrameIcon::Analytics, 35, [&menu] {
+        menu.updateScreen(QStringLiteral("Analysis"));
+        state<AllAnalysisProvider>().loadGetExamData();
+    });
+    addEntry(QStringLiteral("Blogs"), FrameIcon::NotePen, 35, [&menu] {
+        auto& blogs = state<BlogListProvider>();
+        blogs.loadBlogCategory();
+        menu.updateScreen(QStringLiteral("Blog"));
+        blogs.loadBlogDetails(1, true);
+    });
+    addEntry(QStringLiteral("My Courses"), FrameIcon::Computer, 35, [&menu] {
+        menu.updateScreen(QStringLiteral("My Course"));
+        state<OrderListProvider>().loadAllOrderList();
+    });
+    addEntry(QStringLiteral("Support"), FrameIcon::Help, 35,
+             [&menu] { menu.updateScreen(QStringLiteral("support")); });
+    addEntry(QStringLiteral("Log Out"), FrameIcon::SignIn, 35, &MenueScreen::logOut);
+    m_column->addStretch();
+    setWidget(column);
+
+    connect(&menu, &ChangeNotifier::changed, this, &MenueScreen::refresh);
+    refresh();
+}
+
+void MenueScreen::addEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+                           std::function<void()> onTap, bool inTestGroup)
+{
+    auto* entry = new MenueEntry(label, icon, iconSize);
+    connect(entry, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { onTap(); });
+    if (!m_rows.isEmpty()) {
+        Row& previous = m_rows.last();
+        previous.gapAfter = new QSpacerItem(0, 0);
+        m_column->addSpacerItem(previous.gapAfter);
+    }
+    if (inTestGroup) {
+        auto* indented = new QHBoxLayout;
+        indented->setContentsMargins(kTestGroupIndent, 0, 0, 0);
+        indented->addWidget(entry);
+        m_column->addLayout(indented);
+    } else {
+        m_column->addWidget(entry);
+    }
+    const double gapShare = label == QLatin1String("Blogs") ? kGapAfterBlogs : kEntryGap;
+    m_rows.append({entry, nullptr, gapShare, inTestGroup});
+}
+
+MenueEntry* MenueScreen::entry(const QString& label) const
+{
+    for (const Row& row : m_rows) {
+        if (row.entry->text() == label)
+            return row.entry;
+    }
+    return nullptr;
+}
+
+void MenueScreen::setWindowSize(const QSize& size)
+{
+    if (m_windowSize == size)
+        return;
+    m_windowSize = size;
+    relayout();
+}
+
+void MenueScreen::refresh()
+{
+    const auto& menu = state<MenueProveder>();
+    const QString& page = menu.screenName;
+    for (const Row& row : m_rows) {
+        const QString label = row.entry->text();
+        bool highlighted = false;
+        if (row.inTestGroup)
+            highlighted = menu.selectedTestMenu == label;
+        else if (label == QLatin1String("Blogs"))
+            highlighted = page == QLatin1String("Blog");
+        else if (label == QLatin1String("My Courses"))
+            highlighted = page == QLatin1String("My Course");
+        else if (label != QLatin1String("Support") && label != QLatin1String("Log Out"))
+            highlighted = page == label;
+        row.entry->setHighlighted(highlighted);
+        if (row.inTestGroup)
+            row.entry->setVisible(menu.isTestMenuExpanded);
+    }
+    entry(QStringLiteral("Test"))
+        ->setArrow(page == QLatin1String("Test") ? FrameIcon::ArrowUp : FrameIcon::ArrowDown);
+    relayout();
+}
+
+void MenueScreen::relayout()
+{
+    const int h = m_windowSize.height();
+    const bool groupShown = state<MenueProveder>().isTestMenuExpanded;
+    m_topGap->changeSize(0, qRound(h * kTopGap), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    for (const Row& row : m_rows) {
+        row.entry->setIconGap(qRound(m_windowSize.width() * kIconGap));
+        if (!row.gapAfter)
+            continue;
+        const bool shown = !row.inTestGroup || groupShown;
+        row.gapAfter->changeSize(0, shown ? qRound(h * row.gapShare) : 0, QSizePolicy::Minimum,
+                                 QSizePolicy::Fixed);
+    }
+    m_column->invalidate();
+}
+
+void MenueScreen::openTestType(const QString& label, int testType)
+{
+    auto& menu = state<MenueProveder>();
+    menu.testTypeData2(label);
+    menu.testTypeData(label);
+    state<AllTestListProveder>().loadGetExamData(testType);
+}
+
+void MenueScreen::logOut()
+{
+    state<LectureProveder>().player().pause();
+    forgetSignedInStudent();
+    Navigator::current().push(new NewLoginScreen);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DesktopScreen/DeskTopView/FrameIcons.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QScrollArea>
+
+#include <functional>
+#include <optional>
+
+class QSpacerItem;
+class QVBoxLayout;
+
+// One entry of the side menu: an icon, a gap and the label; the Test entry also carries an
+// arrow at its right end. The test-type entries of the Test group have no icon.
+class MenueEntry : public QAbstractButton {
+    Q_OBJECT
+public:
+    MenueEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+               QWidget* parent = nullptr);
+
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_highlighted; }
+    // Up or down; none for entries without an arrow.
+    void setArrow(std::optional<FrameIcon> arrow);
+    std::optional<FrameIcon> arrow() const { return m_arrow; }
+    void setIconGap(int gap);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<FrameIcon> m_icon;
+    int m_iconSize;
+    int m_iconGap = 0;
+    bool m_highlighted = false;
+    std::optional<FrameIcon> m_arrow;
+};
+
+// The desktop side menu: a scrolling white column of entries that change the frame's content page
+// through the navigation state and start the loads of the page they open.
+class MenueScreen : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 250;
+
+    explicit MenueScreen(QWidget* parent = nullptr);
+
+    // The window's measures, which the gaps between the entries and beside the icons follow.
+    void setWindowSize(const QSize& size);
+
+    MenueEntry* entry(const QString& label) const;
+
+private:
+    struct Row {
+        MenueEntry* entry;
+        QSpacerItem* gapAfter; // null after the last entry
+        double gapShare;       // of the window height
+        bool inTestGroup;
+    };
+
+    void addEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+                  std::function<void()> onTap, bool inTestGroup = false);
+    void refresh();
+    void relayout();
+    void openTestType(const QString& label, int testType);
+    static void logOut();
+
+    QVBoxLayout* m_column;
+    QSpacerItem* m_topGap;
+    QList<Row> m_rows;
+    QSize m_windowSize;
+};

@@ -1,0 +1,345 @@
+#include "support/TestApp.h"
+
+#include "DesktopScreen/ChangePasswordScreen.h"
+#include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/DeskTopView/LogoBar.h"
+#include "DesktopScreen/DeskTopView/MenueScreen.h"
+#include "DesktopScreen/NewLoginScreen.h"
+#include "MyApp.h"
+#include "platform/Platform.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/MenueProveder.h"
+#include "Provider/NotificationsListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/NotificationScreen.h"
+#include "Session.h"
+#include "Widgets/DialogPage.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/SnackBarHost.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+LayoutScreen* pushFrame(TestApp& app)
+{
+    auto* frame = new LayoutScreen;
+    app.navigator().push(frame);
+    return frame;
+}
+
+void resizeWindow(TestApp& app, LayoutScreen* frame, int width)
+{
+    app.root().resize(width, 800);
+    QTRY_COMPARE(frame->width(), width);
+}
+
+ProfileMenu* openProfileMenu(LayoutScreen* frame)
+{
+    QTest::mouseClick(frame->logoBar()->avatar(), Qt::LeftButton);
+    ProfileMenu* menu = frame->logoBar()->profileMenu();
+    if (menu && !QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    return menu;
+}
+
+QString contentClass(LayoutScreen* frame)
+{
+    return QString::fromLatin1(frame->content()->metaObject()->className());
+}
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sideMenuByWidthAndFullScreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("barShown");
+        QTest::addColumn<bool>("sideShown");
+        QTest::newRow("680") << 680 << false << true << false;
+        QTest::newRow("681") << 681 << false << true << true;
+        QTest::newRow("full screen, wide") << 1280 << true << false << false;
+        QTest::newRow("full screen, narrow") << 600 << true << false << false;
+    }
+
+    void sideMenuByWidthAndFullScreen()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, barShown);
+        QFETCH(bool, sideShown);
+        TestApp app;
+        auto* frame = pushFrame(app);
+        resizeWindow(app, frame, width);
+        if (fullScreen)
+            state<MenueProveder>().showFullScreen();
+
+        QCOMPARE(frame->logoBar()->isVisible(), barShown);
+        QCOMPARE(frame->menu()->isVisible(), sideShown);
+        QCOMPARE(frame->divider()->isVisible(), sideShown);
+        QCOMPARE(frame->gap()->isVisible(), sideShown);
+        QVERIFY(frame->content()->isVisible());
+        if (sideShown) {
+            QCOMPARE(frame->menu()->width(), MenueScreen::kWidth);
+            QCOMPARE(frame->gap()->width(), qRound(width / 100.0));
+        } else {
+            // The content page has the whole width.
+            QCOMPARE(frame->content()->width(), width);
+        }
+        if (!barShown)
+            QCOMPARE(frame->content()->geometry().top(), 0);
+    }
+
+    void contentSwitch_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QString>("testScreenName");
+        QTest::addColumn<QString>("videoScreenName");
+        QTest::addColumn<QString>("page");
+        const QString area = QStringLiteral("Area Test");
+        QTest::newRow("start") << "Home" << area << ""
+                               << "Dashboard";
+        QTest::newRow("Learn, video") << "Learn" << area << "play_video"
+                                      << "LectureVideoScreen";
+        QTest::newRow("Learn, list") << "Learn" << area << "x"
+                                     << "AllLectureScreen";
+        QTest::newRow("Analysis") << "Analysis" << area << ""
+                                  << "DesktopAnalyzeScreen";
+        QTest::newRow("one test") << "SingleTestAnalyze" << area << ""
+                                  << "SingleTestAnalyze";
+        QTest::newRow("Blog") << "Blog" << area << ""
+                              << "BlogScreen";
+        QTest::newRow("My Course") << "My Course" << area << ""
+                                   << "PopularCouresScreen";
+        QTest::newRow("CourseList") << "CourseList" << area << ""
+                                    << "CoursesListScreen";
+        QTest::newRow("speed-math") << "speed-math" << area << ""
+                                    << "SpeedMathTestScreen";
+        QTest::newRow("vocabulary") << "vocabulary-questions" << area << ""
+                                    << "VocabularyTestScreen";
+        QTest::newRow("support") << "support" << area << ""
+                                 << "SupportScreen";
+        QTest::newRow("Notes") << "Notes" << area << ""
+                               << "StudyMateralsDesktopPage";
+        QTest::newRow("Test, list") << "Test"
+                                    << "all_test_screen"
+                                    << ""
+                                    << "AllTestScreen";
+        QTest::newRow("Test, sections") << "Test"
+                                        << "all_test_screen1"
+                                        << ""
+                                        << "TestScreen";
+        QTest::newRow("Test, initial") << "Test" << area << ""
+                                       << "GetExamScreen";
+        QTest::newRow("Test, empty") << "Test"
+                                     << ""
+                                     << ""
+                                     << "GetExamScreen";
+        QTest::newRow("unknown") << "Dashboard" << area << ""
+                                 << "GetExamScreen";
+        QTest::newRow("case counts") << "home" << area << ""
+                                     << "GetExamScreen";
+        QTest::newRow("blanks count") << "Home " << area << ""
+                                      << "GetExamScreen";
+        QTest::newRow("sub-page only on its page") << "Home"
+                                                   << "all_test_screen"
+                                                   << "play_video"
+                                                   << "Dashboard";
+    }
+
+    void contentSwitch()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(QString, testScreenName);
+        QFETCH(QString, videoScreenName);
+        QFETCH(QString, page);
+        TestApp app;
+        auto& menu = state<MenueProveder>();
+        menu.screenName = screenName;
+        menu.testScreenName = testScreenName;
+        menu.videoScreenName = videoScreenName;
+        auto* frame = pushFrame(app);
+        QCOMPARE(contentClass(frame), page);
+    }
+
+    void updateScreenLeavesTheVideoPage()
+    {
+        TestApp app;
+        auto& menu = state<MenueProveder>();
+        auto* frame = pushFrame(app);
+        menu.updateScreen(QStringLiteral("Learn"));
+        menu.videoTypeData(QStringLiteral("play_video"));
+        QCOMPARE(contentClass(frame), QString("LectureVideoScreen"));
+        menu.updateScreen(QStringLiteral("Learn"));
+        QCOMPARE(contentClass(frame), QString("AllLectureScreen"));
+    }
+
+    void contentPageKeptAcrossRebuilds()
+    {
+        TestApp app;
+        auto& menu = state<MenueProveder>();
+        auto* frame = pushFrame(app);
+        menu.updateScreen(QStringLiteral("Learn"));
+        menu.videoTypeData(QStringLiteral("play_video"));
+        QPointer<Page> video = frame->content();
+        video->setProperty("marker", 7); // stands for whatever the page holds
+
+        menu.showFullScreen();
+        QVERIFY(!frame->menu()->isVisible());
+        menu.showFullScreen();
+        QVERIFY(frame->menu()->isVisible());
+        resizeWindow(app, frame, 600);
+        resizeWindow(app, frame, 1280);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(frame->content(), video.data());
+        QCOMPARE(video->property("marker").toInt(), 7);
+        QVERIFY(video->isVisible());
+
+        // Another page ends the old one.
+        menu.updateScreen(QStringLiteral("Notes"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(video.isNull());
+        QCOMPARE(contentClass(frame), QString("StudyMateralsDesktopPage"));
+    }
+
+    void pageThatAsksForTheChangeOutlivesItsCall()
+    {
+        // A content page's own control may change the page (the video page's back arrow); the
+        // frame must not delete it while that call runs.
+        TestApp app;
+        auto& menu = state<MenueProveder>();
+        menu.screenName = QStringLiteral("Learn");
+        menu.videoScreenName = QStringLiteral("play_video");
+        auto* frame = pushFrame(app);
+        QPointer<Page> video = frame->content();
+        bool alive = false;
+        QMetaObject::invokeMethod(video, [&] {
+            menu.updateScreen(QStringLiteral("Learn"));
+            alive = !video.isNull();
+        });
+        QVERIFY(alive);
+        QCOMPARE(contentClass(frame), QString("AllLectureScreen"));
+    }
+
+    void framesShareTheNavigationState()
+    {
+        TestApp app;
+        auto* older = pushFrame(app);
+        state<MenueProveder>().updateScreen(QStringLiteral("Notes"));
+        auto* newer = pushFrame(app);
+        QCOMPARE(contentClass(newer), QString("StudyMateralsDesktopPage"));
+        QCOMPARE(app.navigator().pages(), (QList<Page*>{older, newer}));
+    }
+
+    void bellBadge_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("none") << 0;
+        QTest::newRow("twelve") << 12;
+    }
+
+    void bellBadge()
+    {
+        QFETCH(int, rows);
+        TestApp app;
+        auto* frame = pushFrame(app);
+        NotificationBell* bell = frame->logoBar()->bell();
+        QVERIFY(!bell->badge()->isVisibleTo(bell)); // nothing loaded yet
+        QJsonArray list;
+        for (int i = 1; i <= rows; ++i)
+            list.append(QJsonObject{{"id", i}, {"message", QStringLiteral("notice %1").arg(i)}});
+        app.backend().on("/notifications", ScriptedReply::json(QJsonDocument(list)));
+
+        QTest::mouseClick(bell, Qt::LeftButton);
+        QVERIFY(app.navigator().topAs<NotificationScreen>());
+        QVERIFY(app.backend().waitFor("/notifications"));
+        QTRY_VERIFY(!state<NotificationsListProvider>().isLoading);
+        QCOMPARE(bell->badge()->isVisibleTo(bell), rows != 0);
+        if (rows)
+            QCOMPARE(bell->badge()->text(), QString::number(rows));
+    }
+
+    void profileMenuClose()
+    {
+        TestApp app;
+        auto* frame = pushFrame(app);
+        ProfileMenu* menu = openProfileMenu(frame);
+        QVERIFY(menu);
+        QCOMPARE(menu->button("Delete Account")->palette().buttonText().color(), QColor(Qt::red));
+        QTest::mouseClick(menu->button("Close"), Qt::LeftButton);
+        QTRY_VERIFY(!frame->logoBar()->profileMenu());
+        QCOMPARE(app.navigator().pages(), QList<Page*>{frame});
+        QCOMPARE(state<MenueProveder>().screenName, QString("Home"));
+        QVERIFY(app.backend().requests().isEmpty());
+    }
+
+    void accountDeletion_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("loginPushed");
+        QTest::addColumn<QString>("snackBar");
+        QTest::newRow("accepted") << 200
+                                  << QByteArray(R"({"success":true,"message":"Account deleted"})")
+                                  << true << "Account deleted";
+        QTest::newRow("refused") << 200
+                                 << QByteArray(R"({"success":false,"message":"Pending orders"})")
+                                 << false << "Pending orders";
+        QTest::newRow("status 500")
+            << 500 << QByteArray(R"({"success":true,"message":"x"})") << false << "";
+    }
+
+    void accountDeletion()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, loginPushed);
+        QFETCH(QString, snackBar);
+        TestApp app;
+        Session::studentId = 42;
+        app.preferences().setValue("LoginUser", true);
+        app.preferences().setValue("speed_score", 9);
+        state<MenueProveder>().updateScreen(QStringLiteral("Notes"));
+        auto* frame = pushFrame(app);
+        app.backend().onJson("/delete-account", body, status);
+
+        QTest::mouseClick(openProfileMenu(frame)->button("Delete Account"), Qt::LeftButton);
+        auto* dialog = app.navigator().topAs<ConfirmDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel*>("dialogTitle")->text(), QString("Delete Account"));
+        QCOMPARE(dialog->findChild<QLabel*>("dialogText")->text(),
+                 QString("Do you want to delete your Account?"));
+
+        QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
+        QVERIFY(app.backend().waitFor("/delete-account"));
+        QCOMPARE(app.backend().last("/delete-account").fields,
+                 (QList<QPair<QString, QString>>{{"student_id", "42"}}));
+        QTRY_VERIFY(!state<HomeScreenProvider>().isLoading);
+
+        QCOMPARE(app.navigator().snackBars().isShowing(), !snackBar.isEmpty());
+        if (!snackBar.isEmpty())
+            QCOMPARE(app.navigator().snackBars().text(), snackBar);
+        // The navigation state is not the student's data: the next sign-in opens where this left.
+        QCOMPARE(state<MenueProveder>().screenName, QString("Notes"));
+        if (loginPushed) {
+            QVERIFY(app.navigator().topAs<NewLoginScreen>());
+            QCOMPARE(app.navigator().pages().mid(0, 2), (QList<Page*>{frame, dialog}));
+            QTRY_VERIFY(app.preferences().keys().isEmpty());
+            return;
+        }
+        QCOMPARE(app.navigator().top(), dialog);
+        QCOMPARE(app.preferences().value("speed_score").toInt(), 9);
+        QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+        QCOMPARE(app.navigator().top(), frame);
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
