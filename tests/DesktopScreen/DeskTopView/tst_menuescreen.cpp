@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
+#include "Provider/AllTestListProveder.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
@@ -84,31 +85,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("highlighted");
+        QTest::addColumn<QString>("highlighted");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("Home") << "Home"
-                              << "Home"
-                              << "Dashboard" << QStringList{"Home", "Area Test"} << QStringList{};
-        QTest::newRow("Learn") << "Learn"
-                               << "Learn"
-                               << "AllLectureScreen" << QStringList{"Learn", "Area Test"}
-                               << QStringList{"/get-subjects", "/live_lectures"};
-        QTest::newRow("Notes") << "Notes"
-                               << "Notes"
-                               << "StudyMateralsDesktopPage" << QStringList{"Notes", "Area Test"}
-                               << QStringList{"/study-materials"};
-        QTest::newRow("Blogs") << "Blogs"
-                               << "Blog"
-                               << "BlogScreen" << QStringList{"Blogs", "Area Test"}
-                               << QStringList{"/blog_category", "/blogs/"};
-        QTest::newRow("My Courses")
-            << "My Courses"
-            << "My Course"
-            << "PopularCouresScreen" << QStringList{"My Courses", "Area Test"}
-            << QStringList{"/my-orders"};
-        QTest::newRow("Support") << "Support"
-                                 << "support"
-                                 << "SupportScreen" << QStringList{"Area Test"} << QStringList{};
+        auto row = [](const char* label, const char* screenName, const char* page,
+                      const char* highlighted, const QStringList& requests) {
+            QTest::newRow(label) << label << screenName << page << highlighted << requests;
+        };
+        row("Home", "Home", "Dashboard", "Home", {});
+        row("Test", "Test", "GetExamScreen", "Test", {"/getExam"});
+        row("Learn", "Learn", "AllLectureScreen", "Learn", {"/get-subjects", "/live_lectures"});
+        row("Notes", "Notes", "StudyMateralsDesktopPage", "Notes", {"/study-materials"});
+        row("Analysis", "Analysis", "DesktopAnalyzeScreen", "Analysis", {"/getExam"});
+        row("Blogs", "Blog", "BlogScreen", "Blogs", {"/blog_category", "/blogs/"});
+        row("My Courses", "My Course", "PopularCouresScreen", "My Courses", {"/my-orders"});
+        row("Support", "support", "SupportScreen", "", {});
     }
 
     void entry()
@@ -116,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, screenName);
         QFETCH(QString, page);
-        QFETCH(QStringList, highlighted);
+        QFETCH(QString, highlighted);
         QFETCH(QStringList, requests);
         // Start on a page the menu does not offer: nothing of the main entries is highlighted.
         Fixture f;
@@ -127,10 +117,86 @@ private Q_SLOTS:
         f.tap(label);
         QCOMPARE(menu.screenName, screenName);
         QCOMPARE(f.content(), page);
-        QCOMPARE(f.highlighted(), highlighted);
+        // The highlighted test type stays as it was.
+        QCOMPARE(f.highlighted(),
+                 QStringList(highlighted.isEmpty() ? QStringList{"Area Test"}
+                                                   : QStringList{highlighted, "Area Test"}));
         QCOMPARE(f.requested(requests.size()), requests);
         QCOMPARE(menu.testScreenName, QString("Area Test"));
         QCOMPARE(menu.videoScreenName, QString());
+    }
+
+    void testGroupOpensAndCloses()
+    {
+        Fixture f;
+        auto& menu = state<MenueProveder>();
+        QVERIFY(!f.groupOpen());
+        QCOMPARE(*f.entry("Test")->arrow(), FrameIcon::ArrowDown);
+
+        f.tap("Test");
+        QCOMPARE(menu.screenName, QString("Test"));
+        QVERIFY(f.groupOpen());
+        QCOMPARE(*f.entry("Test")->arrow(), FrameIcon::ArrowUp);
+        QCOMPARE(f.highlighted(), (QStringList{"Test", "Area Test"}));
+        QCOMPARE(f.content(), QString("GetExamScreen"));
+        QCOMPARE(f.requested(1), QStringList{"/getExam"});
+        QCOMPARE(state<AllTestListProveder>().chosenTestType, 1);
+
+        f.tap("Test");
+        QCOMPARE(menu.screenName, QString("Home"));
+        QVERIFY(!f.groupOpen());
+        QCOMPARE(*f.entry("Test")->arrow(), FrameIcon::ArrowDown);
+        QCOMPARE(f.requested(1), QStringList{"/getExam"}); // going home loads nothing
+    }
+
+    void testTypeEntries_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("testType");
+        QTest::newRow("Area Test") << "Area Test" << 1;
+        QTest::newRow("Sectional") << "Sectional" << 2;
+        QTest::newRow("Mini Mock") << "Mini Mock" << 4;
+        QTest::newRow("Full Mock") << "Full Mock" << 5;
+    }
+
+    void testTypeEntries()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, testType);
+        Fixture f;
+        auto& menu = state<MenueProveder>();
+        f.tap("Test");
+        QVERIFY(f.app.backend().waitFor("/getExam"));
+
+        f.tap(label);
+        QCOMPARE(menu.screenName, QString("Test"));
+        QCOMPARE(menu.testScreenName, label);
+        QCOMPARE(menu.selectedTestMenu, label);
+        QVERIFY(f.groupOpen());
+        QCOMPARE(f.highlighted(), (QStringList{"Test", label}));
+        QCOMPARE(f.content(), QString("GetExamScreen"));
+        QCOMPARE(f.requested(2), (QStringList{"/getExam", "/getExam"}));
+        QCOMPARE(state<AllTestListProveder>().chosenTestType, testType);
+    }
+
+    void testPageRemembersTheLastChoice()
+    {
+        Fixture f;
+        auto& menu = state<MenueProveder>();
+        f.tap("Test");
+        f.tap("Full Mock");
+        menu.testTypeData(QStringLiteral("all_test_screen")); // a category chosen
+        QCOMPARE(f.content(), QString("AllTestScreen"));
+        f.tap("Home");
+        QVERIFY(!f.groupOpen());
+        QCOMPARE(state<AllTestListProveder>().chosenTestType, 5);
+
+        f.tap("Test");
+        QCOMPARE(f.content(), QString("AllTestScreen"));
+        QCOMPARE(menu.testScreenName, QString("all_test_screen"));
+        QCOMPARE(f.highlighted(), (QStringList{"Test", "Full Mock"}));
+        QCOMPARE(state<AllTestListProveder>().chosenTestType, 1);
+        QCOMPARE(f.requested(3), (QStringList{"/getExam", "/getExam", "/getExam"}));
     }
 
     void learnOnTheVideoPageReturnsToTheList()
