@@ -88,17 +88,29 @@ void ConstentSplashScreen::getUserName()
     });
 }
 
+void ConstentSplashScreen::setMargin(int margin)
+{
+    m_margin = margin;
+    update();
+}
+
+QRect ConstentSplashScreen::contentRect() const
+{
+    return rect().adjusted(m_margin, m_margin, -m_margin, -m_margin);
+}
+
 QRect ConstentSplashScreen::logoRect() const
 {
     if (m_logo.isNull())
         return {};
-    const int available = qMax(1, width() - 2 * kSidePadding);
+    const QRect box = contentRect();
+    const int available = qMax(1, box.width() - 2 * kSidePadding);
     QSize size = m_logo.deviceIndependentSize().toSize();
     if (size.width() > available)
         size = size.scaled(available, size.height(), Qt::KeepAspectRatio);
-    const int x = (width() - size.width()) / 2;
-    const int y = (height() - size.height()) / 2 + qRound(m_offset * size.height());
-    return {QPoint(x, y), size};
+    const QPoint topLeft(box.center().x() - size.width() / 2,
+                         box.center().y() - size.height() / 2 + qRound(m_offset * size.height()));
+    return {topLeft, size};
 }
 
 void ConstentSplashScreen::paintEvent(QPaintEvent*)

@@ -27,6 +27,10 @@ public:
     double logoOffset() const { return m_offset; }
     QRect logoRect() const;
 
+    // The box the logo rests in; the slide itself may pass over the margin around it.
+    void setMargin(int margin);
+    QRect contentRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -40,4 +44,5 @@ private:
     double m_offset;
     bool m_isLoggedIn = false;
     bool m_slideStarted = false;
+    int m_margin = 0;
 };

@@ -31,6 +31,5 @@ SplashHostPage::SplashHostPage(ConstentSplashScreen* splash, bool withMargin, QW
 void SplashHostPage::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const int margin = m_withMargin ? qRound(width() / kMarginDivisor) : 0;
-    m_layout->setContentsMargins(margin, margin, margin, margin);
+    m_splash->setMargin(m_withMargin ? qRound(width() / kMarginDivisor) : 0);
 }

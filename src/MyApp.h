@@ -25,7 +25,7 @@ private:
 };
 
 // The plain first page that centres the splash screen. On Windows and macOS the splash keeps a
-// margin of a 4.3rd of the window width on every side.
+// margin of the window width divided by 4.3 on every side.
 class SplashHostPage : public Page {
     Q_OBJECT
 public:

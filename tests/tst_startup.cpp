@@ -163,7 +163,7 @@ private Q_SLOTS:
         app.root().showFirstPage(system);
         auto* host = app.navigator().topAs<SplashHostPage>();
         QVERIFY(host);
-        QTRY_COMPARE(host->splash()->geometry(),
+        QTRY_COMPARE(host->splash()->contentRect(),
                      QRect(margin, margin, 860 - 2 * margin, 700 - 2 * margin));
         QCOMPARE(app.root().windowTitle(), QString("Zentrova Student"));
     }

@@ -1,7 +1,68 @@
 #include "DesktopScreen/ChangePasswordScreen.h"
 
-ChangePasswordScreen::ChangePasswordScreen(const QString& email, int flag) : PlaceholderPage(QStringLiteral("Change Password"))
+#include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/NewLoginScreen.h"
+#include "LoginScreen/AccountRequest.h"
+#include "LoginScreen/AccountWidgets.h"
+#include "platform/Console.h"
+#include "Widgets/Navigator.h"
+
+#include <QVBoxLayout>
+
+ChangePasswordScreen::ChangePasswordScreen(const QString& email, int flag)
+    : DesktopAccountPage(QStringLiteral("Welcome Back"), QStringLiteral("RESET PASSWORD")),
+      m_flag(flag),
+      m_email(new TextFormField(QStringLiteral("Email Address"), QStringLiteral("Email Address"),
+                                Rules::email(QStringLiteral("Email is required"),
+                                             QStringLiteral("Please enter a valid email")))),
+      m_password(new TextFormField(QStringLiteral("New Password"),
+                                   QStringLiteral("Enter your new password"),
+                                   Rules::password(QStringLiteral("Please enter new password")))),
+      m_next(new ActionButton(QStringLiteral("Next"))), m_back(backToLoginLink())
 {
-    Q_UNUSED(email);
-    Q_UNUSED(flag);
+    m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_email->setText(email);
+    m_password->addVisibilityToggle();
+
+    form()->addWidget(m_email);
+    form()->addSpacing(13);
+    form()->addWidget(m_password);
+    form()->addSpacing(8);
+    form()->addWidget(m_next);
+    form()->addSpacing(18);
+    form()->addWidget(m_back);
+
+    connect(m_next, &ActionButton::clicked, this, &ChangePasswordScreen::submit);
+    connect(m_back, &LinkLine::clicked, this,
+            [] { Navigator::current().push(new NewLoginScreen); });
+}
+
+void ChangePasswordScreen::submit()
+{
+    if (!validateAll({m_email, m_password}))
+        return;
+    Console::write(QStringLiteral("object"));
+    resetPassword(m_email->text(), m_password->text());
+}
+
+void ChangePasswordScreen::resetPassword(const QString& email, const QString& password)
+{
+    m_next->setBusy(true);
+    const Form form = {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
+    Account::post(QStringLiteral("/reset-password"), form, Account::ConsoleStyle::Bare, this,
+                  [this](const std::optional<Account::Reply>& reply) {
+                      m_next->setBusy(false);
+                      if (!reply || !reply->isOk())
+                          return;
+                      if (!reply->succeeded()) {
+                          Navigator::current().showSnackBar(
+                              reply->shown(QStringLiteral("message")));
+                          return;
+                      }
+                      Navigator::current().showSnackBar(reply->shown(QStringLiteral("data")));
+                      if (m_flag == 1)
+                          Navigator::current().push(new NewLoginScreen);
+                      else
+                          Navigator::current().push(new LayoutScreen);
+                  });
 }

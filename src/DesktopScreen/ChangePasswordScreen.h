@@ -1,9 +1,32 @@
 #pragma once
 
-#include "Widgets/PlaceholderPage.h"
+#include "DesktopScreen/DesktopAccountPage.h"
 
-class ChangePasswordScreen : public PlaceholderPage {
+class ActionButton;
+class LinkLine;
+class TextFormField;
+
+// Sets a new password for an e-mail address. Opened from the frame's profile menu (flag 0) and
+// at the end of the recovery road (flag 1), which decides the page that follows a success.
+class ChangePasswordScreen : public DesktopAccountPage {
     Q_OBJECT
 public:
     explicit ChangePasswordScreen(const QString& email, int flag);
+
+    int flag() const { return m_flag; }
+    TextFormField* emailField() const { return m_email; }
+    TextFormField* passwordField() const { return m_password; }
+    ActionButton* nextButton() const { return m_next; }
+    LinkLine* backLink() const { return m_back; }
+
+    void resetPassword(const QString& email, const QString& password);
+
+private:
+    void submit();
+
+    int m_flag;
+    TextFormField* m_email;
+    TextFormField* m_password;
+    ActionButton* m_next;
+    LinkLine* m_back;
 };

@@ -1,9 +1,34 @@
 #pragma once
 
-#include "Widgets/PlaceholderPage.h"
+#include "DesktopScreen/DesktopAccountPage.h"
 
-class NewLoginScreen : public PlaceholderPage {
+class ActionButton;
+class LinkLine;
+class QCheckBox;
+class TextFormField;
+
+// The desktop sign-in page. A ticked "Keep me logged in" saves the session for the next start.
+class NewLoginScreen : public DesktopAccountPage {
     Q_OBJECT
 public:
     NewLoginScreen();
+
+    TextFormField* emailField() const { return m_email; }
+    TextFormField* passwordField() const { return m_password; }
+    QCheckBox* keepLoggedIn() const { return m_keep; }
+    ActionButton* loginButton() const { return m_login; }
+    LinkLine* forgotPasswordLink() const { return m_forgot; }
+    LinkLine* signUpLink() const { return m_signUp; }
+
+    void loginUser(const QString& email, const QString& password);
+
+private:
+    void submit();
+
+    TextFormField* m_email;
+    TextFormField* m_password;
+    QCheckBox* m_keep;
+    ActionButton* m_login;
+    LinkLine* m_forgot;
+    LinkLine* m_signUp;
 };

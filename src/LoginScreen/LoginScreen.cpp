@@ -1,5 +1,3 @@
 #include "LoginScreen/LoginScreen.h"
 
-LoginScreen::LoginScreen() : PlaceholderPage(QStringLiteral("Login"))
-{
-}
+LoginScreen::LoginScreen() : PlaceholderPage(QStringLiteral("Login")) {}

@@ -1,0 +1,118 @@
+#include "DesktopScreen/DesktopAccountPage.h"
+
+#include "Widgets/Theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kHeadingSlate = Theme::argb(0xFF34394A);
+const QColor kTitleGrey = Theme::argb(0xFF666666);
+constexpr int kTopGap = 50;
+constexpr int kLogoMaxWidth = 260;
+} // namespace
+
+DesktopAccountPage::DesktopAccountPage(const QString& heading, const QString& title,
+                                       int fixedMargin, QWidget* parent)
+    : Page(parent), m_scroll(new QScrollArea), m_panel(new QWidget), m_panelLayout(new QVBoxLayout),
+      m_form(new QVBoxLayout), m_picture(new QLabel),
+      m_pictureSource(QStringLiteral(":/assets/images/bg3.jpg")), m_fixedMargin(fixedMargin)
+{
+    setAutoFillBackground(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("accountContent"));
+    content->setStyleSheet(QStringLiteral("#accountContent { background: white; }"));
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_panel, 0, Qt::AlignTop);
+    row->addWidget(m_picture, 0, Qt::AlignTop);
+    row->addStretch();
+    m_scroll->setWidget(content);
+
+    m_panel->setObjectName(QStringLiteral("formPanel"));
+    m_panel->setLayout(m_panelLayout);
+    m_panelLayout->setSpacing(0);
+    m_panelLayout->addSpacing(kTopGap);
+
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logo"));
+    const QPixmap logoPicture(QStringLiteral(":/assets/images/logo2.png"));
+    logo->setPixmap(logoPicture.width() > kLogoMaxWidth
+                        ? logoPicture.scaledToWidth(kLogoMaxWidth, Qt::SmoothTransformation)
+                        : logoPicture);
+    m_panelLayout->addWidget(logo, 0, Qt::AlignLeft);
+    m_panelLayout->addSpacing(20);
+
+    auto* headingLabel = new QLabel(heading);
+    headingLabel->setObjectName(QStringLiteral("heading"));
+    headingLabel->setTextFormat(Qt::PlainText);
+    headingLabel->setFont(Theme::font(35, QFont::Bold));
+    headingLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kHeadingSlate.name()));
+    m_panelLayout->addWidget(headingLabel);
+
+    auto* rule = new QFrame;
+    rule->setFixedHeight(2);
+    rule->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    m_panelLayout->addSpacing(8);
+    m_panelLayout->addWidget(rule);
+    m_panelLayout->addSpacing(20);
+
+    auto* titleLabel = new QLabel(title);
+    titleLabel->setObjectName(QStringLiteral("title"));
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setFont(Theme::font(20, QFont::Bold));
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kTitleGrey.name()));
+    m_panelLayout->addWidget(titleLabel);
+    m_panelLayout->addSpacing(20);
+
+    m_form->setSpacing(12);
+    m_panelLayout->addLayout(m_form);
+    m_panelLayout->addStretch();
+
+    m_picture->setObjectName(QStringLiteral("sidePicture"));
+    m_picture->hide();
+}
+
+int DesktopAccountPage::panelWidth() const
+{
+    return width() < kHalfWidthFrom ? width() : width() / 2;
+}
+
+bool DesktopAccountPage::showsPicture() const
+{
+    return width() > kHalfWidthFrom;
+}
+
+int DesktopAccountPage::formMargin() const
+{
+    if (m_fixedMargin >= 0)
+        return m_fixedMargin;
+    return width() > kWideMarginAbove ? 30 : 10;
+}
+
+void DesktopAccountPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    m_panel->setFixedWidth(panelWidth());
+    const int margin = formMargin();
+    m_panelLayout->setContentsMargins(margin, 0, margin, 30);
+    m_picture->setVisible(showsPicture());
+    if (showsPicture()) {
+        const QSize size(width() / 2, height());
+        m_picture->setFixedSize(size);
+        m_picture->setPixmap(
+            m_pictureSource.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                .copy(QRect(QPoint(0, 0), size)));
+    }
+}

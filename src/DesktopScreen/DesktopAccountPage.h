@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Widgets/Page.h"
+
+#include <QPixmap>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// The look of the desktop account pages: a white form panel, as wide as the window below 900 and
+// half as wide from 900 on, with the side picture at its right only when the window is wider
+// than 900. The panel holds the logo, the heading, a rule, the page's title and then its form;
+// the whole page scrolls vertically.
+class DesktopAccountPage : public Page {
+    Q_OBJECT
+public:
+    static constexpr int kHalfWidthFrom = 900;
+    static constexpr int kWideMarginAbove = 850;
+
+    int panelWidth() const;
+    bool showsPicture() const;
+    int formMargin() const;
+
+protected:
+    // A margin of -1 follows the window: 30 when it is wider than 850, 10 otherwise.
+    DesktopAccountPage(const QString& heading, const QString& title, int fixedMargin = -1,
+                       QWidget* parent = nullptr);
+
+    QVBoxLayout* form() const { return m_form; }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QScrollArea* m_scroll;
+    QWidget* m_panel;
+    QVBoxLayout* m_panelLayout;
+    QVBoxLayout* m_form;
+    QLabel* m_picture;
+    QPixmap m_pictureSource;
+    int m_fixedMargin;
+};

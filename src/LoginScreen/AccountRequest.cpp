@@ -1,0 +1,125 @@
+#include "LoginScreen/AccountRequest.h"
+
+#include "platform/Console.h"
+#include "platform/JsonReader.h"
+#include "platform/Platform.h"
+#include "Session.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+QString compact(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+QString jsonText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        const qint64 whole = qint64(d);
+        return double(whole) == d ? QString::number(whole) : QString::number(d, 'g', 17);
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return compact(value.toObject());
+    }
+    return {};
+}
+
+namespace Account {
+
+QString Reply::shown(const QString& key) const
+{
+    return jsonText(body.value(key));
+}
+
+void post(const QString& endpoint, const Form& form, ConsoleStyle style, const QObject* context,
+          std::function<void(const std::optional<Reply>&)> done)
+{
+    Console::write(Session::apiBaseUrl + endpoint);
+    const RequestLog log = style == ConsoleStyle::Labelled ? RequestLog{} : RequestLog{{}, {}};
+    Platform::current().http().post(
+        endpoint, form, context,
+        [style, done = std::move(done)](const HttpResult& result) {
+            const auto body = result.object();
+            if (!body) {
+                done(std::nullopt);
+                return;
+            }
+            const QString decoded = compact(*body);
+            if (style == ConsoleStyle::Labelled)
+                Console::write(decoded);
+            if (result.status() == 200)
+                Console::write(decoded);
+            done(Reply{result.status(), *body});
+        },
+        log);
+}
+
+std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile)
+{
+    const QJsonValue first = reply.value(QStringLiteral("user_data")).toArray().first();
+    if (first.isObject())
+        Console::write(QStringLiteral("userDataString:  ") + compact(first.toObject()));
+
+    JsonReader record(first);
+    const auto id = record.integer(QStringLiteral("id"));
+    const auto email = record.text(QStringLiteral("email"));
+    const auto firstName = record.text(QStringLiteral("first_name"));
+    // A record without a mobile number still signs the student in, with an empty one.
+    const auto mobileNumber =
+        mobile == Mobile::Read ? record.text(QStringLiteral("mobile")) : std::nullopt;
+    JsonReader top(reply);
+    const auto token = top.text(QStringLiteral("api_token"));
+    if (!record.ok() || !top.ok() || !id || !email || !firstName || !token)
+        return std::nullopt;
+
+    SignIn signIn;
+    signIn.student = {*id, *email, *firstName, first.toObject()};
+    signIn.apiToken = *token;
+    if (mobile == Mobile::Read)
+        signIn.mobile = mobileNumber.value_or(QString());
+    return signIn;
+}
+
+void applySignIn(const SignIn& signIn)
+{
+    Session::userEmail = signIn.student.email;
+    Session::userName = signIn.student.firstName;
+    Session::apiToken = signIn.apiToken;
+    Session::studentId = signIn.student.id;
+    Session::customerId = signIn.student.id;
+    if (signIn.mobile)
+        Session::userMobile = *signIn.mobile;
+    Session::examCategoryId = 1;
+}
+
+std::optional<qint64> typedCode(const QString& text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral(R"(\A[+-]?[0-9]+\z)"));
+    if (!wholeNumber.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+bool codeMatches(const QJsonValue& sent, qint64 typed)
+{
+    return sent.isDouble() && sent.toDouble() == double(typed);
+}
+
+} // namespace Account

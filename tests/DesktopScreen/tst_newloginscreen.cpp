@@ -1,0 +1,314 @@
+#include "support/TestApp.h"
+
+#include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/NewForgetPassword.h"
+#include "DesktopScreen/NewLoginScreen.h"
+#include "DesktopScreen/NewSignUpScreen.h"
+#include "LoginScreen/AccountTestHelpers.h"
+#include "MyApp.h"
+#include "platform/Platform.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/NotificationsListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Session.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace AccountTest;
+
+class TestNewLoginScreen : public QObject {
+    Q_OBJECT
+
+    NewLoginScreen* open(TestApp& app)
+    {
+        auto* page = new NewLoginScreen;
+        app.navigator().push(page);
+        return page;
+    }
+
+    void signIn(NewLoginScreen* page, const QString& email = "asha@zentrova.example",
+                const QString& password = "secret1")
+    {
+        type(page->emailField(), email);
+        type(page->passwordField(), password);
+        press(page->loginButton());
+    }
+
+private Q_SLOTS:
+    void validatesOnlyOnPress_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("emailError");
+        QTest::addColumn<QString>("passwordError");
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "Email is required"
+                                    << "Please enter Password";
+        QTest::newRow("blanks only") << "   "
+                                     << "secret1"
+                                     << "Please enter a valid email"
+                                     << "";
+        QTest::newRow("no at sign") << "asha.zentrova.example"
+                                    << "secret1"
+                                    << "Please enter a valid email"
+                                    << "";
+        QTest::newRow("blank before") << " asha@zentrova.example"
+                                      << "secret1"
+                                      << "Please enter a valid email"
+                                      << "";
+        QTest::newRow("five characters") << "ASHA@ZENTROVA.EXAMPLE"
+                                         << "12345"
+                                         << ""
+                                         << "Password should be atleast 6 characters";
+        QTest::newRow("six characters") << "ASHA@ZENTROVA.EXAMPLE"
+                                        << "12345 "
+                                        << ""
+                                        << "";
+    }
+    void validatesOnlyOnPress()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(QString, emailError);
+        QFETCH(QString, passwordError);
+        TestApp app;
+        app.backend().onJson("/login", R"({"success":false,"message":"No"})");
+        auto* page = open(app);
+        type(page->emailField(), email);
+        type(page->passwordField(), password);
+        QCOMPARE(page->emailField()->errorText(), QString()); // nothing while typing
+
+        ConsoleCapture console;
+        press(page->loginButton());
+        QCOMPARE(page->emailField()->errorText(), emailError);
+        QCOMPARE(page->passwordField()->errorText(), passwordError);
+        const bool valid = emailError.isEmpty() && passwordError.isEmpty();
+        QCOMPARE(page->loginButton()->isBusy(), valid);
+        QCOMPARE(console.contains("object"), valid);
+        if (valid) {
+            QVERIFY(app.backend().waitFor("/login"));
+            QCOMPARE(app.backend().last("/login").field("password"), password);
+        }
+    }
+
+    void keptSignInSendsAndSavesWhatWasTyped()
+    {
+        TestApp app;
+        Session::deviceIp = "203.0.113.7";
+        Session::deviceId = "machine-1";
+        Session::deviceToken = "null";
+        app.backend().on("/login", ScriptedReply::json(testData("account_signin.json")).after(300));
+        auto* page = open(app);
+        click(page->keepLoggedIn());
+        QVERIFY(page->keepLoggedIn()->isChecked());
+        ConsoleCapture console;
+        signIn(page, "Asha@Zentrova.example", "pass word ");
+        QVERIFY(app.backend().waitFor("/login"));
+        // Edits while the attempt runs change neither the request nor what is saved.
+        type(page->emailField(), "other@zentrova.example");
+        type(page->passwordField(), "edited1");
+
+        const RecordedRequest request = app.backend().last("/login");
+        QCOMPARE(request.fieldNames(), QStringList({"email", "password", "device_type", "device_ip",
+                                                    "device_token", "device_id"}));
+        QCOMPARE(request.field("email"), QString("Asha@Zentrova.example"));
+        QCOMPARE(request.field("password"), QString("pass word "));
+        QCOMPARE(request.field("device_type"), QString("Windows"));
+        QCOMPARE(request.field("device_ip"), QString("203.0.113.7"));
+        QCOMPARE(request.field("device_token"), QString("null"));
+        QCOMPARE(request.field("device_id"), QString("machine-1"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator().topAs<LayoutScreen>(), 5000);
+        QCOMPARE(Session::studentId, 7);
+        QCOMPARE(Session::customerId, 7);
+        QCOMPARE(Session::apiToken, QString("tok-7f3a"));
+        QCOMPARE(Session::userEmail, QString("asha@zentrova.example"));
+        QCOMPARE(Session::userName, QString("Asha"));
+        QCOMPARE(Session::userMobile, QString("9876543210"));
+        QCOMPARE(Session::examCategoryId, 1);
+        QVERIFY(app.registry().isCreated<NotificationsListProvider>());
+        QVERIFY(app.registry().isCreated<HomeScreenProvider>());
+        QVERIFY(!page->loginButton()->isBusy());
+        QCOMPARE(snackBar(), QString()); // the desktop sign-in shows no message
+
+        QTRY_VERIFY_WITH_TIMEOUT(app.preferences().contains("LoginUser"), 10000);
+        QCOMPARE(app.preferences().value("customers_id").toInt(), 7);
+        QCOMPARE(app.preferences().value("mobile").toString(), QString("9876543210"));
+        QCOMPARE(app.preferences().value("email").toString(), QString("Asha@Zentrova.example"));
+        QCOMPARE(app.readSecret("pass"), QString("pass word "));
+        QCOMPARE(app.readSecret("api_token"), QString("tok-7f3a"));
+        QVERIFY(console.contains("userDataString:  {"));
+        QVERIFY(!console.contains("tok-7f3a"));
+        QVERIFY(!console.contains("pass word"));
+    }
+
+    void unkeptSignInLeavesTheStoreAlone()
+    {
+        TestApp app;
+        app.preferences().setValue("LoginUser", true); // an earlier, kept sign-in
+        app.preferences().setValue("customers_id", 2);
+        app.backend().onJson("/login", testData("account_signin.json"));
+        auto* page = open(app);
+        signIn(page);
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator().topAs<LayoutScreen>(), 5000);
+        QCOMPARE(Session::studentId, 7);
+        QTest::qWait(300);
+        QStringList keys = app.preferences().keys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({"LoginUser", "customers_id"}));
+        QCOMPARE(app.preferences().value("customers_id").toInt(), 2);
+        QCOMPARE(app.readSecret("api_token"), QString());
+    }
+
+    void unacceptedRepliesSignNobodyIn_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("snack");
+        QTest::newRow("refused") << 200
+                                 << QByteArray(R"({"success":false,"message":"Invalid  email "})")
+                                 << "Invalid  email ";
+        QTest::newRow("success as text")
+            << 200 << QByteArray(R"({"success":"true","message":"Check mail"})") << "Check mail";
+        QTest::newRow("no message") << 200 << QByteArray(R"({"success":false})") << "null";
+        QTest::newRow("status 401")
+            << 401 << QByteArray(R"({"success":false,"message":"Unauthorised"})") << "";
+        QTest::newRow("status 500 with success") << 500 << testData("account_signin.json") << "";
+        QTest::newRow("empty user_data")
+            << 200 << QByteArray(R"({"success":true,"api_token":"t","user_data":[]})") << "";
+        QTest::newRow("id as text")
+            << 200
+            << QByteArray(R"({"success":true,"api_token":"t","user_data":)"
+                          R"([{"id":"7","email":"a@b.co","first_name":"A"}]})")
+            << "";
+        QTest::newRow("mobile as number")
+            << 200
+            << QByteArray(R"({"success":true,"api_token":"t","user_data":)"
+                          R"([{"id":7,"email":"a@b.co","first_name":"A","mobile":98765}]})")
+            << "";
+        QTest::newRow("no token") << 200
+                                  << QByteArray(R"({"success":true,"user_data":)"
+                                                R"([{"id":7,"email":"a@b.co","first_name":"A"}]})")
+                                  << "";
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << "";
+    }
+    void unacceptedRepliesSignNobodyIn()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, snack);
+        TestApp app;
+        app.backend().onJson("/login", body, status);
+        auto* page = open(app);
+        click(page->keepLoggedIn());
+        signIn(page);
+        QVERIFY(app.backend().waitFor("/login"));
+        QTRY_VERIFY(!page->loginButton()->isBusy());
+        QCOMPARE(snackBar(), snack);
+        QCOMPARE(app.navigator().top(), page);
+        QCOMPARE(Session::studentId, 0);
+        QCOMPARE(Session::apiToken, QString());
+        QCOMPARE(page->emailField()->text(), QString("asha@zentrova.example"));
+        QTest::qWait(200);
+        QVERIFY(app.preferences().keys().isEmpty());
+    }
+
+    void droppedConnectionBringsTheButtonBack()
+    {
+        TestApp app;
+        app.backend().on("/login", ScriptedReply::dropped());
+        auto* page = open(app);
+        signIn(page);
+        QVERIFY(page->loginButton()->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->loginButton()->isBusy(), 5000);
+        QCOMPARE(snackBar(), QString());
+        QCOMPARE(app.navigator().top(), page);
+    }
+
+    void recordWithoutMobileStillSignsIn()
+    {
+        TestApp app;
+        app.backend().onJson("/login",
+                             R"({"success":true,"api_token":"tok-1","user_data":)"
+                             R"([{"id":3,"email":"b@zentrova.example","first_name":"Ben",)"
+                             R"("mobile":null}]})");
+        Session::userMobile = "from before";
+        auto* page = open(app);
+        click(page->keepLoggedIn());
+        signIn(page);
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator().topAs<LayoutScreen>(), 5000);
+        QCOMPARE(Session::studentId, 3);
+        QCOMPARE(Session::userMobile, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(app.preferences().contains("LoginUser"), 10000);
+        QCOMPARE(app.preferences().value("mobile").toString(), QString());
+    }
+
+    void keepBoxOnlyAnswersToItself()
+    {
+        TestApp app;
+        auto* page = open(app);
+        QLabel* label = nullptr;
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            if (l->text() == "Keep me logged in")
+                label = l;
+        }
+        QVERIFY(label);
+        click(label);
+        QVERIFY(!page->keepLoggedIn()->isChecked());
+        click(page->keepLoggedIn());
+        QVERIFY(page->keepLoggedIn()->isChecked());
+
+        QVERIFY(page->passwordField()->isObscured());
+        eye(page->passwordField())->trigger();
+        QVERIFY(!page->passwordField()->isObscured());
+        eye(page->passwordField())->trigger();
+        QVERIFY(page->passwordField()->isObscured());
+    }
+
+    void linksWorkEvenWhileBusy()
+    {
+        TestApp app;
+        app.backend().on("/login", ScriptedReply::json(R"({"success":false})").after(2000));
+        auto* page = open(app);
+        signIn(page);
+        QVERIFY(page->loginButton()->isBusy());
+        click(page->forgotPasswordLink());
+        QVERIFY(app.navigator().topAs<NewForgetPassword>());
+        app.navigator().pop();
+        click(page->signUpLink());
+        QVERIFY(app.navigator().topAs<NewSignUpScreen>());
+    }
+
+    void layoutFollowsTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("850") << 850 << 850 << false << 10;
+        QTest::newRow("899") << 899 << 899 << false << 30;
+        QTest::newRow("900") << 900 << 450 << false << 30;
+        QTest::newRow("901") << 901 << 450 << true << 30;
+    }
+    void layoutFollowsTheWindowWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, panel);
+        QFETCH(bool, picture);
+        QFETCH(int, margin);
+        TestApp app;
+        app.root().resize(width, 800);
+        auto* page = open(app);
+        QTRY_COMPARE(page->width(), width);
+        QCOMPARE(page->panelWidth(), panel);
+        QCOMPARE(page->showsPicture(), picture);
+        QCOMPARE(page->formMargin(), margin);
+        QTRY_COMPARE(page->findChild<QWidget*>("formPanel")->width(), panel);
+        QCOMPARE(page->findChild<QLabel*>("sidePicture")->isVisible(), picture);
+    }
+};
+
+QTEST_MAIN(TestNewLoginScreen)
+#include "tst_newloginscreen.moc"
