@@ -82,36 +82,59 @@ private Q_SLOTS:
     void savedSessionOpensTheSignedInPage_data()
     {
         QTest::addColumn<OperatingSystem>("system");
+        QTest::addColumn<bool>("withId");
         QTest::addColumn<QString>("page");
-        QTest::newRow("Linux") << OperatingSystem::Other << "LayoutScreen";
-        QTest::newRow("Android") << OperatingSystem::Android << "Home";
+        QTest::newRow("Linux") << OperatingSystem::Other << true << "LayoutScreen";
+        QTest::newRow("Android") << OperatingSystem::Android << true << "Home";
+        QTest::newRow("Linux, no customers_id")
+            << OperatingSystem::Other << false << "LayoutScreen";
     }
     void savedSessionOpensTheSignedInPage()
     {
         QFETCH(OperatingSystem, system);
+        QFETCH(bool, withId);
         QFETCH(QString, page);
         TestApp app;
         storeSession(app, true);
+        if (!withId)
+            app.preferences().remove("customers_id");
+        Session::deviceIp = "203.0.113.7";
+        Session::deviceId = "machine-1";
+        Session::deviceName = "ThinkBook 14";
+        Session::deviceToken = "null";
+        // The replies come late: the first page opens on time regardless.
+        app.backend().on("/index", ScriptedReply::json(testData("index.json")).after(3000));
+        app.backend().on("/notifications",
+                         ScriptedReply::json(testData("notifications.json")).after(3000));
         ConsoleCapture console;
         QElapsedTimer clock;
         clock.start();
         app.root().showFirstPage(system);
 
         // The loads start right after the restore, long before the first page.
-        QTRY_VERIFY_WITH_TIMEOUT(app.registry().isCreated<NotificationsListProvider>(), 1500);
-        QCOMPARE(app.registry().createdNames(),
-                 (QList<QByteArray>{"HomeScreenProvider", "NotificationsListProvider"}));
+        QVERIFY(app.backend().waitFor("/index", 1, 1500));
+        const qint64 loadsAt = clock.elapsed();
+        QVERIFY(app.backend().waitFor("/notifications", 1, 1500));
         QVERIFY(app.navigator().topAs<SplashHostPage>());
         QVERIFY(console.contains("SSSSSSS1"));
-        QCOMPARE(Session::studentId, 7);
-        QCOMPARE(Session::customerId, 7);
-        QCOMPARE(Session::apiToken, QString("tok-abc"));
-        QCOMPARE(Session::examCategoryId, 1);
-        const qint64 loadsAt = clock.elapsed();
+        const QString id = withId ? "7" : "0";
+        const RecordedRequest index = app.backend().last("/index");
+        QCOMPARE(index.fieldNames(),
+                 QStringList({"exam_category_id", "student_id", "device_type", "device_ip",
+                              "device_token", "api_token", "device_id", "device_name"}));
+        const QStringList values = {index.field("exam_category_id"), index.field("student_id"),
+                                    index.field("device_type"),      index.field("device_ip"),
+                                    index.field("device_token"),     index.field("api_token"),
+                                    index.field("device_id"),        index.field("device_name")};
+        QCOMPARE(values, (QStringList{"1", id, Session::deviceType, "203.0.113.7", "null",
+                                      "tok-abc", "machine-1", "ThinkBook 14"}));
+        QCOMPARE(app.backend().last("/notifications").fieldNames(), QStringList({"page"}));
+        QCOMPARE(app.backend().last("/notifications").field("page"), QString("1"));
+        QCOMPARE(Session::customerId, id.toInt());
 
         QTRY_VERIFY_WITH_TIMEOUT(!app.navigator().topAs<SplashHostPage>(), 6000);
         const qint64 elapsed = clock.elapsed() - loadsAt;
-        QVERIFY2(elapsed >= 1500 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 1500 && elapsed < 2800, qPrintable(QString::number(elapsed)));
         QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
         auto* splash = app.navigator().pages().first()->findChild<ConstentSplashScreen*>();
         QVERIFY(splash->isLoggedIn());

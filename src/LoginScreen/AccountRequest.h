@@ -62,7 +62,3 @@ std::optional<qint64> typedCode(const QString& text);
 bool codeMatches(const QJsonValue& sent, qint64 typed);
 
 } // namespace Account
-
-// A JSON value as text, the way a snack bar shows it: texts as they are, null and absent as
-// "null", anything else in its JSON form.
-QString jsonText(const QJsonValue& value);
