@@ -132,6 +132,12 @@ QPainterPath iconPath(AccountIcon icon)
         p.lineTo(12, 15);
         p.lineTo(17, 10);
         break;
+    case AccountIcon::Menu:
+        for (const double y : {6.0, 12.0, 18.0}) {
+            p.moveTo(3, y);
+            p.lineTo(21, y);
+        }
+        break;
     }
     return p;
 }

@@ -20,6 +20,7 @@ enum class AccountIcon {
     Logout,
     Delete,
     DropDown,
+    Menu,
 };
 
 QIcon accountIcon(AccountIcon icon, const QColor& color, int size = 24);

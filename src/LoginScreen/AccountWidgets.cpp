@@ -153,7 +153,8 @@ ActionButton::ActionButton(const QString& label, QWidget* parent)
     progressLayout->addWidget(m_progress, 0, Qt::AlignCenter);
     m_stack->addWidget(m_button);
     m_stack->addWidget(progressBox);
-    setMinimumHeight(kButtonHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(kButtonHeight);
 }
 
 void ActionButton::setBusy(bool busy)

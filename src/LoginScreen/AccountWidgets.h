@@ -21,6 +21,8 @@ public:
 
     TextFormField(const QString& label, const QString& hint, Rule rule, QWidget* parent = nullptr);
 
+    void setRule(Rule rule) { m_rule = std::move(rule); }
+
     QLineEdit* edit() const { return m_edit; }
     QString text() const { return m_edit->text(); }
     void setText(const QString& text) { m_edit->setText(text); }

@@ -1,3 +1,124 @@
 #include "LoginScreen/LoginScreen.h"
 
-LoginScreen::LoginScreen() : PlaceholderPage(QStringLiteral("Login")) {}
+#include "LoginScreen/AccountIcons.h"
+#include "LoginScreen/AccountRequest.h"
+#include "LoginScreen/AccountWidgets.h"
+#include "LoginScreen/ForegtPasswordScreen.h"
+#include "platform/Console.h"
+#include "Provider/GetCartProvider.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/NotificationsListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/Home.h"
+#include "Session.h"
+#include "Widgets/DialogPage.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kIconGrey = Theme::argb(0xFF757575);
+}
+
+LoginScreen::LoginScreen()
+    : MobileAccountPage(QStringLiteral(":/assets/images/logo2.png"),
+                        QStringLiteral("LOGIN TO YOUR ACCOUNT")),
+      m_email(new TextFormField(QString(), QStringLiteral("Email Address"),
+                                Rules::email(QStringLiteral("Email is Required *"),
+                                             QStringLiteral("Enter valid email id")))),
+      m_password(new TextFormField(QString(), QStringLiteral("Password"),
+                                   Rules::password(QStringLiteral("Password is Required *")))),
+      m_login(new ActionButton(QStringLiteral("LOGIN"))),
+      m_forgot(new LinkLine(QString(), QStringLiteral("FORGOT PASSWORD ?"), Theme::brandNavy,
+                            Theme::brandNavy, 14, true))
+{
+    m_email->setLeadingIcon(accountIcon(AccountIcon::Mail, kIconGrey));
+    m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_password->setLeadingIcon(accountIcon(AccountIcon::Lock, kIconGrey));
+    m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhHiddenText);
+    m_password->addVisibilityToggle();
+
+    form()->addWidget(m_email);
+    form()->addWidget(m_password);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->addStretch();
+    linkRow->addWidget(m_forgot);
+    form()->addLayout(linkRow);
+    form()->addSpacing(10);
+    form()->addWidget(m_login);
+
+    connect(m_login, &ActionButton::clicked, this, &LoginScreen::submit);
+    connect(m_forgot, &LinkLine::clicked, this,
+            [] { Navigator::current().push(new ForegtPasswordScreen); });
+
+    Console::write(Session::deviceIp);
+    Console::write(Session::deviceType);
+    getLoginDetails();
+}
+
+void LoginScreen::getLoginDetails()
+{
+    readTypedLogin(this, [this](const TypedLogin& typed) {
+        // The stored values arrive a moment later; what the student typed meanwhile stays.
+        if (m_email->text().isEmpty())
+            m_email->setText(typed.email);
+        if (m_password->text().isEmpty())
+            m_password->setText(typed.password);
+    });
+}
+
+void LoginScreen::submit()
+{
+    if (!validateAll({m_email, m_password})) {
+        Console::write(QStringLiteral("Not Validated"));
+        return;
+    }
+    loginUser(m_email->text(), m_password->text());
+    Console::write(QStringLiteral("Validated"));
+}
+
+void LoginScreen::loginUser(const QString& email, const QString& password)
+{
+    m_login->setBusy(true);
+    const Form form = {{QStringLiteral("email"), email},
+                       {QStringLiteral("password"), password},
+                       {QStringLiteral("device_type"), Session::deviceType},
+                       {QStringLiteral("device_ip"), Session::deviceIp},
+                       {QStringLiteral("device_token"), Session::deviceToken},
+                       {QStringLiteral("device_id"), Session::deviceId},
+                       {QStringLiteral("device_name"), Session::deviceName}};
+    Account::post(
+        QStringLiteral("/login"), form, Account::ConsoleStyle::Bare, this,
+        [this, email, password](const std::optional<Account::Reply>& reply) {
+            m_login->setBusy(false);
+            if (!reply || !reply->isOk())
+                return;
+            if (!reply->succeeded()) {
+                Navigator::current().showSnackBar(reply->shown(QStringLiteral("message")));
+                return;
+            }
+            const auto signIn = Account::readSignIn(reply->body, Account::Mobile::Ignored);
+            if (!signIn)
+                return;
+            Account::applySignIn(*signIn);
+            // The pre-fill keeps what was sent, not what the fields hold by now.
+            saveSession(signIn->student, signIn->apiToken, std::nullopt,
+                        TypedLogin{email, password});
+            state<HomeScreenProvider>().loadHomeScreenDetails();
+            state<GetCartProvider>().loadCartDetails();
+            state<NotificationsListProvider>().loadNotificationsList();
+            Navigator::current().showSnackBar(reply->shown(QStringLiteral("message")));
+            Navigator::current().push(new Home);
+        });
+}
+
+bool LoginScreen::canPop()
+{
+    Navigator::current().push(new ConfirmDialog(QStringLiteral("Exit App"),
+                                                QStringLiteral("Do you want to exit an App?"),
+                                                [] { QCoreApplication::exit(0); }));
+    return false;
+}

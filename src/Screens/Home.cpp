@@ -1,16 +1,27 @@
 #include "Screens/Home.h"
 
+#include "LoginScreen/AccountIcons.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Drawer.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 
 #include <QCoreApplication>
+#include <QToolButton>
 
 Home::Home() : PlaceholderPage(QStringLiteral("Home"))
 {
     auto& home = state<HomeScreenProvider>();
     showBusyOf(home, [&home] { return home.isLoading; });
+
+    auto* menu = new QToolButton(this);
+    menu->setObjectName(QStringLiteral("drawerButton"));
+    menu->setIcon(accountIcon(AccountIcon::Menu, Qt::black));
+    menu->setIconSize(QSize(24, 24));
+    menu->setAutoRaise(true);
+    menu->move(8, 8);
+    connect(menu, &QToolButton::clicked, this, [this] { MainDrawer::open(this); });
 }
 
 bool Home::canPop()

@@ -1,0 +1,56 @@
+#include "LoginScreen/ForegtPasswordScreen.h"
+
+#include "LoginScreen/AccountIcons.h"
+#include "LoginScreen/AccountRequest.h"
+#include "LoginScreen/AccountWidgets.h"
+#include "LoginScreen/LoginScreen.h"
+#include "LoginScreen/VerificationScreen.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QVBoxLayout>
+
+ForegtPasswordScreen::ForegtPasswordScreen()
+    : MobileAccountPage(QStringLiteral(":/assets/images/forget_img.JPG"),
+                        QStringLiteral("FORGOT PASSWORD")),
+      m_email(new TextFormField(QString(), QStringLiteral("Enter Your Email"),
+                                Rules::email(QStringLiteral("Email is Required *"),
+                                             QStringLiteral("Enter valid email id")))),
+      m_next(new ActionButton(QStringLiteral("NEXT"))), m_back(backToLoginLink())
+{
+    m_email->setLeadingIcon(accountIcon(AccountIcon::Mail, Theme::argb(0xFF757575)));
+    m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    form()->addWidget(m_email);
+    form()->addSpacing(10);
+    form()->addWidget(m_next);
+    form()->addSpacing(20);
+    form()->addWidget(m_back);
+
+    connect(m_next, &ActionButton::clicked, this, &ForegtPasswordScreen::submit);
+    connect(m_back, &LinkLine::clicked, this, [] { Navigator::current().push(new LoginScreen); });
+}
+
+void ForegtPasswordScreen::submit()
+{
+    if (m_email->validate())
+        foregtPassword2(m_email->text());
+}
+
+void ForegtPasswordScreen::foregtPassword2(const QString& email)
+{
+    m_next->setBusy(true);
+    Account::post(QStringLiteral("/forget-password"), {{QStringLiteral("email"), email}},
+                  Account::ConsoleStyle::Labelled, this,
+                  [this, email](const std::optional<Account::Reply>& reply) {
+                      m_next->setBusy(false);
+                      if (!reply || !reply->isOk())
+                          return;
+                      if (!reply->succeeded()) {
+                          Navigator::current().showSnackBar(
+                              QStringLiteral("Something Went to Be Wrong "));
+                          return;
+                      }
+                      Navigator::current().push(
+                          new VerificationScreen(reply->body.value(QStringLiteral("otp")), email));
+                  });
+}

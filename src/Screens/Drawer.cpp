@@ -1,0 +1,393 @@
+#include "Screens/Drawer.h"
+
+#include "BuildSettings.h"
+#include "DesktopScreen/DeskTopView/GetExamScreen.h"
+#include "ForgetSignedInStudent.h"
+#include "LoginScreen/AccountIcons.h"
+#include "LoginScreen/LoginScreen.h"
+#include "platform/Console.h"
+#include "platform/Platform.h"
+#include "Provider/AllAnalysisProvider.h"
+#include "Provider/AllTestListProveder.h"
+#include "Provider/HomeScreenProvider.h"
+#include "Provider/MenusProveder.h"
+#include "Provider/NotificationsListProvider.h"
+#include "Provider/OrderListProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/AnalyzeScreen.h"
+#include "Screens/HelpScreen.h"
+#include "Screens/Home.h"
+#include "Screens/OrderList.h"
+#include "Session.h"
+#include "Widgets/DialogPage.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kHighlight = Theme::argb(0xFFEEEEEE);
+const QColor kIconGrey = Theme::argb(0xFF757575);
+const QColor kNearBlack = Theme::argb(0xFF212121);
+const QColor kDeleteRed = Theme::argb(0xFFE53935);
+const QColor kSocialBlue = Theme::argb(0xFF1E6FD9);
+constexpr int kAvatar = 90;
+constexpr int kItemIcon = 24;
+constexpr int kSocialIcon = 26;
+
+QPixmap avatar(const QString& initial)
+{
+    QPixmap pixmap(kAvatar * 2, kAvatar * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Theme::brandNavy);
+    p.drawEllipse(QRectF(0, 0, kAvatar, kAvatar));
+    p.setPen(Qt::white);
+    p.setFont(Theme::font(45, QFont::Bold));
+    p.drawText(QRectF(0, 0, kAvatar, kAvatar), Qt::AlignCenter, initial);
+    return pixmap;
+}
+
+// The service's profile page on the social network: a blue disc with three linked dots.
+QPixmap socialSymbol()
+{
+    QPixmap pixmap(kSocialIcon * 2, kSocialIcon * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSocialBlue);
+    p.drawEllipse(QRectF(0, 0, kSocialIcon, kSocialIcon));
+    p.scale(kSocialIcon / 24.0, kSocialIcon / 24.0);
+    p.setPen(QPen(Qt::white, 1.6));
+    p.drawLine(QPointF(8, 12), QPointF(16, 7.5));
+    p.drawLine(QPointF(8, 12), QPointF(16, 16.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const QPointF& dot : {QPointF(8, 12), QPointF(16, 7.5), QPointF(16, 16.5)})
+        p.drawEllipse(dot, 2.4, 2.4);
+    return pixmap;
+}
+
+// A picture that opens one of the service's pages when tapped.
+class SocialLink : public QLabel {
+public:
+    SocialLink(const QPixmap& picture, QString address) : m_address(std::move(address))
+    {
+        setPixmap(picture);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            Platform::current().links().launch(m_address, LinkOpener::Source::Setting);
+    }
+
+private:
+    QString m_address;
+};
+} // namespace
+
+DrawerItem::DrawerItem(const QIcon& icon, const QString& title, const QColor& titleColor,
+                       QWidget* parent)
+    : QWidget(parent), m_title(new QLabel(title))
+{
+    setObjectName(QStringLiteral("drawerItem"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(52);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 4, 16, 4);
+    row->setSpacing(28);
+    auto* iconLabel = new QLabel;
+    iconLabel->setFixedSize(kItemIcon, kItemIcon);
+    if (!icon.isNull())
+        iconLabel->setPixmap(icon.pixmap(kItemIcon, kItemIcon));
+    row->addWidget(iconLabel);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(Theme::font(18));
+    m_title->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(titleColor.name()));
+    row->addWidget(m_title, 1);
+    setHighlighted(false);
+}
+
+QString DrawerItem::title() const
+{
+    return m_title->text();
+}
+
+void DrawerItem::setHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    setStyleSheet(QStringLiteral("#drawerItem { background: %1; }")
+                      .arg(highlighted ? kHighlight.name() : QStringLiteral("white")));
+}
+
+void DrawerItem::setTrailingIcon(const QIcon& icon)
+{
+    if (!m_trailing) {
+        m_trailing = new QLabel;
+        layout()->addWidget(m_trailing);
+    }
+    m_trailing->setPixmap(icon.pixmap(kItemIcon, kItemIcon));
+}
+
+void DrawerItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+MainDrawer* MainDrawer::open(QWidget* host)
+{
+    auto* drawer = new MainDrawer(host);
+    drawer->show();
+    drawer->raise();
+    return drawer;
+}
+
+MainDrawer::MainDrawer(QWidget* host)
+    : QWidget(host), m_panel(new QWidget(this)), m_initial(new QLabel), m_name(new QLabel),
+      m_email(new QLabel)
+{
+    setObjectName(QStringLiteral("mainDrawer"));
+    m_panel->setObjectName(QStringLiteral("drawerPanel"));
+    m_panel->setAttribute(Qt::WA_StyledBackground, true);
+    m_panel->setStyleSheet(QStringLiteral("#drawerPanel, #drawerList { background: white; }"));
+    host->installEventFilter(this);
+
+    auto* column = new QVBoxLayout(m_panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(50);
+    column->addWidget(m_initial, 0, Qt::AlignHCenter);
+    column->addSpacing(5);
+    m_name->setTextFormat(Qt::PlainText);
+    m_name->setFont(Theme::font(18, QFont::Bold));
+    m_name->setStyleSheet(QStringLiteral("color: %1;").arg(kNearBlack.name()));
+    m_email->setTextFormat(Qt::PlainText);
+    m_email->setStyleSheet(QStringLiteral("color: grey;"));
+    m_email->setFont(Theme::font(14));
+    column->addWidget(m_name, 0, Qt::AlignHCenter);
+    column->addWidget(m_email, 0, Qt::AlignHCenter);
+    column->addSpacing(10);
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* listWidget = new QWidget;
+    listWidget->setObjectName(QStringLiteral("drawerList"));
+    auto* list = new QVBoxLayout(listWidget);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    scroll->setWidget(listWidget);
+    column->addWidget(scroll, 1);
+
+    const auto icon = [](AccountIcon kind) { return accountIcon(kind, kIconGrey); };
+    addItem(list, icon(AccountIcon::Home), QStringLiteral("Home"), &MainDrawer::openHome,
+            kNearBlack);
+    addItem(list, icon(AccountIcon::Document), QStringLiteral("Practice Test"),
+            &MainDrawer::togglePracticeTest, kNearBlack)
+        ->setTrailingIcon(icon(AccountIcon::DropDown));
+    const QList<std::pair<QString, int>> testTypes = {{QStringLiteral("Area Mocks"), 1},
+                                                      {QStringLiteral("Sectional Mocks"), 2},
+                                                      {QStringLiteral("Mini Mocks"), 4},
+                                                      {QStringLiteral("Full Mocks"), 5}};
+    for (const auto& [title, testType] : testTypes) {
+        auto* row = new DrawerItem(QIcon(), title, kIconGrey);
+        connect(row, &DrawerItem::clicked, this,
+                [this, testType = testType] { openTests(testType); });
+        list->addWidget(row);
+        m_items << row;
+        m_testTypes << row;
+    }
+    addItem(list, icon(AccountIcon::Analytics), QStringLiteral("Analyse"),
+            &MainDrawer::openAnalysis, kNearBlack);
+    addItem(list, icon(AccountIcon::List), QStringLiteral("My Courses"), &MainDrawer::openMyCourses,
+            kNearBlack);
+    addItem(list, icon(AccountIcon::Help), QStringLiteral("Support"), &MainDrawer::openSupport,
+            kNearBlack);
+    addItem(list, icon(AccountIcon::Logout), QStringLiteral("Log Out"), &MainDrawer::logOut,
+            kNearBlack);
+    addItem(list, accountIcon(AccountIcon::Delete, kDeleteRed), QStringLiteral("Delete Account"),
+            &MainDrawer::confirmDeletion, kDeleteRed);
+    list->addStretch();
+
+    column->addSpacing(20);
+    auto* follow = new QHBoxLayout;
+    follow->setSpacing(15);
+    follow->addStretch();
+    auto* followLabel = new QLabel(QStringLiteral("Follow us on : -"));
+    followLabel->setFont(Theme::font(18, QFont::Bold));
+    follow->addWidget(followLabel);
+    const auto picture = [](const QString& name) {
+        return QPixmap(name).scaled(kSocialIcon, kSocialIcon, Qt::KeepAspectRatio,
+                                    Qt::SmoothTransformation);
+    };
+    m_social = {new SocialLink(socialSymbol(), QString::fromUtf8(BuildSettings::socialProfileUrl)),
+                new SocialLink(picture(QStringLiteral(":/assets/images/f2.png")),
+                               QString::fromUtf8(BuildSettings::videoChannelUrl)),
+                new SocialLink(picture(QStringLiteral(":/assets/images/f3.png")),
+                               QString::fromUtf8(BuildSettings::photoPageUrl))};
+    for (QWidget* link : m_social)
+        follow->addWidget(link);
+    follow->addStretch();
+    column->addLayout(follow);
+    column->addSpacing(10);
+
+    connect(&state<MenusProveder>(), &ChangeNotifier::changed, this, &MainDrawer::refresh);
+    refresh();
+    placeOverHost();
+}
+
+DrawerItem* MainDrawer::addItem(QVBoxLayout* list, const QIcon& icon, const QString& title,
+                                void (MainDrawer::*action)(), const QColor& titleColor)
+{
+    auto* row = new DrawerItem(icon, title, titleColor);
+    connect(row, &DrawerItem::clicked, this, action);
+    list->addWidget(row);
+    m_items << row;
+    return row;
+}
+
+DrawerItem* MainDrawer::item(const QString& title) const
+{
+    for (DrawerItem* row : m_items) {
+        if (row->title() == title && !row->isHidden())
+            return row;
+    }
+    return nullptr;
+}
+
+QString MainDrawer::initial() const
+{
+    return m_initial->property("initial").toString();
+}
+
+void MainDrawer::refresh()
+{
+    // The header follows the session values, which nobody announces, so it is read anew here.
+    const QString name = Session::userName;
+    // No name, no letter: the circle stays empty.
+    const QString letter = name.isEmpty() ? QString() : QString(name.at(0));
+    m_initial->setProperty("initial", letter);
+    m_initial->setPixmap(avatar(letter));
+    m_name->setText(name);
+    m_email->setText(Session::userEmail);
+
+    const QString selected = state<MenusProveder>().selectedMenu;
+    for (DrawerItem* row : m_items) {
+        const bool highlightable = row->title() == QLatin1String("Home") ||
+                                   row->title() == QLatin1String("Practice Test") ||
+                                   row->title() == QLatin1String("My Courses");
+        row->setHighlighted(highlightable && row->title() == selected);
+    }
+    for (DrawerItem* row : m_testTypes)
+        row->setVisible(m_practiceExpanded);
+    for (DrawerItem* row : m_items) {
+        if (row->title() == QLatin1String("My Courses"))
+            row->setVisible(Session::deviceType != QLatin1String("iOS"));
+    }
+}
+
+void MainDrawer::placeOverHost()
+{
+    if (!parentWidget())
+        return;
+    setGeometry(parentWidget()->rect());
+    // Leave a strip of the page in sight, as phones do, so a tap there closes the drawer.
+    m_panel->setGeometry(0, 0, qMin(kMaxWidth, qMax(0, width() - 56)), height());
+}
+
+bool MainDrawer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeOverHost();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainDrawer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_panel->geometry().contains(event->position().toPoint()))
+        close();
+}
+
+void MainDrawer::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 0x8A));
+}
+
+void MainDrawer::close()
+{
+    hide();
+    deleteLater();
+}
+
+void MainDrawer::openHome()
+{
+    state<MenusProveder>().showData(QStringLiteral("Home"));
+    state<HomeScreenProvider>().loadHomeScreenDetails();
+    state<NotificationsListProvider>().loadNotificationsList();
+    Navigator::current().push(new Home);
+}
+
+void MainDrawer::togglePracticeTest()
+{
+    m_practiceExpanded = !m_practiceExpanded;
+    Console::write(m_practiceExpanded ? QStringLiteral("true") : QStringLiteral("false"));
+    state<MenusProveder>().showData(QStringLiteral("Practice Test"));
+}
+
+void MainDrawer::openTests(int testType)
+{
+    state<AllTestListProveder>().loadGetExamData(testType);
+    Navigator::current().push(new GetExamScreen);
+}
+
+void MainDrawer::openAnalysis()
+{
+    Navigator::current().push(new AnalyzeScreen);
+    state<AllAnalysisProvider>().loadGetExamData();
+}
+
+void MainDrawer::openMyCourses()
+{
+    state<MenusProveder>().showData(QStringLiteral("My Courses"));
+    state<OrderListProvider>().loadAllOrderList();
+    Navigator::current().push(new OrderList);
+}
+
+void MainDrawer::openSupport()
+{
+    Navigator::current().push(new HelpScreen);
+}
+
+void MainDrawer::logOut()
+{
+    forgetSignedInStudent();
+    Navigator::current().push(new LoginScreen);
+    Session::examCategoryId = 0;
+}
+
+void MainDrawer::confirmDeletion()
+{
+    // "Yes" leaves the dialog open: the deletion shows its outcome over it.
+    Navigator::current().push(new ConfirmDialog(
+        QStringLiteral("Delete Account"), QStringLiteral("Do you want to delete your Account?"),
+        [] { state<HomeScreenProvider>().deleteAccountDetails(); }));
+}
