@@ -169,17 +169,18 @@ LogoBar::LogoBar(QWidget* parent)
 
 ProfileMenu* LogoBar::profileMenu() const
 {
-    return findChild<ProfileMenu*>();
+    // A closed menu is on its way out.
+    return m_menu && m_menu->isVisible() ? m_menu.data() : nullptr;
 }
 
 void LogoBar::openProfileMenu()
 {
-    auto* menu = new ProfileMenu(this);
-    menu->adjustSize();
-    // Below the avatar, kept inside the window at its right edge.
+    m_menu = new ProfileMenu(this);
+    m_menu->adjustSize();
+    // Below the avatar, its right edge under the avatar's, so it stays inside the window.
     const QPoint anchor = m_avatar->mapToGlobal(QPoint(m_avatar->width(), m_avatar->height()));
-    menu->move(anchor.x() - menu->width(), anchor.y());
-    menu->show();
+    m_menu->move(anchor.x() - m_menu->width(), anchor.y());
+    m_menu->show();
 }
 
 void LogoBar::paintEvent(QPaintEvent*)

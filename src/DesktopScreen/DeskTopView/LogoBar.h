@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -69,6 +70,7 @@ protected:
 private:
     NotificationBell* m_bell;
     ProfileAvatar* m_avatar;
+    QPointer<ProfileMenu> m_menu;
 };
 
 // The account deletion dialog: "Yes" asks the back end to delete the account and leaves the

@@ -5,6 +5,7 @@
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "DesktopScreen/NewLoginScreen.h"
+#include "LoginScreen/AccountWidgets.h"
 #include "MyApp.h"
 #include "platform/Platform.h"
 #include "Provider/HomeScreenProvider.h"
@@ -20,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -278,6 +278,23 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().pages(), QList<Page*>{frame});
         QCOMPARE(state<MenueProveder>().screenName, QString("Home"));
         QVERIFY(app.backend().requests().isEmpty());
+    }
+
+    void changePasswordUsesTheCurrentEmail()
+    {
+        TestApp app;
+        auto* frame = pushFrame(app);
+        for (const QString email : {"first@zentrova.example", "second@zentrova.example"}) {
+            Session::userEmail = email;
+            ConsoleCapture console;
+            QTest::mouseClick(openProfileMenu(frame)->button("Change Password"), Qt::LeftButton);
+            auto* page = app.navigator().topAs<ChangePasswordScreen>();
+            QVERIFY(page);
+            QVERIFY(console.lines().contains("object"));
+            QCOMPARE(page->emailField()->text(), email);
+            QCOMPARE(page->flag(), 0);
+            app.navigator().pop();
+        }
     }
 
     void accountDeletion_data()

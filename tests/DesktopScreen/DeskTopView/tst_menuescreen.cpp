@@ -4,6 +4,7 @@
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "DesktopScreen/NewLoginScreen.h"
+#include "LoginScreen/AccountTestHelpers.h"
 #include "platform/Platform.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
@@ -274,6 +275,26 @@ private Q_SLOTS:
         QCOMPARE(menu.testScreenName, QString("Area Test"));
         QCOMPARE(Session::studentId, 7);
         QCOMPARE(Session::apiToken, QString("tok-7"));
+
+        // The next student signs in here and lands where the last one left, with none of the
+        // last one's data.
+        f.app.backend().onJson("/login", R"({"success":true,"api_token":"tok-8","user_data":[
+            {"id":8,"first_name":"Ravi","email":"ravi@zentrova.example","mobile":"1234567890"}]})");
+        f.app.backend().onJson("/notifications", R"([{"id":31}])");
+        f.app.backend().onJson("/index", R"({})");
+        auto* login = f.app.navigator().topAs<NewLoginScreen>();
+        AccountTest::type(login->emailField(), QStringLiteral("ravi@zentrova.example"));
+        AccountTest::type(login->passwordField(), QStringLiteral("secret2"));
+        AccountTest::press(login->loginButton());
+        QTRY_VERIFY(f.app.navigator().topAs<LayoutScreen>());
+        auto* next = f.app.navigator().topAs<LayoutScreen>();
+        QVERIFY(next != f.frame);
+        QCOMPARE(next->content()->metaObject()->className(), "StudyMateralsDesktopPage");
+        QTRY_COMPARE(notifications.count, 1);
+        QCOMPARE(next->logoBar()->bell()->badge()->text(), QString("1"));
+        QTRY_VERIFY(!home.isLoading);
+        QVERIFY(!home.homeModel.today);
+        QCOMPARE(Session::studentId, 8);
     }
 };
 
