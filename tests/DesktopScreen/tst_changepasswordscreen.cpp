@@ -2,6 +2,7 @@
 
 #include "DesktopScreen/ChangePasswordScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "LoginScreen/AccountTestHelpers.h"
 #include "Session.h"
@@ -11,13 +12,15 @@ using namespace AccountTest;
 class TestChangePasswordScreen : public QObject {
     Q_OBJECT
 
-    // As the frame's profile menu opens it.
+    // Through the frame's profile menu.
     ChangePasswordScreen* openFromFrame(TestApp& app)
     {
-        app.navigator().push(new LayoutScreen);
-        auto* page = new ChangePasswordScreen(Session::userEmail, 0);
-        app.navigator().push(page);
-        return page;
+        auto* frame = new LayoutScreen;
+        app.navigator().push(frame);
+        auto* bar = frame->findChild<LogoBar*>();
+        bar->openProfileMenu();
+        click(bar->profileMenu()->button("Change Password"));
+        return app.navigator().topAs<ChangePasswordScreen>();
     }
 
 private Q_SLOTS:
@@ -26,6 +29,8 @@ private Q_SLOTS:
         TestApp app;
         Session::userEmail = "asha@zentrova.example";
         auto* page = openFromFrame(app);
+        QVERIFY(page);
+        QCOMPARE(page->flag(), 0);
         QCOMPARE(page->emailField()->text(), QString("asha@zentrova.example"));
         QCOMPARE(page->passwordField()->text(), QString());
         QVERIFY(page->passwordField()->isObscured());
