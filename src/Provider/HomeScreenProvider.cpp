@@ -1,8 +1,7 @@
 #include "Provider/HomeScreenProvider.h"
 
-#include "DesktopScreen/NewLoginScreen.h"
 #include "ForgetSignedInStudent.h"
-#include "LoginScreen/LoginScreen.h"
+#include "LookPages.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session.h"
@@ -53,10 +52,7 @@ void HomeScreenProvider::deleteAccountDetails()
             if (object->value("success") == QJsonValue(true)) {
                 forgetSignedInStudent();
                 Navigator::current().showSnackBar(message);
-                if (Session::isDesktopLook())
-                    Navigator::current().push(new NewLoginScreen);
-                else
-                    Navigator::current().push(new LoginScreen);
+                pushLoginPageOfLook();
             } else {
                 Navigator::current().showSnackBar(message);
             }

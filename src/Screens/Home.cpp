@@ -21,11 +21,15 @@ Home::Home() : PlaceholderPage(QStringLiteral("Home"))
     menu->setIconSize(QSize(24, 24));
     menu->setAutoRaise(true);
     menu->move(8, 8);
-    connect(menu, &QToolButton::clicked, this, [this] { MainDrawer::open(this); });
+    connect(menu, &QToolButton::clicked, this, [this] { m_drawer = MainDrawer::open(this); });
 }
 
 bool Home::canPop()
 {
+    if (m_drawer && m_drawer->isVisible()) {
+        m_drawer->close();
+        return false;
+    }
     Navigator::current().push(new ConfirmDialog(QStringLiteral("Exit App"),
                                                 QStringLiteral("Do you want to exit an App?"),
                                                 [] { QCoreApplication::exit(0); }));

@@ -64,6 +64,18 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().depth(), 1); // the drawer is part of the page, not a new entry
     }
 
+    void backClosesTheDrawerBeforeAskingToExit()
+    {
+        TestApp app;
+        app.navigator().push(new Page); // the splash page lies under the home page
+        QPointer<MainDrawer> open(openOnHome(app));
+        QVERIFY(!app.navigator().maybePop());
+        QTRY_VERIFY(!open);
+        QCOMPARE(app.navigator().depth(), 2); // no exit question yet
+        QVERIFY(!app.navigator().maybePop());
+        QVERIFY(app.navigator().topAs<ConfirmDialog>());
+    }
+
     void headerWithoutANameShowsAnEmptyCircle()
     {
         TestApp app;
