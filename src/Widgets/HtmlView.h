@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSet>
+#include <QTextDocument>
+#include <QUrl>
+#include <QWidget>
+
+// A text document for HTML that comes from the back end. Qt rich text runs no script; this
+// document also reads no local file and no bundled resource, and fetches pictures over http and
+// https only, showing each once it has arrived.
+class SafeTextDocument : public QTextDocument {
+    Q_OBJECT
+public:
+    explicit SafeTextDocument(QObject* parent = nullptr);
+
+    // Pictures larger than this many bytes are not loaded.
+    static constexpr qint64 kMaxImageBytes = 8 * 1024 * 1024;
+
+Q_SIGNALS:
+    // A picture arrived and the layout has changed.
+    void imageLoaded();
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    void fetch(const QUrl& url);
+
+    QSet<QUrl> m_pending;
+};
+
+// Shows one HTML text at the width it is given, as high as the text needs. Links are shown but
+// never followed; the text cannot be edited.
+class HtmlView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HtmlView(QWidget* parent = nullptr);
+
+    // Lays the text out again only when it differs from the one shown.
+    void setHtml(const QString& html);
+    const QString& html() const { return m_html; }
+    QString plainText() const;
+    void setTextColor(const QColor& colour);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void relayout();
+
+    SafeTextDocument* m_document;
+    QString m_html;
+    mutable int m_measuredWidth = -1;
+    mutable int m_measuredHeight = 0;
+};

@@ -1,0 +1,85 @@
+#include "support/TestApp.h"
+
+#include "MyApp.h"
+#include "Widgets/HtmlView.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+namespace {
+QByteArray png(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
+class TestHtmlView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void remotePicturesLoad()
+    {
+        TestApp app;
+        app.backend().on("/media/figure.png", ScriptedReply::json(png(150)));
+        HtmlView view(&app.root());
+        view.resize(400, 50);
+        view.show();
+        view.setHtml(QStringLiteral("<p>Look:</p><img src=\"%1\">")
+                         .arg(app.backend().url("/media/figure.png")));
+        QVERIFY(view.heightForWidth(400) < 150);
+        QVERIFY(app.backend().waitFor("/media/figure.png"));
+        QTRY_VERIFY(view.heightForWidth(400) >= 150);
+        QCOMPARE(app.backend().count("/media/figure.png"), 1);
+    }
+
+    void nothingLocalIsRead_data()
+    {
+        QTest::addColumn<QString>("source");
+        const QString onDisk =
+            QDir(QStringLiteral(TEST_DATA_DIR "/../../assets/images")).absoluteFilePath("ex2.png");
+        QTest::newRow("file address") << QUrl::fromLocalFile(onDisk).toString();
+        QTest::newRow("plain path") << onDisk;
+        QTest::newRow("bundled") << "qrc:/assets/images/ex2.png";
+        QTest::newRow("bundled path") << ":/assets/images/ex2.png";
+        QTest::newRow("relative") << "../../assets/images/ex2.png";
+        QTest::newRow("data") << "data:image/png;base64," +
+                                     QString::fromLatin1(png(150).toBase64());
+    }
+
+    void nothingLocalIsRead()
+    {
+        QFETCH(QString, source);
+        TestApp app;
+        HtmlView view(&app.root());
+        view.resize(400, 50);
+        view.show();
+        view.setHtml(QStringLiteral("<img src=\"%1\"><p>Text</p>").arg(source));
+        QTest::qWait(100);
+        // The picture (128 or 150 high) would make the text taller than a few lines.
+        QVERIFY2(view.heightForWidth(400) < 100,
+                 qPrintable(QString::number(view.heightForWidth(400))));
+        QCOMPARE(view.plainText().trimmed().right(4), QString("Text"));
+    }
+
+    void linksAreNotFollowed()
+    {
+        TestApp app;
+        HtmlView view(&app.root());
+        view.resize(300, 60);
+        view.show();
+        view.setHtml("<a href=\"https://example.com/\">a link</a>");
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(10, 8));
+        QTest::qWait(50);
+        QVERIFY(app.links().opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHtmlView)
+#include "tst_htmlview.moc"
