@@ -98,6 +98,8 @@ public:
     bool isStarting() const { return m_starting; }
     bool isPausing() const { return m_pausing; }
     bool isSubmitting() const { return m_submitting; }
+    // Changes with every start, so that a page can tell a new test from the one it shows.
+    int sessionNumber() const { return m_session; }
 
     // "0", "", "Null", "null" and a missing value mean no answer; a number never does.
     static bool isGivenAnswer(const std::optional<QJsonValue>& answer);

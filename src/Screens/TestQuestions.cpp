@@ -1,3 +1,260 @@
 #include "Screens/TestQuestions.h"
 
-QuestionsPage::QuestionsPage() {}
+#include "Provider/StartTestProvider.h"
+#include "Screens/ExamActions.h"
+#include "Screens/QuestionPalette.h"
+#include "Screens/QuestionView.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDrawerWidth = 304;
+constexpr int kCalculatorSheetWidth = 250;
+const QColor kPageGrey(0xEE, 0xEE, 0xEE);
+const QColor kDarkGrey(0x61, 0x61, 0x61);
+
+void fill(QWidget* w, const QColor& colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour);
+    w->setPalette(palette);
+}
+
+QString pill(const QColor& text, const QColor& background, const QColor& border)
+{
+    return QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
+                          " border-radius: 17px; padding: 0 16px; }")
+        .arg(text.name(), background.name(), border.name());
+}
+
+QPushButton* pillButton(const QString& label, const QString& name)
+{
+    auto* b = new QPushButton(label);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFixedHeight(34);
+    b->setFont(Theme::font(14, QFont::Medium));
+    b->setStyleSheet(pill(kDarkGrey, Qt::white, QColor(0xBD, 0xBD, 0xBD)));
+    return b;
+}
+
+QFrame* divider(const QColor& colour)
+{
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    fill(line, colour);
+    return line;
+}
+} // namespace
+
+PaletteDrawer::PaletteDrawer(int windowHeight, QWidget* parent)
+    : QWidget(parent), m_title(new QLabel), m_count(new QLabel),
+      m_palette(new PaletteGrid(Palette::Tick::Dot)),
+      m_legend(new PaletteLegend(Palette::Tick::Dot)),
+      m_submit(new QPushButton(QStringLiteral("SUBMIT TEST")))
+{
+    setObjectName(QStringLiteral("paletteDrawer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, int(windowHeight * 0.06), 12, 16);
+    layout->setSpacing(10);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setWordWrap(true);
+    m_title->setFont(Theme::font(18, QFont::Bold));
+    m_count->setFont(Theme::font(15));
+    layout->addWidget(m_title);
+    layout->addWidget(m_count);
+    layout->addWidget(divider(QColor(0xE0, 0xE0, 0xE0)));
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_palette);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(divider(QColor(0xE0, 0xE0, 0xE0)));
+    layout->addWidget(m_legend);
+    layout->addWidget(divider(Theme::brandNavy));
+    m_submit->setObjectName(QStringLiteral("submitTest"));
+    m_submit->setCursor(Qt::PointingHandCursor);
+    m_submit->setFont(Theme::font(15, QFont::Bold));
+    m_submit->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+                       " border-radius: 4px; padding: 10px 24px; }")
+            .arg(Theme::brandNavy.name()));
+    layout->addWidget(m_submit, 0, Qt::AlignHCenter);
+}
+
+QuestionsPage::QuestionsPage()
+    : m_title(new QLabel), m_apps(new QToolButton), m_position(new QLabel),
+      m_calculator(new QToolButton), m_pause(new QToolButton),
+      m_mark(pillButton(QStringLiteral("mark review"), QStringLiteral("mark"))),
+      m_clear(pillButton(QStringLiteral("clear response"), QStringLiteral("clear"))),
+      m_save(new QPushButton(QStringLiteral("save && next")))
+{
+    setObjectName(QStringLiteral("QuestionsPage"));
+    auto* content = new QWidget;
+    fill(content, kPageGrey);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* titleBar = new QWidget;
+    titleBar->setObjectName(QStringLiteral("titleBar"));
+    titleBar->setFixedHeight(56);
+    fill(titleBar, Theme::brandNavy);
+    auto* titleRow = new QHBoxLayout(titleBar);
+    titleRow->setContentsMargins(16, 0, 8, 0);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(Theme::font(18, QFont::Medium));
+    QPalette white = m_title->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_title->setPalette(white);
+    m_apps->setObjectName(QStringLiteral("openPalette"));
+    m_apps->setIcon(appsIcon(Qt::white));
+    m_apps->setIconSize(QSize(26, 26));
+    m_apps->setAutoRaise(true);
+    m_apps->setCursor(Qt::PointingHandCursor);
+    titleRow->addWidget(m_title, 1);
+    titleRow->addWidget(m_apps);
+    layout->addWidget(titleBar);
+
+    auto* infoBar = new QWidget;
+    infoBar->setFixedHeight(40);
+    fill(infoBar, Qt::white);
+    auto* infoRow = new QHBoxLayout(infoBar);
+    infoRow->setContentsMargins(16, 0, 12, 0);
+    m_position->setObjectName(QStringLiteral("position"));
+    m_position->setFont(Theme::font(15, QFont::Medium));
+    m_calculator->setObjectName(QStringLiteral("calculator"));
+    m_calculator->setIcon(calculatorIcon(Theme::brandNavy));
+    m_calculator->setIconSize(QSize(24, 24));
+    m_calculator->setAutoRaise(true);
+    m_calculator->hide();
+    m_pause->setObjectName(QStringLiteral("pauseAndTime"));
+    m_pause->setIcon(pauseIcon(Theme::brandNavy));
+    m_pause->setIconSize(QSize(22, 22));
+    m_pause->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_pause->setAutoRaise(true);
+    m_pause->setFont(Theme::font(15, QFont::Medium));
+    infoRow->addWidget(m_position);
+    infoRow->addStretch();
+    infoRow->addWidget(m_calculator);
+    infoRow->addWidget(m_pause);
+    layout->addWidget(infoBar);
+
+    auto* view = new QuestionView(QuestionView::Look::Mobile, session());
+    fill(view, kPageGrey);
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("questionArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(view);
+    fill(area->viewport(), kPageGrey);
+    layout->addWidget(area, 1);
+    layout->addWidget(divider(QColor(0xBD, 0xBD, 0xBD)));
+
+    auto* bottom = new QWidget;
+    fill(bottom, Qt::white);
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(12, 8, 12, 8);
+    bottomRow->setSpacing(8);
+    // The label is written with "&&" so that it shows "&" and marks no shortcut letter.
+    m_save->setObjectName(QStringLiteral("save"));
+    m_save->setCursor(Qt::PointingHandCursor);
+    m_save->setFixedHeight(34);
+    m_save->setFont(Theme::font(14, QFont::Medium));
+    m_save->setStyleSheet(pill(Qt::white, Theme::brandNavy, Theme::brandNavy));
+    bottomRow->addWidget(m_mark);
+    bottomRow->addWidget(m_clear);
+    bottomRow->addStretch();
+    bottomRow->addWidget(m_save);
+    layout->addWidget(bottom);
+
+    connect(m_apps, &QToolButton::clicked, this, &QuestionsPage::openDrawer);
+    connect(m_pause, &QToolButton::clicked, this, [this] {
+        openPauseDialog(QStringLiteral("Are you sure you want to pause this test?"));
+    });
+    connect(m_calculator, &QToolButton::clicked, this, [this] {
+        openCalculator(kCalculatorSheetWidth, 0,
+                       qMin(windowWidth() > 600 ? 300 : 250, kCalculatorSheetWidth));
+    });
+    connect(m_mark, &QPushButton::clicked, this,
+            [this] { ExamActions::markForReviewAndNext(session(), true); });
+    connect(m_clear, &QPushButton::clicked, this,
+            [this] { ExamActions::clearResponse(session()); });
+    connect(m_save, &QPushButton::clicked, this, [this] { ExamActions::saveAndNext(session()); });
+    setContent(content, view);
+}
+
+void QuestionsPage::openDrawer()
+{
+    auto* drawer = new PaletteDrawer(windowHeight());
+    auto* sheet = new SideSheet(kDrawerWidth, drawer);
+    sheet->setObjectName(QStringLiteral("paletteDrawerSheet"));
+    connect(drawer->palette(), &PaletteGrid::questionTapped, this, [this, sheet](int i) {
+        ExamActions::openQuestion(session(), i);
+        sheet->close();
+    });
+    connect(drawer->submitButton(), &QPushButton::clicked, this, &QuestionsPage::openSubmitDialog);
+    m_drawer = drawer;
+    m_drawerSheet = sheet;
+    refreshDrawer(true);
+    Navigator::current().push(sheet);
+}
+
+void QuestionsPage::refreshDrawer(bool testChanged)
+{
+    if (!m_drawer)
+        return;
+    StartTestProveder& s = session();
+    const QString title =
+        s.testList.isEmpty() ? QString() : s.testList.first().mockTitle.value_or(QString());
+    m_drawer->titleLabel()->setText(title);
+    m_drawer->countLabel()->setText(QStringLiteral("Questions: %1").arg(s.questionList.size()));
+    if (testChanged)
+        m_drawer->palette()->setCount(int(s.answerList.size()));
+    m_drawer->palette()->refresh(s.answerList);
+    m_drawer->legend()->refresh(s);
+}
+
+void QuestionsPage::refreshView(bool testChanged, bool questionChanged)
+{
+    Q_UNUSED(questionChanged);
+    StartTestProveder& s = session();
+    const QString title =
+        s.testList.isEmpty() ? QString() : s.testList.first().mockTitle.value_or(QString());
+    if (m_title->text() != title)
+        m_title->setText(title);
+    const QString position =
+        QStringLiteral("%1 of %2").arg(s.currentIndex + 1).arg(s.questionList.size());
+    if (m_position->text() != position)
+        m_position->setText(position);
+    const QString timer = s.getTimerText();
+    if (m_pause->text() != timer)
+        m_pause->setText(timer);
+    if (testChanged)
+        m_calculator->setVisible(!s.testList.isEmpty() && s.testList.first().calculator == 1);
+    refreshDrawer(testChanged);
+
+    const bool marked = s.currentIndex >= 0 && s.currentIndex < s.answerList.size() &&
+                        s.answerList[s.currentIndex].bookmarked == 1;
+    if (marked != m_marked || testChanged) {
+        m_marked = marked;
+        m_mark->setStyleSheet(marked ? pill(Qt::white, Palette::markedPurple, Palette::markedPurple)
+                                     : pill(kDarkGrey, Qt::white, QColor(0xBD, 0xBD, 0xBD)));
+    }
+}
+
+void QuestionsPage::applyWindowSize(int width, int height)
+{
+    Q_UNUSED(width);
+    Q_UNUSED(height);
+}

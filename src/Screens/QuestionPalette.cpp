@@ -1,0 +1,203 @@
+#include "Screens/QuestionPalette.h"
+
+#include "Provider/StartTestProvider.h"
+#include "Widgets/Theme.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kGap = 8;
+const QColor kLegendText(0x42, 0x42, 0x42);
+} // namespace
+
+Palette::Look Palette::lookOf(const StartTestModel::AnswerListModel& r)
+{
+    const bool given = StartTestProveder::isGivenAnswer(r.answerId);
+    if (r.bookmarked == 1)
+        return {markedPurple, given};
+    if (given)
+        return {answeredGreen, false};
+    if (r.attempted == 1)
+        return {attemptedRed, false};
+    return {notViewedGrey, false};
+}
+
+PaletteButton::PaletteButton(int number, Palette::Tick tick, QWidget* parent)
+    : QAbstractButton(parent), m_look{Palette::notViewedGrey, false}, m_tick(tick)
+{
+    setText(QString::number(number));
+    setFixedSize(kSize, kSize);
+    setCursor(Qt::PointingHandCursor);
+    setFont(Theme::font(14, QFont::Bold));
+}
+
+void PaletteButton::setLook(const Palette::Look& look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    update();
+}
+
+void PaletteButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_look.colour);
+    p.drawEllipse(circle);
+    p.setPen(Qt::white);
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter, text());
+    if (!m_look.tick)
+        return;
+    if (m_tick == Palette::Tick::Dot) {
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(Palette::answeredGreen);
+        p.drawEllipse(QRectF(width() - 13, height() - 13, 11, 11));
+        return;
+    }
+    // A green check-circle at the lower right.
+    const QRectF badge(width() - 16, height() - 16, 15, 15);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(Palette::answeredGreen);
+    p.drawEllipse(badge);
+    QPainterPath check;
+    check.moveTo(badge.left() + 4, badge.center().y());
+    check.lineTo(badge.left() + 6.5, badge.bottom() - 4.5);
+    check.lineTo(badge.right() - 3.5, badge.top() + 4.5);
+    p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(check);
+}
+
+PaletteGrid::PaletteGrid(Palette::Tick tick, QWidget* parent) : QWidget(parent), m_tick(tick)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void PaletteGrid::setCount(int count)
+{
+    if (count == m_buttons.size())
+        return;
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (int i = 0; i < count; ++i) {
+        auto* b = new PaletteButton(i + 1, m_tick, this);
+        b->setObjectName(QStringLiteral("paletteButton"));
+        connect(b, &QAbstractButton::clicked, this, [this, i] { Q_EMIT questionTapped(i); });
+        b->show();
+        m_buttons << b;
+    }
+    place();
+    updateGeometry();
+}
+
+void PaletteGrid::refresh(const QList<StartTestModel::AnswerListModel>& answers)
+{
+    for (int i = 0; i < m_buttons.size() && i < answers.size(); ++i)
+        m_buttons[i]->setLook(Palette::lookOf(answers[i]));
+}
+
+int PaletteGrid::columnsFor(int width) const
+{
+    return qMax(1, (width + kGap) / (PaletteButton::kSize + kGap));
+}
+
+int PaletteGrid::heightForWidth(int width) const
+{
+    if (m_buttons.isEmpty())
+        return 0;
+    const int rows = (int(m_buttons.size()) + columnsFor(width) - 1) / columnsFor(width);
+    return rows * (PaletteButton::kSize + kGap) - kGap;
+}
+
+QSize PaletteGrid::sizeHint() const
+{
+    const int w = width() > 0 ? width() : 280;
+    return {w, heightForWidth(w)};
+}
+
+void PaletteGrid::place()
+{
+    const int columns = columnsFor(width());
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->move(i % columns * (PaletteButton::kSize + kGap),
+                           i / columns * (PaletteButton::kSize + kGap));
+}
+
+void PaletteGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+PaletteLegend::PaletteLegend(Palette::Tick tick, QWidget* parent) : QWidget(parent)
+{
+    const QList<QPair<QString, QColor>> states = {
+        {QStringLiteral("Answered"), Palette::answeredGreen},
+        {QStringLiteral("Marked for Review"), Palette::markedPurple},
+        {QStringLiteral("Attempted"), Palette::attemptedRed},
+        {QStringLiteral("Not Viewed"), Palette::notViewedGrey},
+        {QStringLiteral("Answered & Marked Review"), Palette::markedPurple}};
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    for (int i = 0; i < states.size(); ++i) {
+        auto* entry = new QWidget;
+        auto* row = new QHBoxLayout(entry);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        auto* circle = new PaletteButton(0, tick);
+        circle->setEnabled(false);
+        circle->setCursor(Qt::ArrowCursor);
+        circle->setFixedSize(30, 30);
+        circle->setFont(Theme::font(12, QFont::Bold));
+        circle->setLook({states[i].second, i == 4});
+        auto* label = new QLabel(states[i].first);
+        label->setFont(Theme::font(13, QFont::Bold));
+        label->setWordWrap(true);
+        QPalette grey = label->palette();
+        grey.setColor(QPalette::WindowText, kLegendText);
+        label->setPalette(grey);
+        row->addWidget(circle);
+        row->addWidget(label, 1);
+        // Answered over Attempted on the left, Marked for Review over Not Viewed on the right,
+        // then the fifth across the bottom.
+        if (i < 4)
+            grid->addWidget(entry, i / 2, i % 2);
+        else
+            grid->addWidget(entry, 2, 0, 1, 2);
+        m_entries.append({states[i].first, circle});
+    }
+}
+
+void PaletteLegend::refresh(const StartTestProveder& s)
+{
+    const QList<const QList<int>*> lists = {&s.answeredIds, &s.markedIds, &s.attemptedIds,
+                                            &s.notViewedIds, &s.answeredMarkedIds};
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const QString count = QString::number(lists[i]->size());
+        if (m_entries[i].second->text() != count) {
+            m_entries[i].second->setText(count);
+            m_entries[i].second->update();
+        }
+    }
+}
+
+int PaletteLegend::count(const QString& label) const
+{
+    for (const auto& entry : m_entries) {
+        if (entry.first == label)
+            return entry.second->text().toInt();
+    }
+    return -1;
+}

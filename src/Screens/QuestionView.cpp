@@ -1,0 +1,323 @@
+#include "Screens/QuestionView.h"
+
+#include "platform/JsonReader.h"
+#include "Provider/StartTestProvider.h"
+#include "Screens/ExamActions.h"
+#include "Widgets/HtmlView.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kLightBorder(0, 0, 0, 31);
+const QColor kGreenAccent = QColor::fromRgba(0xFF69F0AE);
+const QColor kSeparator(0xE0, 0xE0, 0xE0);
+constexpr int kBoxPadding = 12;
+
+// A white box around one piece of the question.
+QWidget* whiteBox(QWidget* content, const QString& name)
+{
+    auto* box = new QWidget;
+    box->setObjectName(name);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    box->setPalette(palette);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding);
+    layout->setSpacing(10);
+    layout->addWidget(content);
+    return box;
+}
+
+QStringList optionTexts(const std::optional<QString>& options)
+{
+    if (!options)
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(options->toUtf8());
+    QStringList out;
+    if (!doc.isArray())
+        return out;
+    for (const QJsonValue& v : doc.array())
+        out << jsonText(v);
+    return out;
+}
+} // namespace
+
+OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent)
+    : QWidget(parent), m_number(number), m_mark(mark), m_text(new HtmlView)
+{
+    setObjectName(QStringLiteral("optionRow"));
+    setCursor(Qt::PointingHandCursor);
+    m_text->setHtml(html);
+    m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(44, 12, 12, 12);
+    row->addWidget(m_text);
+}
+
+void OptionRow::setChosen(bool chosen)
+{
+    if (chosen == m_chosen)
+        return;
+    m_chosen = chosen;
+    update();
+}
+
+void OptionRow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setBrush(Qt::white);
+    if (m_mark == Mark::CheckCircle)
+        p.setPen(QPen(m_chosen ? Theme::brandNavy : kLightBorder, m_chosen ? 1.5 : 1));
+    else
+        p.setPen(Qt::NoPen);
+    p.drawRoundedRect(box, 6, 6);
+
+    const QRectF markArea(12, height() / 2.0 - 11, 22, 22);
+    if (m_mark == Mark::CheckCircle) {
+        const QColor c = m_chosen ? Theme::brandNavy : kLightBorder;
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(markArea);
+        QPainterPath check;
+        check.moveTo(markArea.left() + 6, markArea.center().y());
+        check.lineTo(markArea.left() + 9.5, markArea.bottom() - 6.5);
+        check.lineTo(markArea.right() - 5.5, markArea.top() + 7);
+        p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(check);
+        return;
+    }
+    // A radio mark: green accent border and dot when chosen, grey border and white dot otherwise.
+    p.setPen(QPen(m_chosen ? kGreenAccent : QColor(0x9E, 0x9E, 0x9E), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(markArea.adjusted(1, 1, -1, -1));
+    if (m_chosen) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreenAccent);
+        p.drawEllipse(markArea.adjusted(6, 6, -6, -6));
+    }
+}
+
+void OptionRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT tapped(m_number);
+}
+
+AnswerField::AnswerField(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("answerField"));
+    setPlaceholderText(QStringLiteral("Enter"));
+    setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    setTabChangesFocus(true);
+    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #BDBDBD; border-radius: 4px;"
+                                 " background: white; }"));
+    viewport()->installEventFilter(this);
+    connect(this, &QPlainTextEdit::textChanged, this, &AnswerField::fitHeight);
+    fitHeight();
+}
+
+bool AnswerField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() && event->type() == QEvent::MouseButtonPress)
+        Q_EMIT tapped();
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void AnswerField::fitHeight()
+{
+    const int lines = qBound(3, int(document()->size().height()), 5);
+    const int frame = 2 * frameWidth() + int(2 * document()->documentMargin()) + 4;
+    setFixedHeight(lines * fontMetrics().lineSpacing() + frame);
+}
+
+QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* parent)
+    : QWidget(parent), m_look(look), m_session(session), m_passage(new HtmlView),
+      m_separator(new QWidget), m_question(new HtmlView), m_optionsBox(new QWidget),
+      m_optionsLayout(new QVBoxLayout(m_optionsBox)), m_field(new AnswerField)
+{
+    m_passage->setObjectName(QStringLiteral("passage"));
+    m_question->setObjectName(QStringLiteral("question"));
+    for (HtmlView* v : {m_passage, m_question})
+        v->setFont(Theme::font(16));
+    m_passageBox = whiteBox(m_passage, QStringLiteral("passageBox"));
+
+    m_separator->setObjectName(QStringLiteral("separator"));
+    m_separator->setFixedWidth(1);
+    m_separator->setAutoFillBackground(true);
+    QPalette grey = m_separator->palette();
+    grey.setColor(QPalette::Window, kSeparator);
+    m_separator->setPalette(grey);
+
+    m_optionsLayout->setContentsMargins(0, 0, 0, 0);
+    m_optionsLayout->setSpacing(10);
+
+    auto* fieldContent = new QWidget;
+    auto* fieldColumn = new QVBoxLayout(fieldContent);
+    fieldColumn->setContentsMargins(0, 0, 0, 0);
+    fieldColumn->setSpacing(10);
+    fieldColumn->addWidget(m_field);
+    if (look == Look::Desktop) {
+        m_keyboard = new OnScreenKeyboard;
+        m_keyboard->hide();
+        m_keyboard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        fieldColumn->addWidget(m_keyboard);
+        connect(m_keyboard, &OnScreenKeyboard::keyPressed, this, &QuestionView::keyPressed);
+        connect(m_field, &AnswerField::tapped, this, &QuestionView::fieldTapped);
+    }
+    m_fieldBox =
+        look == Look::Mobile ? whiteBox(fieldContent, QStringLiteral("fieldBox")) : fieldContent;
+
+    m_questionColumn = new QWidget;
+    m_questionColumn->setObjectName(QStringLiteral("questionColumn"));
+    auto* column = new QVBoxLayout(m_questionColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(whiteBox(m_question, QStringLiteral("questionBox")));
+    column->addWidget(m_optionsBox);
+    column->addWidget(m_fieldBox);
+    column->addStretch();
+
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    m_layout->setContentsMargins(12, 12, 12, 12);
+
+    // The field and the session's answer text follow each other; only the student's own edits
+    // count as typing.
+    connect(&session.answerController, &TextEditingController::textChanged, this,
+            &QuestionView::syncFieldFromSession);
+    connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_syncing)
+            return;
+        const QString text = m_field->toPlainText();
+        m_syncing = true;
+        m_session.answerController.setText(text);
+        m_syncing = false;
+        ExamActions::typeAnswer(m_session, text);
+    });
+    syncFieldFromSession();
+    showQuestion(-1);
+}
+
+void QuestionView::syncFieldFromSession()
+{
+    if (m_syncing || m_field->toPlainText() == m_session.answerController.text())
+        return;
+    m_syncing = true;
+    m_field->setPlainText(m_session.answerController.text());
+    m_field->moveCursor(QTextCursor::End);
+    m_syncing = false;
+}
+
+void QuestionView::setWindowSize(int width, int height)
+{
+    if (width == m_windowWidth && height == m_windowHeight)
+        return;
+    m_windowWidth = width;
+    m_windowHeight = height;
+    arrange();
+}
+
+void QuestionView::setKeyboardShown(bool shown)
+{
+    m_keyboardShown = shown;
+    if (m_keyboard)
+        m_keyboard->setVisible(shown && !m_fieldBox->isHidden());
+}
+
+void QuestionView::showQuestion(int index)
+{
+    m_index = index;
+    for (OptionRow* row : std::as_const(m_options))
+        row->deleteLater();
+    m_options.clear();
+
+    const bool valid = index >= 0 && index < m_session.questionList.size();
+    const StartTestModel::QuestionList q =
+        valid ? m_session.questionList[index] : StartTestModel::QuestionList();
+    m_questionColumn->setVisible(valid);
+    const QString paragraph = q.paragraph.value_or(QString());
+    m_passage->setHtml(paragraph);
+    m_question->setHtml(q.question.value_or(QString()));
+
+    const bool oneLiner = valid && q.isOneLiner();
+    if (valid && !oneLiner) {
+        const QStringList texts = optionTexts(q.options);
+        const auto mark =
+            m_look == Look::Desktop ? OptionRow::Mark::CheckCircle : OptionRow::Mark::Radio;
+        for (int k = 0; k < texts.size(); ++k) {
+            auto* row = new OptionRow(k + 1, texts[k], mark);
+            row->text()->setFont(Theme::font(15));
+            connect(row, &OptionRow::tapped, this, [this](int number) {
+                ExamActions::chooseOption(m_session, number);
+                refreshChoice();
+            });
+            m_optionsLayout->addWidget(row);
+            m_options << row;
+        }
+    }
+    m_optionsBox->setVisible(!m_options.isEmpty());
+    m_fieldBox->setVisible(oneLiner);
+    setKeyboardShown(m_keyboardShown);
+    refreshChoice();
+    arrange();
+}
+
+void QuestionView::refreshChoice()
+{
+    const int i = m_index;
+    const int chosen = i >= 0 && i < m_session.selectedAnswers.size()
+                           ? ExamActions::chosenOption(m_session.selectedAnswers[i])
+                           : 0;
+    for (OptionRow* row : std::as_const(m_options))
+        row->setChosen(row->number() == chosen);
+}
+
+void QuestionView::arrange()
+{
+    while (m_layout->count() > 0)
+        delete m_layout->takeAt(0);
+    const bool passage = !m_passage->html().isEmpty() && m_questionColumn->isVisibleTo(this);
+    m_passageBox->setVisible(passage);
+    const int w = m_windowWidth;
+    // Wide desktop windows put the passage beside the question, each a fraction of the window.
+    const bool beside = m_look == Look::Desktop && passage && w >= 1000;
+    const bool separator = beside && w > 1000;
+    m_separator->setVisible(separator);
+    if (beside) {
+        const int part = int(w / 3.5);
+        m_layout->setDirection(QBoxLayout::LeftToRight);
+        m_passageBox->setFixedWidth(part);
+        m_questionColumn->setFixedWidth(part);
+        m_separator->setFixedHeight(m_windowHeight);
+        m_layout->addWidget(m_passageBox, 0, Qt::AlignTop);
+        m_layout->addStretch();
+        if (separator)
+            m_layout->addWidget(m_separator, 0, Qt::AlignTop);
+        m_layout->addStretch();
+        m_layout->addWidget(m_questionColumn, 0, Qt::AlignTop);
+    } else {
+        m_layout->setDirection(QBoxLayout::TopToBottom);
+        for (QWidget* piece : {m_passageBox, m_questionColumn}) {
+            piece->setMinimumWidth(0);
+            piece->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        m_layout->addWidget(m_passageBox);
+        m_layout->addWidget(m_questionColumn);
+        m_layout->addStretch();
+    }
+    // Half the window wide, unless the question column is narrower than that.
+    if (m_keyboard) {
+        m_keyboard->setFixedHeight(300);
+        m_keyboard->setMaximumWidth(w / 2);
+    }
+}

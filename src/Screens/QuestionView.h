@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Screens/OnScreenKeyboard.h"
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+class HtmlView;
+class QBoxLayout;
+class QVBoxLayout;
+class StartTestProveder;
+
+// One option of the current question: its text as HTML after a mark that shows whether it is
+// the chosen one. A tap anywhere on the row chooses it.
+class OptionRow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mark { CheckCircle, Radio };
+
+    OptionRow(int number, const QString& html, Mark mark, QWidget* parent = nullptr);
+
+    int number() const { return m_number; }
+    void setChosen(bool chosen);
+    bool isChosen() const { return m_chosen; }
+    HtmlView* text() const { return m_text; }
+
+Q_SIGNALS:
+    void tapped(int number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_number;
+    Mark m_mark;
+    bool m_chosen = false;
+    HtmlView* m_text;
+};
+
+// The one-line answer: three lines high, growing to five, with the hint "Enter".
+class AnswerField : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit AnswerField(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitHeight();
+};
+
+// The current question of a runner: its passage, the question, and its options or its one-line
+// answer field. The desktop look puts a passage beside the question on wide windows and can show
+// the on-screen keyboard under the field; the phone look always stacks them.
+class QuestionView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Look { Desktop, Mobile };
+
+    QuestionView(Look look, StartTestProveder& session, QWidget* parent = nullptr);
+
+    // Lays the pieces out for a window of this size.
+    void setWindowSize(int width, int height);
+    // Shows question `index` of the session (none when out of range). Builds the HTML anew, so
+    // callers call it only when the question shown changes.
+    void showQuestion(int index);
+    // Marks the option that the current selection chooses.
+    void refreshChoice();
+    void setKeyboardShown(bool shown);
+
+    int shownIndex() const { return m_index; }
+    QWidget* passageBox() const { return m_passageBox; }
+    HtmlView* passage() const { return m_passage; }
+    QWidget* questionColumn() const { return m_questionColumn; }
+    HtmlView* question() const { return m_question; }
+    QWidget* separator() const { return m_separator; }
+    QList<OptionRow*> options() const { return m_options; }
+    AnswerField* answerField() const { return m_field; }
+    OnScreenKeyboard* keyboard() const { return m_keyboard; }
+
+Q_SIGNALS:
+    void fieldTapped();
+    void keyPressed(OnScreenKeyboard::Key key, const QString& text);
+
+private:
+    void arrange();
+    void syncFieldFromSession();
+
+    Look m_look;
+    StartTestProveder& m_session;
+    QBoxLayout* m_layout;
+    QWidget* m_passageBox;
+    HtmlView* m_passage;
+    QWidget* m_separator;
+    QWidget* m_questionColumn;
+    HtmlView* m_question;
+    QWidget* m_optionsBox;
+    QVBoxLayout* m_optionsLayout;
+    QWidget* m_fieldBox;
+    AnswerField* m_field;
+    OnScreenKeyboard* m_keyboard = nullptr;
+    QList<OptionRow*> m_options;
+    int m_index = -1;
+    int m_windowWidth = 1280;
+    int m_windowHeight = 800;
+    bool m_keyboardShown = false;
+    bool m_syncing = false;
+};

@@ -1,0 +1,541 @@
+#include "support/TestApp.h"
+
+#include "DesktopScreen/DeskTopView/Layout.h"
+#include "MyApp.h"
+#include "Provider/StartTestProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/ExamActions.h"
+#include "Screens/ExamCalculator.h"
+#include "Screens/QuestionPalette.h"
+#include "Screens/QuestionView.h"
+#include "Screens/StartTest.h"
+#include "Screens/TestQuestions.h"
+#include "Screens/TextCategoryScreen.h"
+#include "Session.h"
+#include "Widgets/DialogPage.h"
+#include "Widgets/HtmlView.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/ProgressCircle.h"
+#include "Widgets/SideSheet.h"
+#include "Widgets/SnackBarHost.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using Answers = QList<QJsonObject>;
+
+namespace {
+QJsonObject answer(int qid, const QJsonValue& answerId, int attempted, int bookmarked)
+{
+    return {{"id", qid},
+            {"time_taken", 0},
+            {"question_id", qid},
+            {"answer_id", answerId},
+            {"attempted", attempted},
+            {"bookmarked", bookmarked}};
+}
+
+// The fixture's three questions with these answer records (its own when none are given).
+QByteArray startReply(const Answers& answers = {}, const QJsonObject& test = {}, int timeLeft = 90)
+{
+    QJsonObject reply = QJsonDocument::fromJson(testData("start-test.json")).object();
+    if (!answers.isEmpty()) {
+        QJsonArray list;
+        for (const QJsonObject& a : answers)
+            list.append(a);
+        reply.insert("answers", list);
+    }
+    if (!test.isEmpty())
+        reply.insert("test", QJsonArray{test});
+    reply.insert("result", QJsonArray{QJsonObject{{"id", 7501}, {"time_left", timeLeft}}});
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+// Starts a test and returns the runner that opened; the timers only tick by hand.
+template <class Runner> Runner* openRunner(TestApp& app, const QByteArray& reply = startReply())
+{
+    auto& session = state<StartTestProveder>();
+    session.setTickInterval(3600 * 1000);
+    app.backend().onJson("/start-test", reply);
+    session.loadStartTestData(501);
+    if (!QTest::qWaitFor([&] { return app.navigator().topAs<Runner>() != nullptr; }))
+        qWarning("the runner did not open");
+    return app.navigator().topAs<Runner>();
+}
+
+void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QString shown(const QPushButton* b)
+{
+    return b->text().replace("&&", "&");
+}
+
+QList<QColor> colours(const PaletteGrid* grid)
+{
+    QList<QColor> out;
+    for (const PaletteButton* b : grid->buttons())
+        out << b->look().colour;
+    return out;
+}
+
+ConfirmDialog* dialog(TestApp& app)
+{
+    return app.navigator().topAs<ConfirmDialog>();
+}
+
+QString dialogText(ConfirmDialog* d, const char* name)
+{
+    return d->findChild<QLabel*>(name)->text();
+}
+} // namespace
+
+class TestExamRunners : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void passageBesideOrAbove_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("separator");
+        QTest::newRow("1200") << "Windows" << 1200 << true << true;
+        QTest::newRow("1000") << "Windows" << 1000 << true << false;
+        QTest::newRow("900") << "Windows" << 900 << false << false;
+        QTest::newRow("phone at 1200") << "Android" << 1200 << false << false;
+    }
+
+    void passageBesideOrAbove()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        QFETCH(bool, separator);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(width, 800);
+        QTRY_COMPARE(app.root().width(), width);
+        ExamRunnerPage* page = device == "Windows"
+                                   ? static_cast<ExamRunnerPage*>(openRunner<StartExamScreen>(app))
+                                   : openRunner<QuestionsPage>(app);
+        auto& s = state<StartTestProveder>();
+        ExamActions::openQuestion(s, 2);
+        QuestionView* view = page->questionView();
+        QTRY_VERIFY(view->passageBox()->isVisible());
+        QCOMPARE(view->passage()->plainText(), QString("The library opened in 1998."));
+        QTRY_COMPARE(view->separator()->isVisible(), separator);
+        auto passage = [view] { return view->passageBox()->geometry(); };
+        auto question = [view] { return view->questionColumn()->geometry(); };
+        if (beside) {
+            QTRY_COMPARE(passage().width(), int(width / 3.5));
+            QTRY_COMPARE(question().width(), int(width / 3.5));
+            QTRY_VERIFY(question().left() > passage().right());
+        } else {
+            QTRY_COMPARE(passage().width(), question().width());
+            QTRY_VERIFY(question().top() > passage().bottom());
+        }
+
+        // A question without a passage takes the whole width.
+        ExamActions::openQuestion(s, 0);
+        QTRY_VERIFY(!view->passageBox()->isVisible());
+        QVERIFY(!view->separator()->isVisible());
+        QTRY_COMPARE(view->questionColumn()->width(), view->contentsRect().width() - 24);
+    }
+
+    void calculatorSheet_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("heightShare");
+        QTest::newRow("desktop 800") << "Windows" << 800 << 450 << 300 << 2.0;
+        QTest::newRow("desktop 600") << "Windows" << 600 << 450 << 250 << 3.0;
+        QTest::newRow("phone 800") << "Android" << 800 << 250 << 250 << 2.0;
+        QTest::newRow("phone 600") << "iOS" << 600 << 250 << 250 << 3.0;
+    }
+
+    void calculatorSheet()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        QFETCH(int, sheet);
+        QFETCH(int, column);
+        QFETCH(double, heightShare);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(width, 900);
+        QTRY_COMPARE(app.root().width(), width);
+        ExamRunnerPage* page = device == "Windows"
+                                   ? static_cast<ExamRunnerPage*>(openRunner<StartExamScreen>(app))
+                                   : openRunner<QuestionsPage>(app);
+        auto* icon = page->findChild<QToolButton*>("calculator");
+        QVERIFY(icon->isVisible());
+        click(icon);
+        SideSheet* opened = app.navigator().topAs<SideSheet>();
+        QVERIFY(opened);
+        QCOMPARE(opened->panelWidth(), sheet);
+        auto* card = opened->findChild<CalculatorCard*>();
+        QCOMPARE(card->width(), column);
+        QCOMPARE(card->calculator()->height(), int(app.root().height() / heightShare));
+
+        // A value computed here shows again when the calculator opens again on this page.
+        for (const char* key : {"7", "×", "6", "="})
+            click(card->calculator()->key(key));
+        QCOMPARE(card->calculator()->display(), QString("42"));
+        click(card->closeButton());
+        QTRY_COMPARE(app.navigator().top(), static_cast<Page*>(page));
+        QCOMPARE(page->calculatorValue, 42.0);
+        click(icon);
+        QTRY_VERIFY(app.navigator().topAs<SideSheet>());
+        QCOMPARE(app.navigator().topAs<SideSheet>()->findChild<ExamCalculator*>()->display(),
+                 QString("42"));
+    }
+
+    void calculatorOnlyWhenTheTestOffersIt_data()
+    {
+        QTest::addColumn<QJsonValue>("calculator");
+        QTest::newRow("0") << QJsonValue(0);
+        QTest::newRow("missing") << QJsonValue();
+    }
+
+    void calculatorOnlyWhenTheTestOffersIt()
+    {
+        QFETCH(QJsonValue, calculator);
+        TestApp app;
+        auto* page = openRunner<StartExamScreen>(
+            app, startReply({}, QJsonObject{{"id", 501}, {"calculator", calculator}}));
+        QVERIFY(!page->calculatorButton()->isVisible());
+        QCOMPARE(page->titleLabel()->text(), QString()); // a test without a title shows none
+    }
+
+    void legendCounts_data()
+    {
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QList<int>>("counts"); // answered, attempted, marked, not viewed, both
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<bool>("tick");
+        auto firstWith = [](const QJsonValue& a, int marked) {
+            return Answers{answer(9001, a, 1, marked), answer(9002, QJsonValue(), 0, 0),
+                           answer(9003, QJsonValue(), 0, 0)};
+        };
+        QTest::newRow("opened the first time")
+            << Answers{answer(9001, QJsonValue(), 0, 0), answer(9002, QJsonValue(), 0, 0),
+                       answer(9003, QJsonValue(), 0, 0)}
+            << QList<int>{0, 1, 0, 2, 0} << Palette::attemptedRed << false;
+        for (const char* none : {"0", "Null", "null", ""})
+            QTest::newRow(qPrintable(QString("stored \"%1\"").arg(none)))
+                << firstWith(QString(none), 0) << QList<int>{0, 1, 0, 2, 0} << Palette::attemptedRed
+                << false;
+        QTest::newRow("stored number 0 counts")
+            << firstWith(0, 0) << QList<int>{1, 0, 0, 2, 0} << Palette::answeredGreen << false;
+        QTest::newRow("answered and marked")
+            << firstWith(2, 1) << QList<int>{0, 0, 0, 2, 1} << Palette::markedPurple << true;
+        QTest::newRow("marked without answer")
+            << firstWith(QJsonValue(), 1) << QList<int>{0, 0, 1, 2, 0} << Palette::markedPurple
+            << false;
+    }
+
+    void legendCounts()
+    {
+        QFETCH(Answers, answers);
+        QFETCH(QList<int>, counts);
+        QFETCH(QColor, first);
+        QFETCH(bool, tick);
+        TestApp app;
+        auto* page = openRunner<StartExamScreen>(app, startReply(answers));
+        const QStringList labels = {"Answered", "Attempted", "Marked for Review", "Not Viewed",
+                                    "Answered & Marked Review"};
+        QList<int> got;
+        for (const QString& label : labels)
+            got << page->legend()->count(label);
+        QCOMPARE(got, counts);
+        QCOMPARE(page->palette()->buttons().size(), 3);
+        QCOMPARE(colours(page->palette()),
+                 QList<QColor>({first, Palette::notViewedGrey, Palette::notViewedGrey}));
+        QCOMPARE(page->palette()->buttons()[0]->look().tick, tick);
+    }
+
+    void choiceShowsAtOnceWhileThePaletteKeepsTheStoredAnswer()
+    {
+        TestApp app;
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        auto* page = openRunner<StartExamScreen>(
+            app, startReply({answer(9001, 1, 1, 0), answer(9002, QJsonValue(), 0, 0),
+                             answer(9003, QJsonValue(), 0, 0)}));
+        const QList<OptionRow*> rows = page->questionView()->options();
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[0]->isChosen());
+        click(rows[2]);
+        QVERIFY(rows[2]->isChosen());
+        QVERIFY(!rows[0]->isChosen());
+        QCOMPARE(page->palette()->buttons()[0]->look().colour, Palette::answeredGreen);
+        QCOMPARE(state<StartTestProveder>().answerList[0].answerId, std::optional<QJsonValue>(1));
+
+        click(page->saveButton());
+        QVERIFY(app.backend().waitFor("/save-answer"));
+        QCOMPARE(app.backend().last("/save-answer").field("answer"), QString("3"));
+        QTRY_COMPARE(state<StartTestProveder>().currentIndex, 1);
+        QCOMPARE(state<StartTestProveder>().answerList[0].answerId, std::optional<QJsonValue>(3));
+        QCOMPARE(page->questionNumber()->text(), QString("Question No <b>2</b>"));
+    }
+
+    void selectionChoosesAWholeNumberOnly_data()
+    {
+        QTest::addColumn<QJsonValue>("selection");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("integer") << QJsonValue(2) << 2;
+        QTest::newRow("text") << QJsonValue("2") << 2;
+        QTest::newRow("word") << QJsonValue("two") << 0;
+        QTest::newRow("\"0\"") << QJsonValue("0") << 0;
+        QTest::newRow("missing") << QJsonValue() << 0;
+    }
+
+    void selectionChoosesAWholeNumberOnly()
+    {
+        QFETCH(QJsonValue, selection);
+        QFETCH(int, chosen);
+        TestApp app;
+        Session::deviceType = "Android";
+        auto* page = openRunner<QuestionsPage>(app);
+        auto& s = state<StartTestProveder>();
+        s.selectedAnswers[0] = selection;
+        s.notifyListeners();
+        QList<int> marked;
+        for (const OptionRow* row : page->questionView()->options()) {
+            if (row->isChosen())
+                marked << row->number();
+        }
+        QCOMPARE(marked, chosen ? QList<int>{chosen} : QList<int>{});
+    }
+
+    void onScreenKeyboardTypesTheAnswer()
+    {
+        TestApp app;
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        auto* page = openRunner<StartExamScreen>(app);
+        auto& s = state<StartTestProveder>();
+        click(page->palette()->buttons()[1]); // the one-line question, without an answer
+        QuestionView* view = page->questionView();
+        QCOMPARE(view->answerField()->toPlainText(), QString()); // never the word null
+        QVERIFY(!view->keyboard()->isVisible());
+        click(view->answerField()->viewport());
+        QVERIFY(page->showKeyboard);
+        QTRY_VERIFY(view->keyboard()->isVisible());
+
+        click(view->keyboard()->key("⌫")); // nothing to remove
+        QCOMPARE(view->answerField()->toPlainText(), QString());
+        for (const char* key : {"1", "2", "⌫"})
+            click(view->keyboard()->key(key));
+        QCOMPARE(view->answerField()->toPlainText(), QString("1"));
+        QCOMPARE(s.selectedAnswers[1], QJsonValue("1"));
+        click(page->saveButton());
+        QVERIFY(app.backend().waitFor("/save-answer"));
+        QCOMPARE(app.backend().last("/save-answer").field("answer"), QString("1"));
+        QTRY_COMPARE(s.currentIndex, 2);
+
+        // Return puts a line break into the answer; the keyboard stays shown until tapped away.
+        click(page->palette()->buttons()[1]);
+        QTRY_VERIFY(view->keyboard()->isVisible());
+        for (const char* key : {"⏎", "a"})
+            click(view->keyboard()->key(key));
+        QCOMPARE(s.selectedAnswers[1], QJsonValue("1\na"));
+        click(view->answerField()->viewport());
+        QTRY_VERIFY(!view->keyboard()->isVisible());
+    }
+
+    void typingInTheFieldSelectsTheText()
+    {
+        TestApp app;
+        Session::deviceType = "iOS";
+        openRunner<QuestionsPage>(app);
+        auto& s = state<StartTestProveder>();
+        ExamActions::openQuestion(s, 1);
+        auto* page = app.navigator().topAs<QuestionsPage>();
+        QVERIFY(!page->questionView()->keyboard()); // the phones use the system's keyboard
+        page->questionView()->answerField()->setFocus();
+        QTest::keyClicks(page->questionView()->answerField(), "56");
+        QCOMPARE(s.selectedAnswers[1], QJsonValue("56"));
+        QCOMPARE(s.answerController.text(), QString("56"));
+    }
+
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("submit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("next");
+        QTest::newRow("Windows submit")
+            << "Windows" << true << "Are you sure you want to submit this test?"
+            << QByteArray("LayoutScreen");
+        QTest::newRow("Windows pause")
+            << "Windows" << false << "Are you sure you want to Pause this test?"
+            << QByteArray("LayoutScreen");
+        QTest::newRow("MacOS submit")
+            << "MacOS" << true << "Are you sure you want to submit this test?"
+            << QByteArray("LayoutScreen");
+        QTest::newRow("Android pause")
+            << "Android" << false << "Are you sure you want to pause this test?"
+            << QByteArray("TextCategoryScreen");
+    }
+
+    void dialogs()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, submit);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, next);
+        TestApp app;
+        Session::deviceType = device;
+        const QString path = submit ? "/end-test" : "/pause-test";
+        app.backend().once(path, ScriptedReply::json(R"({"success":false,"message":"Not now"})"));
+        app.backend().once(path,
+                           ScriptedReply::json(R"({"success":true,"message":"Done"})").after(150));
+        StartExamScreen* desktop = nullptr;
+        QuestionsPage* phone = nullptr;
+        if (device == "Windows")
+            desktop = openRunner<StartExamScreen>(app);
+        else
+            phone = openRunner<QuestionsPage>(app);
+        Page* runner = desktop ? static_cast<Page*>(desktop) : phone;
+        // The phones' runner submits from its palette drawer, which stays open under the dialog.
+        auto open = [&] {
+            if (desktop) {
+                click(submit ? static_cast<QWidget*>(desktop->submitButton())
+                             : desktop->pauseButton());
+            } else if (!submit) {
+                click(phone->pauseControl());
+            } else {
+                if (!phone->drawer())
+                    phone->openDrawer();
+                click(phone->drawer()->submitButton());
+            }
+        };
+        open();
+        ConfirmDialog* d = dialog(app);
+        QVERIFY(d);
+        QCOMPARE(dialogText(d, "dialogTitle"),
+                 submit ? QString("Submit Test ") : QString("Pause Test "));
+        QCOMPARE(dialogText(d, "dialogText"), text);
+
+        // "No" closes the dialog and sends nothing.
+        click(d->noButton());
+        QVERIFY(!dialog(app));
+        open();
+        d = dialog(app);
+
+        // A refusal shows its message and leaves the dialog up.
+        click(d->yesButton());
+        QTRY_COMPARE(app.navigator().snackBars().text(), QString("Not now"));
+        QCOMPARE(dialog(app), d);
+
+        // A second "Yes" while the first is under way sends nothing more.
+        click(d->yesButton());
+        click(d->yesButton());
+        QTRY_COMPARE(QByteArray(app.navigator().top()->metaObject()->className()), next);
+        QCOMPARE(app.backend().count(path), 2);
+        QVERIFY(app.navigator().pages().contains(runner));
+    }
+
+    void phoneRunnerRefusesBack()
+    {
+        TestApp app;
+        Session::deviceType = "Android";
+        auto* page = openRunner<QuestionsPage>(app);
+        QTest::keyClick(&app.root(), Qt::Key_Escape);
+        QVERIFY(!app.navigator().maybePop());
+        QCOMPARE(app.navigator().top(), static_cast<Page*>(page));
+
+        // Also while a start is under way and the progress circle shows.
+        app.backend().on("/start-test", ScriptedReply::json(startReply()).after(300));
+        state<StartTestProveder>().loadStartTestData(501);
+        QVERIFY(page->progress()->isVisible());
+        QVERIFY(!app.navigator().maybePop());
+        QCOMPARE(app.navigator().top(), static_cast<Page*>(page));
+    }
+
+    void drawerShowsThePaletteAndClosesOnATap()
+    {
+        TestApp app;
+        Session::deviceType = "MacOS";
+        auto* page = openRunner<QuestionsPage>(app);
+        QCOMPARE(page->positionLabel()->text(), QString("1 of 3"));
+        click(page->paletteButton());
+        QTRY_VERIFY(page->drawer() && page->drawer()->isVisible());
+        QCOMPARE(page->drawer()->countLabel()->text(), QString("Questions: 3"));
+        QCOMPARE(page->drawer()->titleLabel()->text(), QString("Full Mock 1"));
+        QCOMPARE(page->drawer()->legend()->count("Not Viewed"), 1);
+        click(page->drawer()->palette()->buttons()[2]);
+        QTRY_VERIFY(!page->drawerSheet());
+        QCOMPARE(app.navigator().top(), static_cast<Page*>(page));
+        QCOMPARE(page->positionLabel()->text(), QString("3 of 3"));
+        QCOMPARE(page->questionView()->question()->plainText(), QString("When did it open?"));
+        QCOMPARE(state<StartTestProveder>().answerList[2].attempted, std::optional<int>(1));
+    }
+
+    void markButtonsFollowTheStoredMark()
+    {
+        TestApp app;
+        Session::deviceType = "Android";
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        ConsoleCapture console;
+        auto* page = openRunner<QuestionsPage>(app);
+        QCOMPARE(shown(page->markButton()), QString("mark review"));
+        QCOMPARE(shown(page->saveButton()), QString("save & next"));
+        click(page->markButton());
+        QVERIFY(app.backend().waitFor("/save-answer"));
+        QCOMPARE(app.backend().last("/save-answer").field("is_bookmarked"), QString("1"));
+        QVERIFY(console.contains("NEWSS: null"));
+        QTRY_COMPARE(state<StartTestProveder>().currentIndex, 1);
+        ExamActions::openQuestion(state<StartTestProveder>(), 0);
+        QVERIFY(page->markButton()->styleSheet().contains(Palette::markedPurple.name()));
+    }
+
+    void previousStaysOnTheFirstQuestion()
+    {
+        TestApp app;
+        ConsoleCapture console;
+        auto* page = openRunner<StartExamScreen>(app);
+        QCOMPARE(shown(page->previousButton()), QString(" Previous"));
+        QCOMPARE(shown(page->markButton()), QString("Mark for Review & Next"));
+        click(page->previousButton());
+        QCOMPARE(state<StartTestProveder>().currentIndex, 0);
+        QVERIFY(console.contains("questionNo: 0"));
+        ExamActions::openQuestion(state<StartTestProveder>(), 2);
+        click(page->previousButton());
+        QCOMPARE(state<StartTestProveder>().currentIndex, 1);
+        QCOMPARE(app.backend().count("/save-answer"), 0);
+    }
+
+    void aTickUpdatesOnlyWhatChanged()
+    {
+        TestApp app;
+        auto* page = openRunner<StartExamScreen>(app, startReply({}, {}, 3600));
+        QCOMPARE(page->timerLabel()->text(), QString("Time Left : 01:00:00"));
+        QCOMPARE(page->titleLabel()->text(), QString("Full Mock 1"));
+        const QList<QPointer<OptionRow>> rows(page->questionView()->options().cbegin(),
+                                              page->questionView()->options().cend());
+        const QList<PaletteButton*> buttons = page->palette()->buttons();
+        auto& s = state<StartTestProveder>();
+        for (int i = 0; i < 3; ++i) {
+            s.tickCountdown();
+            s.tickStopwatch();
+        }
+        QCOMPARE(page->timerLabel()->text(), QString("Time Left : 00:59:57"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(page->palette()->buttons(), buttons);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i].data(), page->questionView()->options().at(i));
+    }
+};
+
+QTEST_MAIN(TestExamRunners)
+#include "tst_examrunners.moc"
