@@ -3,7 +3,6 @@
 #include "Widgets/AppBar.h"
 #include "Widgets/Theme.h"
 
-#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -26,11 +24,6 @@ int windowWidth(const QWidget* widget)
 int windowHeight(const QWidget* widget)
 {
     return widget->window()->height();
-}
-
-void runSoon(std::function<void()> action)
-{
-    QTimer::singleShot(0, qApp, std::move(action));
 }
 
 AppBar* whiteAppBar(const QString& title, QWidget* parent)

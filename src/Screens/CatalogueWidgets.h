@@ -4,8 +4,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class AppBar;
 class QGridLayout;
 class QScrollArea;
@@ -16,10 +14,6 @@ namespace Catalogue {
 // Sizes of the catalogue follow the whole window, side menu included.
 int windowWidth(const QWidget* widget);
 int windowHeight(const QWidget* widget);
-
-// Runs `action` from the event loop once the current event is handled. Desktop taps use it for
-// what switches the frame's content page, which may replace the page that was tapped.
-void runSoon(std::function<void()> action);
 
 // The white title bar of the phone pages: a back arrow and a bold black title.
 AppBar* whiteAppBar(const QString& title, QWidget* parent = nullptr);

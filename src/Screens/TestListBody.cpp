@@ -182,12 +182,9 @@ void TestListBody::analyse(const TestCard::Facts& facts)
     Session::selectedTestTitle = facts.title.value_or(QString());
     const std::optional<int> id = facts.id;
     if (m_look == TestCard::Look::Desktop) {
-        // The frame replaces this page when its page changes.
-        Catalogue::runSoon([id] {
-            state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
-            if (id)
-                state<SingleTestAnalysisProveder>().loadData(*id);
-        });
+        state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
+        if (id)
+            state<SingleTestAnalysisProveder>().loadData(*id);
         return;
     }
     if (id)

@@ -179,28 +179,24 @@ void GetExamScreen::open(std::optional<int> categoryId)
         }
         return;
     }
-    // The frame swaps this page out when the sub-page changes, so the switch waits until the tap
-    // has been handled.
-    const int t = *type;
-    Catalogue::runSoon([t, categoryId] {
-        auto& menu = state<MenueProveder>();
-        switch (t) {
-        case 1:
-        case 2:
-            menu.testTypeData(t == 1 ? QStringLiteral("Area Test") : QStringLiteral("Sectional"));
-            menu.testTypeData(QStringLiteral("all_test_screen1"));
-            state<TestSeriesProveder>().loadMockSectionsList(t, categoryId);
-            break;
-        case 4:
-        case 5:
-            menu.testTypeData(t == 4 ? QStringLiteral("Mini Mock") : QStringLiteral("Full Mock"));
-            menu.testTypeData(QStringLiteral("all_test_screen"));
-            state<AllTestListProveder>().loadSectionTestList(
-                t, t == 4 ? QStringLiteral("Mini Mock") : QStringLiteral("Full Mock"), 0,
-                categoryId);
-            break;
-        default:
-            break;
-        }
-    });
+    auto& menu = state<MenueProveder>();
+    switch (*type) {
+    case 1:
+    case 2:
+        menu.testTypeData(*type == 1 ? QStringLiteral("Area Test") : QStringLiteral("Sectional"));
+        menu.testTypeData(QStringLiteral("all_test_screen1"));
+        state<TestSeriesProveder>().loadMockSectionsList(*type, categoryId);
+        break;
+    case 4:
+    case 5: {
+        const QString title =
+            *type == 4 ? QStringLiteral("Mini Mock") : QStringLiteral("Full Mock");
+        menu.testTypeData(title);
+        menu.testTypeData(QStringLiteral("all_test_screen"));
+        state<AllTestListProveder>().loadSectionTestList(*type, title, 0, categoryId);
+        break;
+    }
+    default:
+        break;
+    }
 }

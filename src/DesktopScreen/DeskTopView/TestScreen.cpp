@@ -71,12 +71,9 @@ void TestScreen::refresh()
         const std::optional<int> id = section.id;
         const QString name = jsonText(section.sectionName);
         m_rows->addWidget(new SectionRow(section, 10, 20, [id, name] {
-            // The frame replaces this page when the sub-page changes.
-            Catalogue::runSoon([id, name] {
-                state<MenueProveder>().testTypeData(QStringLiteral("all_test_screen"));
-                state<AllTestListProveder>().loadSectionTestList(
-                    sectionTestType(), name, id, state<TestSeriesProveder>().categoryId);
-            });
+            state<MenueProveder>().testTypeData(QStringLiteral("all_test_screen"));
+            state<AllTestListProveder>().loadSectionTestList(
+                sectionTestType(), name, id, state<TestSeriesProveder>().categoryId);
         }));
     }
 }
