@@ -143,7 +143,7 @@ void AnswerField::fitHeight()
 
 QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* parent)
     : QWidget(parent), m_look(look), m_session(session), m_passage(new HtmlView),
-      m_separator(new QWidget), m_question(new HtmlView), m_optionsBox(new QWidget),
+      m_separator(new QWidget(this)), m_question(new HtmlView), m_optionsBox(new QWidget),
       m_optionsLayout(new QVBoxLayout(m_optionsBox)), m_field(new AnswerField)
 {
     m_passage->setObjectName(QStringLiteral("passage"));
@@ -152,6 +152,8 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
         v->setFont(Theme::font(16));
     m_passageBox = whiteBox(m_passage, QStringLiteral("passageBox"));
 
+    // The separator joins the layout only beside a passage, so it is this view's child from the
+    // start.
     m_separator->setObjectName(QStringLiteral("separator"));
     m_separator->setFixedWidth(1);
     m_separator->setAutoFillBackground(true);
