@@ -151,9 +151,9 @@ void StartTestProveder::accessTest(std::optional<int> testId, const QObject* cal
                        {QStringLiteral("api_token"), Session::apiToken}};
     QPointer<const QObject> guard(caller);
     const bool guarded = caller != nullptr;
-    auto finish = [guard, guarded, done = std::move(done)](std::optional<QString> result) {
+    auto finish = [guard, guarded, done = std::move(done)](const std::optional<QString>& result) {
         if (done && (!guarded || guard))
-            done(std::move(result));
+            done(result);
     };
     Platform::current().http().post(
         QStringLiteral("/access_test"), form, this, [this, finish](const HttpResult& reply) {
