@@ -35,8 +35,11 @@ SectionRow::SectionRow(const Mocks& section, int radius, int padding, std::funct
     for (QLabel* line : {m_name, m_count}) {
         line->setCursor(Qt::PointingHandCursor);
         line->installEventFilter(this);
-        layout->addWidget(line, 0, Qt::AlignLeft);
     }
+    // A wrapping name takes the row's width so a long name wraps into full lines instead of
+    // being squeezed into the width of its first word.
+    layout->addWidget(m_name);
+    layout->addWidget(m_count, 0, Qt::AlignLeft);
 }
 
 bool SectionRow::eventFilter(QObject* watched, QEvent* event)
