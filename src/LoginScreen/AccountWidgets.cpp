@@ -1,7 +1,7 @@
 #include "LoginScreen/AccountWidgets.h"
 
-#include "LoginScreen/AccountIcons.h"
 #include "LoginScreen/EmailValidator.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/Theme.h"
 
@@ -78,7 +78,7 @@ void TextFormField::addVisibilityToggle()
 {
     m_edit->setEchoMode(QLineEdit::Password);
     m_eye =
-        m_edit->addAction(accountIcon(AccountIcon::EyeOff, kIconGrey), QLineEdit::TrailingPosition);
+        m_edit->addAction(outlineIcon(OutlineIcon::EyeOff, kIconGrey), QLineEdit::TrailingPosition);
     m_eye->setObjectName(QStringLiteral("visibilityToggle"));
     m_eye->setToolTip(QStringLiteral("Show password"));
     connect(m_eye, &QAction::triggered, this, &TextFormField::toggleObscured);
@@ -89,7 +89,7 @@ void TextFormField::toggleObscured()
     const bool hide = !isObscured();
     m_edit->setEchoMode(hide ? QLineEdit::Password : QLineEdit::Normal);
     if (m_eye) {
-        m_eye->setIcon(accountIcon(hide ? AccountIcon::EyeOff : AccountIcon::Eye, kIconGrey));
+        m_eye->setIcon(outlineIcon(hide ? OutlineIcon::EyeOff : OutlineIcon::Eye, kIconGrey));
         m_eye->setToolTip(hide ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
     }
 }
@@ -211,7 +211,7 @@ LinkLine* backToLoginLink(QWidget* parent)
     auto* link = new LinkLine(QString(), QStringLiteral("BACK TO LOGIN"), Theme::brandNavy,
                               Theme::brandNavy, 16, false, parent);
     link->setObjectName(QStringLiteral("backToLogin"));
-    link->setIcon(accountIcon(AccountIcon::BackArrow, Theme::brandNavy, 30), 30);
+    link->setIcon(outlineIcon(OutlineIcon::BackArrow, Theme::brandNavy, 30), 30);
     return link;
 }
 

@@ -1,6 +1,5 @@
 #include "LoginScreen/LoginScreen.h"
 
-#include "LoginScreen/AccountIcons.h"
 #include "LoginScreen/AccountRequest.h"
 #include "LoginScreen/AccountWidgets.h"
 #include "LoginScreen/ForegtPasswordScreen.h"
@@ -13,6 +12,7 @@
 #include "Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QCoreApplication>
@@ -35,9 +35,9 @@ LoginScreen::LoginScreen()
       m_forgot(new LinkLine(QString(), QStringLiteral("FORGOT PASSWORD ?"), Theme::brandNavy,
                             Theme::brandNavy, 14, true))
 {
-    m_email->setLeadingIcon(accountIcon(AccountIcon::Mail, kIconGrey));
+    m_email->setLeadingIcon(outlineIcon(OutlineIcon::Mail, kIconGrey));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_password->setLeadingIcon(accountIcon(AccountIcon::Lock, kIconGrey));
+    m_password->setLeadingIcon(outlineIcon(OutlineIcon::Lock, kIconGrey));
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhHiddenText);
     m_password->addVisibilityToggle();
 

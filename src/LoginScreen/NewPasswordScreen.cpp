@@ -1,11 +1,11 @@
 #include "LoginScreen/NewPasswordScreen.h"
 
-#include "LoginScreen/AccountIcons.h"
 #include "LoginScreen/AccountRequest.h"
 #include "LoginScreen/AccountWidgets.h"
 #include "LoginScreen/LoginScreen.h"
 #include "platform/Console.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QVBoxLayout>
@@ -27,13 +27,13 @@ NewPasswordScreen::NewPasswordScreen(const QString& email)
       m_confirmation(new TextFormField(QString(), QStringLiteral("Confirm Your Password"), {})),
       m_save(new ActionButton(QStringLiteral("SAVE"))), m_back(backToLoginLink())
 {
-    m_email->setLeadingIcon(accountIcon(AccountIcon::Mail, kIconGrey));
+    m_email->setLeadingIcon(outlineIcon(OutlineIcon::Mail, kIconGrey));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_email->edit()->setReadOnly(true);
     m_email->setText(email);
-    m_password->setLeadingIcon(accountIcon(AccountIcon::Asterisk, kIconGrey));
+    m_password->setLeadingIcon(outlineIcon(OutlineIcon::Asterisk, kIconGrey));
     m_password->edit()->setEchoMode(QLineEdit::Password);
-    m_confirmation->setLeadingIcon(accountIcon(AccountIcon::CheckCircle, kIconGrey));
+    m_confirmation->setLeadingIcon(outlineIcon(OutlineIcon::CheckCircle, kIconGrey));
     m_confirmation->edit()->setEchoMode(QLineEdit::Password);
     m_confirmation->setRule([this](const QString& text) {
         if (text.isEmpty())

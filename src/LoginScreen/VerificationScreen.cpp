@@ -1,11 +1,11 @@
 #include "LoginScreen/VerificationScreen.h"
 
-#include "LoginScreen/AccountIcons.h"
 #include "LoginScreen/AccountRequest.h"
 #include "LoginScreen/AccountWidgets.h"
 #include "LoginScreen/LoginScreen.h"
 #include "LoginScreen/NewPasswordScreen.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QVBoxLayout>
@@ -21,7 +21,7 @@ VerificationScreen::VerificationScreen(const QJsonValue& code, const QString& em
                             Theme::argb(0xFF666666), Theme::argb(0xFF348CB9), 16, true)),
       m_back(backToLoginLink())
 {
-    m_code->setLeadingIcon(accountIcon(AccountIcon::Asterisk, Theme::argb(0xFF757575)));
+    m_code->setLeadingIcon(outlineIcon(OutlineIcon::Asterisk, Theme::argb(0xFF757575)));
     m_code->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     form()->addWidget(m_code);
     form()->addWidget(m_resend);

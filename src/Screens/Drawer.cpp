@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "DesktopScreen/DeskTopView/GetExamScreen.h"
 #include "ForgetSignedInStudent.h"
-#include "LoginScreen/AccountIcons.h"
 #include "LoginScreen/LoginScreen.h"
 #include "platform/Console.h"
 #include "platform/Platform.h"
@@ -21,6 +20,7 @@
 #include "Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -197,12 +197,12 @@ MainDrawer::MainDrawer(QWidget* host)
     scroll->setWidget(listWidget);
     column->addWidget(scroll, 1);
 
-    const auto icon = [](AccountIcon kind) { return accountIcon(kind, kIconGrey); };
-    addItem(list, icon(AccountIcon::Home), QStringLiteral("Home"), &MainDrawer::openHome,
+    const auto icon = [](OutlineIcon kind) { return outlineIcon(kind, kIconGrey); };
+    addItem(list, icon(OutlineIcon::Home), QStringLiteral("Home"), &MainDrawer::openHome,
             kNearBlack);
-    addItem(list, icon(AccountIcon::Document), QStringLiteral("Practice Test"),
+    addItem(list, icon(OutlineIcon::Document), QStringLiteral("Practice Test"),
             &MainDrawer::togglePracticeTest, kNearBlack)
-        ->setTrailingIcon(icon(AccountIcon::DropDown));
+        ->setTrailingIcon(icon(OutlineIcon::ArrowDown));
     const QList<std::pair<QString, int>> testTypes = {{QStringLiteral("Area Mocks"), 1},
                                                       {QStringLiteral("Sectional Mocks"), 2},
                                                       {QStringLiteral("Mini Mocks"), 4},
@@ -215,15 +215,15 @@ MainDrawer::MainDrawer(QWidget* host)
         m_items << row;
         m_testTypes << row;
     }
-    addItem(list, icon(AccountIcon::Analytics), QStringLiteral("Analyse"),
+    addItem(list, icon(OutlineIcon::Analytics), QStringLiteral("Analyse"),
             &MainDrawer::openAnalysis, kNearBlack);
-    addItem(list, icon(AccountIcon::List), QStringLiteral("My Courses"), &MainDrawer::openMyCourses,
+    addItem(list, icon(OutlineIcon::List), QStringLiteral("My Courses"), &MainDrawer::openMyCourses,
             kNearBlack);
-    addItem(list, icon(AccountIcon::Help), QStringLiteral("Support"), &MainDrawer::openSupport,
+    addItem(list, icon(OutlineIcon::Help), QStringLiteral("Support"), &MainDrawer::openSupport,
             kNearBlack);
-    addItem(list, icon(AccountIcon::Logout), QStringLiteral("Log Out"), &MainDrawer::logOut,
+    addItem(list, icon(OutlineIcon::Logout), QStringLiteral("Log Out"), &MainDrawer::logOut,
             kNearBlack);
-    addItem(list, accountIcon(AccountIcon::Delete, kDeleteRed), QStringLiteral("Delete Account"),
+    addItem(list, outlineIcon(OutlineIcon::Delete, kDeleteRed), QStringLiteral("Delete Account"),
             &MainDrawer::confirmDeletion, kDeleteRed);
     list->addStretch();
 

@@ -1,11 +1,11 @@
 #include "Screens/Home.h"
 
-#include "LoginScreen/AccountIcons.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Drawer.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/OutlineIcons.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
@@ -17,7 +17,7 @@ Home::Home() : PlaceholderPage(QStringLiteral("Home"))
 
     auto* menu = new QToolButton(this);
     menu->setObjectName(QStringLiteral("drawerButton"));
-    menu->setIcon(accountIcon(AccountIcon::Menu, Qt::black));
+    menu->setIcon(outlineIcon(OutlineIcon::Menu, Qt::black));
     menu->setIconSize(QSize(24, 24));
     menu->setAutoRaise(true);
     menu->move(8, 8);

@@ -1,7 +1,6 @@
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 
 #include "DesktopScreen/ChangePasswordScreen.h"
-#include "DesktopScreen/DeskTopView/FrameIcons.h"
 #include "platform/Console.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
@@ -10,6 +9,7 @@
 #include "Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -76,7 +76,7 @@ void NotificationBell::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRectF box((width() - kBellIcon) / 2.0, (height() - kBellIcon) / 2.0, kBellIcon,
                      kBellIcon);
-    paintFrameIcon(p, FrameIcon::Bell, box, kNearBlack);
+    paintOutlineIcon(p, OutlineIcon::Bell, box, kNearBlack);
 }
 
 ProfileAvatar::ProfileAvatar(QWidget* parent) : QAbstractButton(parent)
@@ -99,7 +99,7 @@ void ProfileAvatar::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(kAvatarGrey);
     p.drawEllipse(circle);
-    paintFrameIcon(p, FrameIcon::Person, circle.adjusted(5, 5, -5, -5), Qt::white);
+    paintOutlineIcon(p, OutlineIcon::Person, circle.adjusted(5, 5, -5, -5), Qt::white);
 }
 
 ProfileMenu::ProfileMenu(QWidget* parent) : QFrame(parent, Qt::Popup)

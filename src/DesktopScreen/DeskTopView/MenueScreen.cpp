@@ -33,7 +33,7 @@ constexpr double kGapAfterBlogs = 0.02;
 constexpr double kIconGap = 0.01;
 } // namespace
 
-MenueEntry::MenueEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+MenueEntry::MenueEntry(const QString& label, std::optional<OutlineIcon> icon, int iconSize,
                        QWidget* parent)
     : QAbstractButton(parent), m_icon(icon), m_iconSize(iconSize)
 {
@@ -52,7 +52,7 @@ void MenueEntry::setHighlighted(bool highlighted)
     update();
 }
 
-void MenueEntry::setArrow(std::optional<FrameIcon> arrow)
+void MenueEntry::setArrow(std::optional<OutlineIcon> arrow)
 {
     m_arrow = arrow;
     update();
@@ -83,7 +83,7 @@ void MenueEntry::paintEvent(QPaintEvent*)
     int x = 0;
     if (m_icon) {
         const QRectF box(x, (height() - m_iconSize) / 2.0, m_iconSize, m_iconSize);
-        paintFrameIcon(p, *m_icon, box, Qt::black);
+        paintOutlineIcon(p, *m_icon, box, Qt::black);
         x += m_iconSize + m_iconGap;
     }
     int textRight = width();
@@ -91,7 +91,7 @@ void MenueEntry::paintEvent(QPaintEvent*)
         textRight -= kArrowSize;
         const QRectF box(width() - kArrowSize, (height() - kArrowSize) / 2.0, kArrowSize,
                          kArrowSize);
-        paintFrameIcon(p, *m_arrow, box, Qt::black);
+        paintOutlineIcon(p, *m_arrow, box, Qt::black);
     }
     p.setPen(Qt::black);
     p.setFont(font());
@@ -117,9 +117,9 @@ MenueScreen::MenueScreen(QWidget* parent)
     m_column->addSpacerItem(m_topGap);
 
     auto& menu = state<MenueProveder>();
-    addEntry(QStringLiteral("Home"), FrameIcon::House, 36,
+    addEntry(QStringLiteral("Home"), OutlineIcon::House, 36,
              [&menu] { menu.updateScreen(QStringLiteral("Home")); });
-    addEntry(QStringLiteral("Test"), FrameIcon::NotePlus, 35, [&menu] {
+    addEntry(QStringLiteral("Test"), OutlineIcon::NotePlus, 35, [&menu] {
         if (menu.screenName == QLatin1String("Test")) {
             menu.updateScreen(QStringLiteral("Home"));
             return;
@@ -136,7 +136,7 @@ MenueScreen::MenueScreen(QWidget* parent)
         addEntry(
             label, std::nullopt, 0, [this, label, type] { openTestType(label, type); }, true);
     }
-    addEntry(QStringLiteral("Learn"), FrameIcon::House, 40, [&menu] {
+    addEntry(QStringLiteral("Learn"), OutlineIcon::House, 40, [&menu] {
         if (!menu.videoScreenName.isEmpty()) {
             // Back from the video page to the lecture list: same page, nothing reloads.
             menu.videoTypeData(QString());
@@ -147,27 +147,27 @@ MenueScreen::MenueScreen(QWidget* parent)
         lectures.loadSubjectData();
         lectures.loadLiveLecturesData();
     });
-    addEntry(QStringLiteral("Notes"), FrameIcon::PdfDocument, 36, [&menu] {
+    addEntry(QStringLiteral("Notes"), OutlineIcon::PdfDocument, 36, [&menu] {
         menu.updateScreen(QStringLiteral("Notes"));
         state<StudyMateralsProveder>().loadStudyMaterals();
     });
-    addEntry(QStringLiteral("Analysis"), FrameIcon::Analytics, 35, [&menu] {
+    addEntry(QStringLiteral("Analysis"), OutlineIcon::Analytics, 35, [&menu] {
         menu.updateScreen(QStringLiteral("Analysis"));
         state<AllAnalysisProvider>().loadGetExamData();
     });
-    addEntry(QStringLiteral("Blogs"), FrameIcon::NotePen, 35, [&menu] {
+    addEntry(QStringLiteral("Blogs"), OutlineIcon::NotePen, 35, [&menu] {
         auto& blogs = state<BlogListProvider>();
         blogs.loadBlogCategory();
         menu.updateScreen(QStringLiteral("Blog"));
         blogs.loadBlogDetails(1, true);
     });
-    addEntry(QStringLiteral("My Courses"), FrameIcon::Computer, 35, [&menu] {
+    addEntry(QStringLiteral("My Courses"), OutlineIcon::Computer, 35, [&menu] {
         menu.updateScreen(QStringLiteral("My Course"));
         state<OrderListProvider>().loadAllOrderList();
     });
-    addEntry(QStringLiteral("Support"), FrameIcon::Help, 35,
+    addEntry(QStringLiteral("Support"), OutlineIcon::Help, 35,
              [&menu] { menu.updateScreen(QStringLiteral("support")); });
-    addEntry(QStringLiteral("Log Out"), FrameIcon::SignIn, 35, &MenueScreen::logOut);
+    addEntry(QStringLiteral("Log Out"), OutlineIcon::SignIn, 35, &MenueScreen::logOut);
     m_column->addStretch();
     setWidget(column);
 
@@ -175,7 +175,7 @@ MenueScreen::MenueScreen(QWidget* parent)
     refresh();
 }
 
-void MenueScreen::addEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+void MenueScreen::addEntry(const QString& label, std::optional<OutlineIcon> icon, int iconSize,
                            std::function<void()> onTap, bool inTestGroup)
 {
     auto* entry = new MenueEntry(label, icon, iconSize);
@@ -234,7 +234,7 @@ void MenueScreen::refresh()
             row.entry->setVisible(menu.isTestMenuExpanded);
     }
     entry(QStringLiteral("Test"))
-        ->setArrow(page == QLatin1String("Test") ? FrameIcon::ArrowUp : FrameIcon::ArrowDown);
+        ->setArrow(page == QLatin1String("Test") ? OutlineIcon::ArrowUp : OutlineIcon::ArrowDown);
     relayout();
 }
 

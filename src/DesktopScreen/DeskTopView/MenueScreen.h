@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesktopScreen/DeskTopView/FrameIcons.h"
+#include "Widgets/OutlineIcons.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -17,14 +17,14 @@ class QVBoxLayout;
 class MenueEntry : public QAbstractButton {
     Q_OBJECT
 public:
-    MenueEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+    MenueEntry(const QString& label, std::optional<OutlineIcon> icon, int iconSize,
                QWidget* parent = nullptr);
 
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return m_highlighted; }
     // Up or down; none for entries without an arrow.
-    void setArrow(std::optional<FrameIcon> arrow);
-    std::optional<FrameIcon> arrow() const { return m_arrow; }
+    void setArrow(std::optional<OutlineIcon> arrow);
+    std::optional<OutlineIcon> arrow() const { return m_arrow; }
     void setIconGap(int gap);
 
     QSize sizeHint() const override;
@@ -33,11 +33,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<FrameIcon> m_icon;
+    std::optional<OutlineIcon> m_icon;
     int m_iconSize;
     int m_iconGap = 0;
     bool m_highlighted = false;
-    std::optional<FrameIcon> m_arrow;
+    std::optional<OutlineIcon> m_arrow;
 };
 
 // The desktop side menu: a scrolling white column of entries that change the frame's content page
@@ -62,7 +62,7 @@ private:
         bool inTestGroup;
     };
 
-    void addEntry(const QString& label, std::optional<FrameIcon> icon, int iconSize,
+    void addEntry(const QString& label, std::optional<OutlineIcon> icon, int iconSize,
                   std::function<void()> onTap, bool inTestGroup = false);
     void refresh();
     void relayout();

@@ -132,12 +132,12 @@ private Q_SLOTS:
         Fixture f;
         auto& menu = state<MenueProveder>();
         QVERIFY(!f.groupOpen());
-        QCOMPARE(*f.entry("Test")->arrow(), FrameIcon::ArrowDown);
+        QCOMPARE(*f.entry("Test")->arrow(), OutlineIcon::ArrowDown);
 
         f.tap("Test");
         QCOMPARE(menu.screenName, QString("Test"));
         QVERIFY(f.groupOpen());
-        QCOMPARE(*f.entry("Test")->arrow(), FrameIcon::ArrowUp);
+        QCOMPARE(*f.entry("Test")->arrow(), OutlineIcon::ArrowUp);
         QCOMPARE(f.highlighted(), (QStringList{"Test", "Area Test"}));
         QCOMPARE(f.content(), QString("GetExamScreen"));
         QCOMPARE(f.requested(1), QStringList{"/getExam"});
@@ -146,7 +146,7 @@ private Q_SLOTS:
         f.tap("Test");
         QCOMPARE(menu.screenName, QString("Home"));
         QVERIFY(!f.groupOpen());
-        QCOMPARE(*f.entry("Test")->arrow(), FrameIcon::ArrowDown);
+        QCOMPARE(*f.entry("Test")->arrow(), OutlineIcon::ArrowDown);
         QCOMPARE(f.requested(1), QStringList{"/getExam"}); // going home loads nothing
     }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+
+// The client's outline icons, drawn as strokes on a 24-unit grid and scaled into the box they are
+// given, so one shape serves every size and colour.
+enum class OutlineIcon {
+    // Frame and menus
+    Bell,
+    Person,
+    House,
+    Home,
+    NotePlus,
+    NotePen,
+    Document,
+    PdfDocument,
+    Analytics,
+    Computer,
+    List,
+    Help,
+    SignIn,
+    Logout,
+    Delete,
+    Menu,
+    ArrowUp,
+    ArrowDown,
+    BackArrow,
+    // Form fields
+    Eye,
+    EyeOff,
+    Mail,
+    Lock,
+    Asterisk,
+    CheckCircle,
+};
+
+void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, const QColor& color);
+
+// The icon as a picture `size` logical pixels square, sharp on high-density screens too.
+QIcon outlineIcon(OutlineIcon icon, const QColor& color, int size = 24);
