@@ -47,22 +47,13 @@ void ChangePasswordScreen::submit()
 
 void ChangePasswordScreen::resetPassword(const QString& email, const QString& password)
 {
-    m_next->setBusy(true);
     const Form form = {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
-    Account::post(QStringLiteral("/reset-password"), form, Account::ConsoleStyle::Bare, this,
-                  [this](const std::optional<Account::Reply>& reply) {
-                      m_next->setBusy(false);
-                      if (!reply || !reply->isOk())
-                          return;
-                      if (!reply->succeeded()) {
-                          Navigator::current().showSnackBar(
-                              reply->shown(QStringLiteral("message")));
-                          return;
-                      }
-                      Navigator::current().showSnackBar(reply->shown(QStringLiteral("data")));
-                      if (m_flag == 1)
-                          Navigator::current().push(new NewLoginScreen);
-                      else
-                          Navigator::current().push(new LayoutScreen);
-                  });
+    Account::submit(QStringLiteral("/reset-password"), form, m_next,
+                    [this](const Account::Reply& reply) {
+                        Navigator::current().showSnackBar(reply.shown(QStringLiteral("data")));
+                        if (m_flag == 1)
+                            Navigator::current().push(new NewLoginScreen);
+                        else
+                            Navigator::current().push(new LayoutScreen);
+                    });
 }

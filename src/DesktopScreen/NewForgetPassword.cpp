@@ -38,19 +38,7 @@ void NewForgetPassword::submit()
 
 void NewForgetPassword::foregtPassword(const QString& email)
 {
-    m_next->setBusy(true);
-    Account::post(
-        QStringLiteral("/forget-password"), {{QStringLiteral("email"), email}},
-        Account::ConsoleStyle::Labelled, this,
-        [this, email](const std::optional<Account::Reply>& reply) {
-            m_next->setBusy(false);
-            if (!reply || !reply->isOk())
-                return;
-            if (!reply->succeeded()) {
-                Navigator::current().showSnackBar(QStringLiteral("Something Went to Be Wrong "));
-                return;
-            }
-            Navigator::current().push(
-                new NewVerificationScreen(reply->body.value(QStringLiteral("otp")), email));
-        });
+    Account::sendCode(email, m_next, [email](const QJsonValue& code) {
+        Navigator::current().push(new NewVerificationScreen(code, email));
+    });
 }

@@ -75,33 +75,24 @@ void NewLoginScreen::submit()
 
 void NewLoginScreen::loginUser(const QString& email, const QString& password)
 {
-    m_login->setBusy(true);
     const Form form = {{QStringLiteral("email"), email},
                        {QStringLiteral("password"), password},
                        {QStringLiteral("device_type"), Session::deviceType},
                        {QStringLiteral("device_ip"), Session::deviceIp},
                        {QStringLiteral("device_token"), Session::deviceToken},
                        {QStringLiteral("device_id"), Session::deviceId}};
-    Account::post(QStringLiteral("/login"), form, Account::ConsoleStyle::Bare, this,
-                  [this, email, password](const std::optional<Account::Reply>& reply) {
-                      m_login->setBusy(false);
-                      if (!reply || !reply->isOk())
-                          return;
-                      if (!reply->succeeded()) {
-                          Navigator::current().showSnackBar(
-                              reply->shown(QStringLiteral("message")));
-                          return;
-                      }
-                      const auto signIn = Account::readSignIn(reply->body, Account::Mobile::Read);
-                      if (!signIn)
-                          return;
-                      Account::applySignIn(*signIn);
-                      // The pre-fill keeps what was sent, not what the fields hold by now.
-                      if (m_keep->isChecked())
-                          saveSession(signIn->student, signIn->apiToken, signIn->mobile,
-                                      TypedLogin{email, password});
-                      state<NotificationsListProvider>().loadNotificationsList();
-                      Navigator::current().push(new LayoutScreen);
-                      state<HomeScreenProvider>().loadHomeScreenDetails();
-                  });
+    Account::submit(QStringLiteral("/login"), form, m_login,
+                    [this, email, password](const Account::Reply& reply) {
+                        const auto signIn = Account::readSignIn(reply.body, Account::Mobile::Read);
+                        if (!signIn)
+                            return;
+                        Account::applySignIn(*signIn);
+                        // The pre-fill keeps what was sent, not what the fields hold by now.
+                        if (m_keep->isChecked())
+                            saveSession(signIn->student, signIn->apiToken, signIn->mobile,
+                                        TypedLogin{email, password});
+                        state<NotificationsListProvider>().loadNotificationsList();
+                        Navigator::current().push(new LayoutScreen);
+                        state<HomeScreenProvider>().loadHomeScreenDetails();
+                    });
 }

@@ -76,7 +76,6 @@ void NewSignUpScreen::registerUser(const QString& email, const QString& password
                                    const QString& firstName, const QString& lastName,
                                    const QString& mobile)
 {
-    m_signUp->setBusy(true);
     const Form form = {{QStringLiteral("email"), email},
                        {QStringLiteral("password"), password},
                        {QStringLiteral("first_name"), firstName},
@@ -86,23 +85,14 @@ void NewSignUpScreen::registerUser(const QString& email, const QString& password
                        {QStringLiteral("device_ip"), Session::deviceIp},
                        {QStringLiteral("device_token"), Session::deviceToken},
                        {QStringLiteral("device_id"), Session::deviceId}};
-    Account::post(
-        QStringLiteral("/register"), form, Account::ConsoleStyle::Bare, this,
-        [this](const std::optional<Account::Reply>& reply) {
-            m_signUp->setBusy(false);
-            if (!reply || !reply->isOk())
-                return;
-            if (!reply->succeeded()) {
-                Navigator::current().showSnackBar(reply->shown(QStringLiteral("message")));
-                return;
-            }
-            const auto signIn = Account::readSignIn(reply->body, Account::Mobile::Ignored);
-            if (!signIn)
-                return;
-            Account::applySignIn(*signIn);
-            saveSession(signIn->student, signIn->apiToken);
-            state<NotificationsListProvider>().loadNotificationsList();
-            Navigator::current().push(new LayoutScreen);
-            state<HomeScreenProvider>().loadHomeScreenDetails();
-        });
+    Account::submit(QStringLiteral("/register"), form, m_signUp, [](const Account::Reply& reply) {
+        const auto signIn = Account::readSignIn(reply.body, Account::Mobile::Ignored);
+        if (!signIn)
+            return;
+        Account::applySignIn(*signIn);
+        saveSession(signIn->student, signIn->apiToken);
+        state<NotificationsListProvider>().loadNotificationsList();
+        Navigator::current().push(new LayoutScreen);
+        state<HomeScreenProvider>().loadHomeScreenDetails();
+    });
 }

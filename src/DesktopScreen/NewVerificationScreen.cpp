@@ -6,7 +6,6 @@
 #include "LoginScreen/AccountWidgets.h"
 #include "platform/Console.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/Theme.h"
 
 #include <QVBoxLayout>
 
@@ -15,9 +14,7 @@ NewVerificationScreen::NewVerificationScreen(const QJsonValue& code, const QStri
       m_expected(code), m_emailAddress(email),
       m_code(new TextFormField(QStringLiteral("OTP"), QStringLiteral("Enter OTP"),
                                Rules::required(QStringLiteral("Please enter OTP.")))),
-      m_next(new ActionButton(QStringLiteral("Next"))),
-      m_resend(new LinkLine(QStringLiteral("DIDN'T RECEIVE OTP ? "), QStringLiteral("RESEND"),
-                            Theme::argb(0xFF666666), Theme::argb(0xFF348CB9), 16, true)),
+      m_next(new ActionButton(QStringLiteral("Next"))), m_resend(resendCodeLine()),
       m_back(backToLoginLink())
 {
     m_code->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
@@ -44,11 +41,6 @@ void NewVerificationScreen::submit()
 
 void NewVerificationScreen::varifiyOTP(const QString& code)
 {
-    const auto typed = Account::typedCode(code);
-    if (!typed)
-        return;
-    if (Account::codeMatches(m_expected, *typed))
+    if (Account::verifyCode(m_expected, code))
         Navigator::current().push(new ChangePasswordScreen(m_emailAddress, 1));
-    else
-        Navigator::current().showSnackBar(QStringLiteral(" Wrong OTP"));
 }

@@ -1,9 +1,11 @@
 #include "LoginScreen/AccountRequest.h"
 
+#include "LoginScreen/AccountWidgets.h"
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session.h"
+#include "Widgets/Navigator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,6 +46,23 @@ void post(const QString& endpoint, const Form& form, ConsoleStyle style, const Q
             done(Reply{result.status(), *body});
         },
         log);
+}
+
+void submit(const QString& endpoint, const Form& form, ActionButton* button,
+            std::function<void(const Reply&)> accepted)
+{
+    button->setBusy(true);
+    post(endpoint, form, ConsoleStyle::Bare, button,
+         [button, accepted = std::move(accepted)](const std::optional<Reply>& reply) {
+             button->setBusy(false);
+             if (!reply || !reply->isOk())
+                 return;
+             if (!reply->succeeded()) {
+                 Navigator::current().showSnackBar(reply->shown(QStringLiteral("message")));
+                 return;
+             }
+             accepted(*reply);
+         });
 }
 
 std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile)
@@ -97,6 +116,35 @@ std::optional<qint64> typedCode(const QString& text)
 bool codeMatches(const QJsonValue& sent, qint64 typed)
 {
     return sent.isDouble() && sent.toDouble() == double(typed);
+}
+
+void sendCode(const QString& email, ActionButton* button,
+              std::function<void(const QJsonValue& code)> sent)
+{
+    button->setBusy(true);
+    post(QStringLiteral("/forget-password"), {{QStringLiteral("email"), email}},
+         ConsoleStyle::Labelled, button,
+         [button, sent = std::move(sent)](const std::optional<Reply>& reply) {
+             button->setBusy(false);
+             if (!reply || !reply->isOk())
+                 return;
+             if (!reply->succeeded()) {
+                 Navigator::current().showSnackBar(QStringLiteral("Something Went to Be Wrong "));
+                 return;
+             }
+             sent(reply->body.value(QStringLiteral("otp")));
+         });
+}
+
+bool verifyCode(const QJsonValue& sent, const QString& typed)
+{
+    const auto number = typedCode(typed);
+    if (!number)
+        return false;
+    if (codeMatches(sent, *number))
+        return true;
+    Navigator::current().showSnackBar(QStringLiteral(" Wrong OTP"));
+    return false;
 }
 
 } // namespace Account

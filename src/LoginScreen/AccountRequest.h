@@ -9,10 +9,12 @@
 #include <functional>
 #include <optional>
 
+class ActionButton;
+
 // What the seven account call sites ("/login", "/register", "/forget-password",
 // "/reset-password") share: how a call is sent and written to the console, how its reply is
-// tested, and how an accepted sign-in's record is read and applied. Each page builds its own
-// fields and decides what to show.
+// tested, how an accepted sign-in's record is read and applied, and the two recovery steps that
+// both looks take alike. Each page builds its own fields and decides what follows.
 namespace Account {
 
 // The forgotten-password pages label their field map and reply text; the others print them bare.
@@ -34,6 +36,12 @@ struct Reply {
 // its body is not a JSON object; it does not run once `context` is gone.
 void post(const QString& endpoint, const Form& form, ConsoleStyle style, const QObject* context,
           std::function<void(const std::optional<Reply>&)> done);
+
+// Posts an account call, printed bare, while `button` shows its progress circle. No answer or a
+// status other than 200 ends it quietly and a refusal shows the reply's "message"; `accepted` gets
+// a reply whose "success" is true. Nothing runs once the button is gone.
+void submit(const QString& endpoint, const Form& form, ActionButton* button,
+            std::function<void(const Reply&)> accepted);
 
 // An accepted sign-in, read in full before anything is written.
 struct SignIn {
@@ -60,5 +68,15 @@ std::optional<qint64> typedCode(const QString& text);
 
 // Whether the code that the back end sent is that number. A code sent as text never matches.
 bool codeMatches(const QJsonValue& sent, qint64 typed);
+
+// The first recovery step: asks the back end to mail a one-time code to `email` while `button`
+// shows its progress circle. `sent` gets the reply's "otp" exactly as it came; a refusal shows
+// "Something Went to Be Wrong " instead. Nothing runs once the button is gone.
+void sendCode(const QString& email, ActionButton* button,
+              std::function<void(const QJsonValue& code)> sent);
+
+// The second recovery step: true when `typed` is the code the back end sent. A wrong number shows
+// " Wrong OTP"; a text that is no whole number does nothing.
+bool verifyCode(const QJsonValue& sent, const QString& typed);
 
 } // namespace Account

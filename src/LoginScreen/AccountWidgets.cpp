@@ -215,6 +215,12 @@ LinkLine* backToLoginLink(QWidget* parent)
     return link;
 }
 
+LinkLine* resendCodeLine(QWidget* parent)
+{
+    return new LinkLine(QStringLiteral("DIDN'T RECEIVE OTP ? "), QStringLiteral("RESEND"),
+                        Theme::argb(0xFF666666), Theme::argb(0xFF348CB9), 16, true, parent);
+}
+
 namespace Rules {
 
 TextFormField::Rule email(const QString& required, const QString& invalid)

@@ -98,6 +98,10 @@ private:
 // "BACK TO LOGIN" with its arrow, in navy.
 LinkLine* backToLoginLink(QWidget* parent = nullptr);
 
+// "DIDN'T RECEIVE OTP ? RESEND" of the code pages. It sends nothing: a new code takes a new
+// request from the first recovery page.
+LinkLine* resendCodeLine(QWidget* parent = nullptr);
+
 // The messages of the account forms' rules.
 namespace Rules {
 // Empty gives `required`; otherwise a text that is no e-mail address gives `invalid`.

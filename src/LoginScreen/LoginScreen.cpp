@@ -82,7 +82,6 @@ void LoginScreen::submit()
 
 void LoginScreen::loginUser(const QString& email, const QString& password)
 {
-    m_login->setBusy(true);
     const Form form = {{QStringLiteral("email"), email},
                        {QStringLiteral("password"), password},
                        {QStringLiteral("device_type"), Session::deviceType},
@@ -90,17 +89,9 @@ void LoginScreen::loginUser(const QString& email, const QString& password)
                        {QStringLiteral("device_token"), Session::deviceToken},
                        {QStringLiteral("device_id"), Session::deviceId},
                        {QStringLiteral("device_name"), Session::deviceName}};
-    Account::post(
-        QStringLiteral("/login"), form, Account::ConsoleStyle::Bare, this,
-        [this, email, password](const std::optional<Account::Reply>& reply) {
-            m_login->setBusy(false);
-            if (!reply || !reply->isOk())
-                return;
-            if (!reply->succeeded()) {
-                Navigator::current().showSnackBar(reply->shown(QStringLiteral("message")));
-                return;
-            }
-            const auto signIn = Account::readSignIn(reply->body, Account::Mobile::Ignored);
+    Account::submit(
+        QStringLiteral("/login"), form, m_login, [email, password](const Account::Reply& reply) {
+            const auto signIn = Account::readSignIn(reply.body, Account::Mobile::Ignored);
             if (!signIn)
                 return;
             Account::applySignIn(*signIn);
@@ -110,7 +101,7 @@ void LoginScreen::loginUser(const QString& email, const QString& password)
             state<HomeScreenProvider>().loadHomeScreenDetails();
             state<GetCartProvider>().loadCartDetails();
             state<NotificationsListProvider>().loadNotificationsList();
-            Navigator::current().showSnackBar(reply->shown(QStringLiteral("message")));
+            Navigator::current().showSnackBar(reply.shown(QStringLiteral("message")));
             Navigator::current().push(new Home);
         });
 }

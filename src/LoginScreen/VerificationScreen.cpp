@@ -16,9 +16,7 @@ VerificationScreen::VerificationScreen(const QJsonValue& code, const QString& em
       m_expected(code), m_emailAddress(email),
       m_code(new TextFormField(QString(), QStringLiteral("Enter OTP"),
                                Rules::required(QStringLiteral("Please enter OTP.")))),
-      m_next(new ActionButton(QStringLiteral("NEXT"))),
-      m_resend(new LinkLine(QStringLiteral("DIDN'T RECEIVE OTP ? "), QStringLiteral("RESEND"),
-                            Theme::argb(0xFF666666), Theme::argb(0xFF348CB9), 16, true)),
+      m_next(new ActionButton(QStringLiteral("NEXT"))), m_resend(resendCodeLine()),
       m_back(backToLoginLink())
 {
     m_code->setLeadingIcon(outlineIcon(OutlineIcon::Asterisk, Theme::argb(0xFF757575)));
@@ -42,11 +40,6 @@ void VerificationScreen::submit()
 
 void VerificationScreen::varifiyOTP(const QString& code)
 {
-    const auto typed = Account::typedCode(code);
-    if (!typed)
-        return;
-    if (Account::codeMatches(m_expected, *typed))
+    if (Account::verifyCode(m_expected, code))
         Navigator::current().push(new NewPasswordScreen(m_emailAddress));
-    else
-        Navigator::current().showSnackBar(QStringLiteral(" Wrong OTP"));
 }

@@ -27,14 +27,6 @@ class TestNewLoginScreen : public QObject {
         return page;
     }
 
-    void signIn(NewLoginScreen* page, const QString& email = "asha@zentrova.example",
-                const QString& password = "secret1")
-    {
-        type(page->emailField(), email);
-        type(page->passwordField(), password);
-        press(page->loginButton());
-    }
-
 private Q_SLOTS:
     void validatesOnlyOnPress_data()
     {

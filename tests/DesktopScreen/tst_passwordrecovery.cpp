@@ -13,17 +13,6 @@ using namespace AccountTest;
 class TestPasswordRecovery : public QObject {
     Q_OBJECT
 
-    NewVerificationScreen* askForCode(TestApp& app, const QString& email)
-    {
-        auto* page = new NewForgetPassword;
-        app.navigator().push(page);
-        type(page->emailField(), email);
-        press(page->nextButton());
-        if (!QTest::qWaitFor([&] { return app.navigator().topAs<NewVerificationScreen>(); }, 5000))
-            return nullptr;
-        return app.navigator().topAs<NewVerificationScreen>();
-    }
-
 private Q_SLOTS:
     void codeRoadEndsOnTheLoginPage()
     {
@@ -32,7 +21,7 @@ private Q_SLOTS:
                              R"({"success":true,"message":"OTP sent","otp":4821})");
         app.backend().onJson("/reset-password", R"({"success":true,"data":"Password changed"})");
         ConsoleCapture console;
-        auto* code = askForCode(app, "Asha@Zentrova.example");
+        auto* code = askForCode<NewForgetPassword, NewVerificationScreen>("Asha@Zentrova.example");
         QVERIFY(code);
         QCOMPARE(app.backend().last("/forget-password").fieldNames(), QStringList({"email"}));
         QCOMPARE(app.backend().last("/forget-password").field("email"),
@@ -120,7 +109,7 @@ private Q_SLOTS:
     {
         TestApp app;
         app.backend().onJson("/forget-password", R"({"success":true,"otp":"4821"})");
-        auto* code = askForCode(app, "asha@zentrova.example");
+        auto* code = askForCode<NewForgetPassword, NewVerificationScreen>("asha@zentrova.example");
         QVERIFY(code);
         type(code->codeField(), "");
         press(code->nextButton());
@@ -135,7 +124,7 @@ private Q_SLOTS:
     {
         TestApp app;
         app.backend().onJson("/forget-password", R"({"success":true,"otp":4821})");
-        auto* code = askForCode(app, "asha@zentrova.example");
+        auto* code = askForCode<NewForgetPassword, NewVerificationScreen>("asha@zentrova.example");
         QVERIFY(code);
         click(code->resendLine());
         QTest::qWait(100);

@@ -32,6 +32,29 @@ inline QAction* eye(TextFormField* field)
     return field->edit()->findChild<QAction*>(QStringLiteral("visibilityToggle"));
 }
 
+// Fills in a sign-in page of either look and presses its button.
+template <typename LoginPage>
+void signIn(LoginPage* page, const QString& email = QStringLiteral("asha@zentrova.example"),
+            const QString& password = QStringLiteral("secret1"))
+{
+    type(page->emailField(), email);
+    type(page->passwordField(), password);
+    press(page->loginButton());
+}
+
+// Opens the first recovery page of either look, sends `email` and gives the code page that the
+// reply opens; null when none opens.
+template <typename ForgetPage, typename CodePage> CodePage* askForCode(const QString& email)
+{
+    auto* page = new ForgetPage;
+    Navigator::current().push(page);
+    type(page->emailField(), email);
+    press(page->nextButton());
+    if (!QTest::qWaitFor([] { return Navigator::current().topAs<CodePage>(); }, 5000))
+        return nullptr;
+    return Navigator::current().topAs<CodePage>();
+}
+
 // The snack bar's text while one shows, otherwise empty.
 inline QString snackBar()
 {

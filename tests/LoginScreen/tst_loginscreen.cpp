@@ -30,14 +30,6 @@ class TestLoginScreen : public QObject {
         return page;
     }
 
-    static void signIn(LoginScreen* page, const QString& email = "asha@zentrova.example",
-                       const QString& password = "secret1")
-    {
-        type(page->emailField(), email);
-        type(page->passwordField(), password);
-        press(page->loginButton());
-    }
-
 private Q_SLOTS:
     void validatesOnlyOnPress_data()
     {

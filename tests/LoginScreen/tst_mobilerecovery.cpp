@@ -20,13 +20,9 @@ class TestMobileRecovery : public QObject {
     {
         Session::deviceType = "Android";
         app.root().resize(390, 844);
-        auto* first = new ForegtPasswordScreen;
-        app.navigator().push(first);
-        type(first->emailField(), email);
-        press(first->nextButton());
-        if (!QTest::qWaitFor([&] { return app.navigator().topAs<VerificationScreen>(); }, 5000))
+        auto* code = askForCode<ForegtPasswordScreen, VerificationScreen>(email);
+        if (!code)
             return nullptr;
-        auto* code = app.navigator().topAs<VerificationScreen>();
         type(code->codeField(), "1111");
         press(code->nextButton());
         if (snackBar() != QLatin1String(" Wrong OTP") || app.navigator().top() != code)
