@@ -80,8 +80,8 @@ std::optional<GetCartModel> GetCartModel::fromJson(const QJsonValue& json)
 
 QJsonObject GetCartModel::toJson() const
 {
-    JsonWriter w;
-    w.put("id", id)
+    return JsonWriter()
+        .put("id", id)
         .put("is_deleted", is_deleted)
         .put("student_id", student_id)
         .put("course_id", course_id)
@@ -97,9 +97,7 @@ QJsonObject GetCartModel::toJson() const
         .put("lectures_price", lectures_price)
         .put("full_price", full_price)
         .put("created_at", created_at)
-        .put("updated_at", updated_at);
-    // The course is written only when the row has one.
-    if (course)
-        w.putRecord("course", course);
-    return w.object();
+        .put("updated_at", updated_at)
+        .putRecord("course", course)
+        .object();
 }

@@ -4,23 +4,6 @@
 
 namespace HomeModelData {
 
-namespace {
-// Absent lists and nested records are left out of the written form; absent values are null.
-template <class T>
-void putIfPresent(JsonWriter& w, const QString& key, const std::optional<QList<T>>& values)
-{
-    if (values)
-        w.putList(key, values);
-}
-
-template <class T>
-void putIfPresent(JsonWriter& w, const QString& key, const std::optional<T>& record)
-{
-    if (record)
-        w.putRecord(key, record);
-}
-} // namespace
-
 std::optional<Banners> Banners::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -108,11 +91,11 @@ std::optional<Lectures> Lectures::fromJson(const QJsonValue& json)
 
 QJsonObject Lectures::toJson() const
 {
-    JsonWriter w;
-    w.put("id", id);
-    putIfPresent(w, "topic", topic);
-    putIfPresent(w, "faculty", faculty);
-    return w.put("is_deleted", is_deleted)
+    return JsonWriter()
+        .put("id", id)
+        .putRecord("topic", topic)
+        .putRecord("faculty", faculty)
+        .put("is_deleted", is_deleted)
         .put("title", title)
         .put("url", url)
         .put("lecture_type", lecture_type)
@@ -258,10 +241,10 @@ std::optional<Blogs> Blogs::fromJson(const QJsonValue& json)
 
 QJsonObject Blogs::toJson() const
 {
-    JsonWriter w;
-    w.put("id", id);
-    putIfPresent(w, "category", category);
-    return w.put("is_deleted", is_deleted)
+    return JsonWriter()
+        .put("id", id)
+        .putRecord("category", category)
+        .put("is_deleted", is_deleted)
         .put("blog_title", blog_title)
         .put("blog_image", blog_image)
         .put("blog_discription", blog_discription)
@@ -386,16 +369,18 @@ std::optional<HomeModel> HomeModel::fromJson(const QJsonValue& json)
 
 QJsonObject HomeModel::toJson() const
 {
-    JsonWriter w;
-    putIfPresent(w, "testimonials", testimonials);
-    w.put("today", today).put("success", success).put("access", access);
-    putIfPresent(w, "banners", banners);
-    putIfPresent(w, "lectures", lectures);
-    putIfPresent(w, "blogs", blogs);
-    putIfPresent(w, "practice_test_1", practice_test_1);
-    putIfPresent(w, "practice_test_2", practice_test_2);
-    putIfPresent(w, "courses", courses);
-    putIfPresent(w, "purchase", purchase);
-    putIfPresent(w, "notifications", notifications);
-    return w.object();
+    return JsonWriter()
+        .putList("testimonials", testimonials)
+        .put("today", today)
+        .put("success", success)
+        .put("access", access)
+        .putList("banners", banners)
+        .putList("lectures", lectures)
+        .putList("blogs", blogs)
+        .putList("practice_test_1", practice_test_1)
+        .putList("practice_test_2", practice_test_2)
+        .putList("courses", courses)
+        .putList("purchase", purchase)
+        .putList("notifications", notifications)
+        .object();
 }

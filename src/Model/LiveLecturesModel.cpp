@@ -63,14 +63,11 @@ std::optional<Data> Data::fromJson(const QJsonValue& json)
 
 QJsonObject Data::toJson() const
 {
-    JsonWriter w;
-    w.put("id", id);
-    // The nested records are written only when present.
-    if (topic)
-        w.putRecord("topic", topic);
-    if (faculty)
-        w.putRecord("faculty", faculty);
-    return w.put("is_deleted", is_deleted)
+    return JsonWriter()
+        .put("id", id)
+        .putRecord("topic", topic)
+        .putRecord("faculty", faculty)
+        .put("is_deleted", is_deleted)
         .put("title", title)
         .put("url", url)
         .put("lecture_type", lecture_type)

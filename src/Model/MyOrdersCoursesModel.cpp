@@ -98,12 +98,10 @@ std::optional<MyOrdersCoursesModel> MyOrdersCoursesModel::fromJson(const QJsonVa
 
 QJsonObject MyOrdersCoursesModel::toJson() const
 {
-    JsonWriter w;
-    w.put("id", id);
-    // The course is written only when the order has one.
-    if (course)
-        w.putRecord("course", course);
-    return w.put("is_deleted", is_deleted)
+    return JsonWriter()
+        .put("id", id)
+        .putRecord("course", course)
+        .put("is_deleted", is_deleted)
         .put("subtotal", subtotal)
         .put("total_price", total_price)
         .put("tax_price", tax_price)

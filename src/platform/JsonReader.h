@@ -87,7 +87,8 @@ QString jsonText(const std::optional<QJsonValue>& value);
 QString jsonText(const std::optional<int>& value);
 QString jsonText(const std::optional<QString>& value);
 
-// Writes a record back with the keys the back end uses; an empty field becomes null.
+// Writes a record back with the keys the back end uses; an empty field becomes null, while an
+// absent nested record or list is left out.
 class JsonWriter {
 public:
     template <class V> JsonWriter& put(const QString& key, const std::optional<V>& value)
@@ -98,17 +99,16 @@ public:
 
     template <class T> JsonWriter& putRecord(const QString& key, const std::optional<T>& value)
     {
-        m_object.insert(key, value ? QJsonValue(value->toJson()) : QJsonValue(QJsonValue::Null));
+        if (value)
+            m_object.insert(key, value->toJson());
         return *this;
     }
 
     template <class T>
     JsonWriter& putList(const QString& key, const std::optional<QList<T>>& values)
     {
-        if (!values) {
-            m_object.insert(key, QJsonValue(QJsonValue::Null));
+        if (!values)
             return *this;
-        }
         QJsonArray array;
         for (const T& v : *values)
             array.append(v.toJson());

@@ -25,8 +25,13 @@ struct Sample {
     }
     QJsonObject toJson() const
     {
-        return JsonWriter().put("id", id).put("score", score).put("name", name).put("flag", flag)
-            .put("rank", rank).object();
+        return JsonWriter()
+            .put("id", id)
+            .put("score", score)
+            .put("name", name)
+            .put("flag", flag)
+            .put("rank", rank)
+            .object();
     }
 };
 
@@ -95,13 +100,33 @@ private Q_SLOTS:
 
     void writesTheSameKeysBack()
     {
-        const auto sample = Sample::fromJson(parse(R"({"id":3,"score":1.5,"name":"A","rank":"9"})"));
+        const auto sample =
+            Sample::fromJson(parse(R"({"id":3,"score":1.5,"name":"A","rank":"9"})"));
         QVERIFY(sample);
         const QJsonObject out = sample->toJson();
         QCOMPARE(out.keys(), QStringList({"flag", "id", "name", "rank", "score"}));
         QCOMPARE(out.value("id").toInt(), 3);
         QCOMPARE(out.value("rank").toString(), QString("9"));
         QVERIFY(out.value("flag").isNull());
+    }
+
+    void absentNestedRecordsAndListsAreLeftOut()
+    {
+        const QJsonObject absent = JsonWriter()
+                                       .put("id", std::optional<int>())
+                                       .putRecord("one", std::optional<Sample>())
+                                       .putList("many", std::optional<QList<Sample>>())
+                                       .object();
+        QCOMPARE(absent.keys(), QStringList({"id"}));
+        QVERIFY(absent.value("id").isNull());
+
+        const QJsonObject present =
+            JsonWriter()
+                .putRecord("one", std::optional<Sample>(Sample{}))
+                .putList("many", std::optional<QList<Sample>>(QList<Sample>{}))
+                .object();
+        QVERIFY(present.value("one").isObject());
+        QCOMPARE(present.value("many").toArray().size(), 0);
     }
 
     void maskingCoversJsonAndFieldMaps()
