@@ -43,33 +43,6 @@ QJsonObject ExamWiseStats::toJson() const
         .object();
 }
 
-std::optional<Sections> Sections::fromJson(const QJsonValue& json)
-{
-    JsonReader r(json);
-    Sections row;
-    row.id = r.integer("id");
-    row.is_deleted = r.boolean("is_deleted");
-    row.section_name = r.text("section_name");
-    row.display_order = r.text("display_order");
-    row.status = r.text("status");
-    row.created_at = r.text("created_at");
-    row.updated_at = r.text("updated_at");
-    return r.result(row);
-}
-
-QJsonObject Sections::toJson() const
-{
-    return JsonWriter()
-        .put("id", id)
-        .put("is_deleted", is_deleted)
-        .put("section_name", section_name)
-        .put("display_order", display_order)
-        .put("status", status)
-        .put("created_at", created_at)
-        .put("updated_at", updated_at)
-        .object();
-}
-
 std::optional<DifficultyWiseStatistics> DifficultyWiseStatistics::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

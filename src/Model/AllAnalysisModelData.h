@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/SubjectListModel.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -7,7 +9,7 @@
 #include <optional>
 
 // The analysis records of all tests of an exam category ("/analysis"). The one-test analysis has
-// its own copy of each under the same names.
+// its own `ExamWiseStats`, with three more fields, and shares the other two.
 namespace AllAnalysisModelData {
 
 // One row per test ("exam_wise_stats").
@@ -31,18 +33,7 @@ struct ExamWiseStats {
 };
 
 // One section ("sections").
-struct Sections {
-    std::optional<int> id;
-    std::optional<bool> is_deleted;
-    std::optional<QString> section_name;
-    std::optional<QString> display_order;
-    std::optional<QString> status;
-    std::optional<QString> created_at;
-    std::optional<QString> updated_at;
-
-    static std::optional<Sections> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
+using Sections = SubjectListModel;
 
 // The figures of one difficulty level ("difficulty_wise_statistics").
 struct DifficultyWiseStatistics {

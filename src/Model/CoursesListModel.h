@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// One course of the catalogue ("/get-courses"). The start pages also fill one from a course of
-// the home data, value for value. All six prices are texts.
+// One course of the catalogue ("/get-courses"), and of the home data, which names it
+// `HomeModelData::Courses`. All six prices are texts.
 struct CoursesListModel {
     std::optional<int> id;
     std::optional<bool> is_deleted;

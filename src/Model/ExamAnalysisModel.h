@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Model/AllAnalysisModelData.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
 #include <optional>
 
-// The analysis records of one test ("/exam-analysis"). The overall analysis has its own copy
-// of each under the same names.
+// The analysis records of one test ("/exam-analysis"). Its `ExamWiseStats` adds the time left,
+// the duration and the rank to the overall analysis' row; the section and difficulty rows are the
+// overall analysis' records.
 namespace ExamAnalysisModel {
 
 // One row per test ("exam_wise_stats").
@@ -33,31 +36,7 @@ struct ExamWiseStats {
     QJsonObject toJson() const;
 };
 
-// One section ("sections").
-struct Sections {
-    std::optional<int> id;
-    std::optional<bool> is_deleted;
-    std::optional<QString> section_name;
-    std::optional<QString> display_order;
-    std::optional<QString> status;
-    std::optional<QString> created_at;
-    std::optional<QString> updated_at;
-
-    static std::optional<Sections> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
-
-// The figures of one difficulty level ("difficulty_wise_statistics").
-struct DifficultyWiseStatistics {
-    std::optional<QString> question__difficulty_level;
-    std::optional<int> total_question;
-    std::optional<int> attempted;
-    std::optional<int> right;
-    std::optional<int> wrong;
-    std::optional<int> marks;
-
-    static std::optional<DifficultyWiseStatistics> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
+using Sections = AllAnalysisModelData::Sections;
+using DifficultyWiseStatistics = AllAnalysisModelData::DifficultyWiseStatistics;
 
 } // namespace ExamAnalysisModel

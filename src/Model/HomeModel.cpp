@@ -33,39 +33,6 @@ QJsonObject Banners::toJson() const
         .object();
 }
 
-std::optional<Topic> Topic::fromJson(const QJsonValue& json)
-{
-    JsonReader r(json);
-    Topic t;
-    t.id = r.integer("id");
-    t.topic_name = r.text("topic_name");
-    return r.result(t);
-}
-
-QJsonObject Topic::toJson() const
-{
-    return JsonWriter().put("id", id).put("topic_name", topic_name).object();
-}
-
-std::optional<Faculty> Faculty::fromJson(const QJsonValue& json)
-{
-    JsonReader r(json);
-    Faculty f;
-    f.id = r.integer("id");
-    f.faculty_name = r.text("faculty_name");
-    f.email = r.text("email");
-    return r.result(f);
-}
-
-QJsonObject Faculty::toJson() const
-{
-    return JsonWriter()
-        .put("id", id)
-        .put("faculty_name", faculty_name)
-        .put("email", email)
-        .object();
-}
-
 std::optional<Lectures> Lectures::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -106,82 +73,6 @@ QJsonObject Lectures::toJson() const
         .put("end_time", end_time)
         .put("thumbnail", thumbnail)
         .put("video_description", video_description)
-        .put("created_at", created_at)
-        .put("updated_at", updated_at)
-        .object();
-}
-
-std::optional<Courses> Courses::fromJson(const QJsonValue& json)
-{
-    JsonReader r(json);
-    Courses c;
-    c.id = r.integer("id");
-    c.is_deleted = r.boolean("is_deleted");
-    c.course_name = r.text("course_name");
-    c.subtitle = r.text("subtitle");
-    c.features = r.text("features");
-    c.image = r.text("image");
-    c.exam_category_id = r.integer("exam_category_id");
-    c.exam_master_id = r.integer("exam_master_id");
-    c.duration = r.integer("duration");
-    c.description = r.text("description");
-    c.area_price = r.text("area_price");
-    c.sectional_price = r.text("sectional_price");
-    c.minimock_price = r.text("minimock_price");
-    c.fullmock_price = r.text("fullmock_price");
-    c.lectures_price = r.text("lectures_price");
-    c.full_price = r.text("full_price");
-    c.status = r.text("status");
-    c.created_at = r.text("created_at");
-    c.updated_at = r.text("updated_at");
-    return r.result(c);
-}
-
-QJsonObject Courses::toJson() const
-{
-    return JsonWriter()
-        .put("id", id)
-        .put("is_deleted", is_deleted)
-        .put("course_name", course_name)
-        .put("subtitle", subtitle)
-        .put("features", features)
-        .put("image", image)
-        .put("exam_category_id", exam_category_id)
-        .put("exam_master_id", exam_master_id)
-        .put("duration", duration)
-        .put("description", description)
-        .put("area_price", area_price)
-        .put("sectional_price", sectional_price)
-        .put("minimock_price", minimock_price)
-        .put("fullmock_price", fullmock_price)
-        .put("lectures_price", lectures_price)
-        .put("full_price", full_price)
-        .put("status", status)
-        .put("created_at", created_at)
-        .put("updated_at", updated_at)
-        .object();
-}
-
-std::optional<Notifications> Notifications::fromJson(const QJsonValue& json)
-{
-    JsonReader r(json);
-    Notifications n;
-    n.id = r.integer("id");
-    n.is_deleted = r.boolean("is_deleted");
-    n.message = r.text("message");
-    n.redirect_url = r.text("redirect_url");
-    n.created_at = r.text("created_at");
-    n.updated_at = r.text("updated_at");
-    return r.result(n);
-}
-
-QJsonObject Notifications::toJson() const
-{
-    return JsonWriter()
-        .put("id", id)
-        .put("is_deleted", is_deleted)
-        .put("message", message)
-        .put("redirect_url", redirect_url)
         .put("created_at", created_at)
         .put("updated_at", updated_at)
         .object();
@@ -303,14 +194,6 @@ QJsonObject PracticeTest1::toJson() const
         .put("created_at", created_at)
         .put("updated_at", updated_at)
         .object();
-}
-
-std::optional<PracticeTest2> PracticeTest2::fromJson(const QJsonValue& json)
-{
-    auto fields = PracticeTest1::fromJson(json);
-    if (!fields)
-        return std::nullopt;
-    return PracticeTest2{{std::move(*fields)}};
 }
 
 std::optional<Testimonials> Testimonials::fromJson(const QJsonValue& json)

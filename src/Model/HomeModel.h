@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Model/CoursesListModel.h"
+#include "Model/LiveLecturesModel.h"
+#include "Model/NotificationsModel.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -25,23 +29,11 @@ struct Banners {
     QJsonObject toJson() const;
 };
 
-struct Topic {
-    std::optional<int> id;
-    std::optional<QString> topic_name;
+// A lecture's topic and lecturer have the keys of the live lectures' records.
+using Topic = LiveLecturesModelData::Topic;
+using Faculty = LiveLecturesModelData::Faculty;
 
-    static std::optional<Topic> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
-
-struct Faculty {
-    std::optional<int> id;
-    std::optional<QString> faculty_name;
-    std::optional<QString> email;
-
-    static std::optional<Faculty> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
-
+// One upcoming lecture of the start page; unlike the live lecture list's record it has no "image".
 struct Lectures {
     std::optional<int> id;
     std::optional<Topic> topic;
@@ -64,42 +56,11 @@ struct Lectures {
     QJsonObject toJson() const;
 };
 
-struct Courses {
-    std::optional<int> id;
-    std::optional<bool> is_deleted;
-    std::optional<QString> course_name;
-    std::optional<QString> subtitle;
-    std::optional<QString> features;
-    std::optional<QString> image;
-    std::optional<int> exam_category_id;
-    std::optional<int> exam_master_id;
-    std::optional<int> duration;
-    std::optional<QString> description;
-    std::optional<QString> area_price;
-    std::optional<QString> sectional_price;
-    std::optional<QString> minimock_price;
-    std::optional<QString> fullmock_price;
-    std::optional<QString> lectures_price;
-    std::optional<QString> full_price;
-    std::optional<QString> status;
-    std::optional<QString> created_at;
-    std::optional<QString> updated_at;
+// A course of the start page is a catalogue course: the same nineteen keys.
+using Courses = CoursesListModel;
 
-    static std::optional<Courses> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
-
-struct Notifications {
-    std::optional<int> id;
-    std::optional<bool> is_deleted;
-    std::optional<QString> message;
-    std::optional<QString> redirect_url;
-    std::optional<QString> created_at;
-    std::optional<QString> updated_at;
-
-    static std::optional<Notifications> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
+// A notice of the start page has the keys of the notification list's notices.
+using Notifications = NotificationsModel;
 
 struct Purchase {
     std::optional<int> id;
@@ -159,10 +120,8 @@ struct PracticeTest1 {
     QJsonObject toJson() const;
 };
 
-// The second practice list has the same fields under a type of its own.
-struct PracticeTest2 : PracticeTest1 {
-    static std::optional<PracticeTest2> fromJson(const QJsonValue& json);
-};
+// The second practice list has the same fields.
+using PracticeTest2 = PracticeTest1;
 
 struct Testimonials {
     std::optional<int> id;

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// One notice of the notification list ("/notifications").
+// One notice of the notification list ("/notifications"), and of the home data, which names it
+// `HomeModelData::Notifications`.
 struct NotificationsModel {
     std::optional<int> id;
     std::optional<bool> is_deleted;

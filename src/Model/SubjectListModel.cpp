@@ -15,3 +15,16 @@ std::optional<SubjectListModel> SubjectListModel::fromJson(const QJsonValue& jso
     s.updated_at = r.text("updated_at");
     return r.result(s);
 }
+
+QJsonObject SubjectListModel::toJson() const
+{
+    return JsonWriter()
+        .put("id", id)
+        .put("is_deleted", is_deleted)
+        .put("section_name", section_name)
+        .put("display_order", display_order)
+        .put("status", status)
+        .put("created_at", created_at)
+        .put("updated_at", updated_at)
+        .object();
+}

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
 #include <optional>
 
-// One subject of the lecture offer ("/get-subjects").
+// One section of the back end: a subject of the lecture offer ("/get-subjects"), and a row of
+// the analysis replies' "sections", which name it `Sections`.
 struct SubjectListModel {
     std::optional<int> id;
     std::optional<bool> is_deleted;
@@ -16,4 +18,5 @@ struct SubjectListModel {
     std::optional<QString> updated_at;
 
     static std::optional<SubjectListModel> fromJson(const QJsonValue& json);
+    QJsonObject toJson() const;
 };
