@@ -1,7 +1,6 @@
 #include "Provider/BlogListProvider.h"
 
 #include "platform/Console.h"
-#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 
 void BlogListProvider::loadBlogCategory()
@@ -13,10 +12,7 @@ void BlogListProvider::loadBlogCategory()
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latestCategories.isCurrent(ticket))
                                             return;
-                                        const auto rows = reply.array();
-                                        if (!rows)
-                                            return;
-                                        auto read = JsonReader::readList<BlogCategoryModel>(*rows);
+                                        auto read = reply.list<BlogCategoryModel>();
                                         if (!read)
                                             return;
                                         categoryList = std::move(*read);
@@ -37,10 +33,7 @@ void BlogListProvider::loadBlogDetails(int page, bool clear)
     Platform::current().http().post("/blogs/", form, this, [this, ticket](const HttpResult& reply) {
         if (!m_latestPosts.isCurrent(ticket))
             return;
-        const auto rows = reply.array();
-        if (!rows)
-            return;
-        auto read = JsonReader::readList<BlogListModel>(*rows);
+        auto read = reply.list<BlogListModel>();
         if (!read)
             return;
         blogList.append(*read);

@@ -1,7 +1,6 @@
 #include "Provider/CoursesDetailsProveder.h"
 
 #include "platform/Console.h"
-#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session.h"
 
@@ -17,10 +16,7 @@ void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latest.isCurrent(ticket))
                                             return;
-                                        const auto rows = reply.array();
-                                        if (!rows)
-                                            return;
-                                        auto read = JsonReader::readList<CoursesListModel>(*rows);
+                                        auto read = reply.list<CoursesListModel>();
                                         if (!read)
                                             return;
                                         courses = std::move(*read);

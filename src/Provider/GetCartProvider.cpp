@@ -15,10 +15,7 @@ void GetCartProvider::loadCartDetails()
         "/get-cart", form, this, [this, ticket](const HttpResult& reply) {
             if (!m_latest.isCurrent(ticket))
                 return;
-            const auto rows = reply.array();
-            if (!rows)
-                return;
-            auto read = JsonReader::readList<GetCartModel>(*rows);
+            auto read = reply.list<GetCartModel>();
             if (!read)
                 return;
             cartList = std::move(*read);

@@ -1,7 +1,6 @@
 #include "Provider/NotificationsListProvider.h"
 
 #include "platform/Console.h"
-#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 
 void NotificationsListProvider::loadNotificationsList()
@@ -16,10 +15,7 @@ void NotificationsListProvider::loadNotificationsList()
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latest.isCurrent(ticket))
                                             return;
-                                        const auto rows = reply.array();
-                                        if (!rows)
-                                            return;
-                                        auto read = JsonReader::readList<NotificationsModel>(*rows);
+                                        auto read = reply.list<NotificationsModel>();
                                         if (!read)
                                             return;
                                         notifications = std::move(*read);

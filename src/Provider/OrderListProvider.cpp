@@ -1,7 +1,6 @@
 #include "Provider/OrderListProvider.h"
 
 #include "platform/Console.h"
-#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session.h"
 
@@ -13,21 +12,18 @@ void OrderListProvider::loadAllOrderList()
     isLoading = true;
     notifyListeners();
     const Form form{{"id", QString::number(Session::customerId)}};
-    Platform::current().http().post(
-        "/my-orders", form, this, [this, ticket](const HttpResult& reply) {
-            if (!m_latest.isCurrent(ticket))
-                return;
-            const auto rows = reply.array();
-            if (!rows)
-                return;
-            auto read = JsonReader::readList<MyOrdersCoursesModel>(*rows);
-            if (!read)
-                return;
-            orders = std::move(*read);
-            Console::write(QString::number(orders.size()));
-            isLoading = false;
-            notifyListeners();
-        });
+    Platform::current().http().post("/my-orders", form, this,
+                                    [this, ticket](const HttpResult& reply) {
+                                        if (!m_latest.isCurrent(ticket))
+                                            return;
+                                        auto read = reply.list<MyOrdersCoursesModel>();
+                                        if (!read)
+                                            return;
+                                        orders = std::move(*read);
+                                        Console::write(QString::number(orders.size()));
+                                        isLoading = false;
+                                        notifyListeners();
+                                    });
 }
 
 void OrderListProvider::clearData()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/JsonReader.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +37,13 @@ public:
     std::optional<QJsonDocument> json() const;
     std::optional<QJsonObject> object() const;
     std::optional<QJsonArray> array() const;
+    // The body as an array of records, each read with T::fromJson; empty when the body is no JSON
+    // array or any row does not read.
+    template <class T> std::optional<QList<T>> list() const
+    {
+        const auto rows = array();
+        return rows ? JsonReader::readList<T>(*rows) : std::nullopt;
+    }
 
 private:
     bool m_failed = false;
