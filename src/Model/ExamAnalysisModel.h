@@ -38,5 +38,6 @@ struct ExamWiseStats {
 
 using Sections = AllAnalysisModelData::Sections;
 using DifficultyWiseStatistics = AllAnalysisModelData::DifficultyWiseStatistics;
+using AnalysisRows = AllAnalysisModelData::AnalysisRows<ExamWiseStats>;
 
 } // namespace ExamAnalysisModel

@@ -8,6 +8,7 @@
 namespace {
 const RequestLog kAnalysisLog{QStringLiteral("requestBody: "),
                               QStringLiteral("requestAnalysisBodyData: ")};
+using OverallRows = AllAnalysisModelData::AnalysisRows<AllAnalysisModelData::ExamWiseStats>;
 } // namespace
 
 void AllAnalysisProvider::loadGetExamData()
@@ -68,24 +69,13 @@ void AllAnalysisProvider::loadData()
             if (!object)
                 return;
             if (object->value("status") == QStringLiteral("Success")) {
-                const QJsonValue stats = object->value("exam_wise_stats");
-                const QJsonValue sectionRows = object->value("sections");
-                const QJsonValue levels = object->value("difficulty_wise_statistics");
-                if (!stats.isArray() || !sectionRows.isArray() || !levels.isArray())
-                    return;
-                auto readStats =
-                    JsonReader::readList<AllAnalysisModelData::ExamWiseStats>(stats.toArray());
-                auto readSections =
-                    JsonReader::readList<AllAnalysisModelData::Sections>(sectionRows.toArray());
-                auto readLevels =
-                    JsonReader::readList<AllAnalysisModelData::DifficultyWiseStatistics>(
-                        levels.toArray());
-                if (!readStats || !readSections || !readLevels)
+                auto rows = OverallRows::read(*object);
+                if (!rows)
                     return;
                 notifyListeners();
-                examWiseStats = std::move(*readStats);
-                sections = std::move(*readSections);
-                for (const auto& level : *readLevels)
+                examWiseStats = std::move(rows->examWiseStats);
+                sections = std::move(rows->sections);
+                for (const auto& level : rows->levels)
                     DifficultChartData::place(difficultyRows, level);
                 notifyListeners();
             }

@@ -1,7 +1,6 @@
 #include "Provider/SingleTestAnalysisProveder.h"
 
 #include "platform/Console.h"
-#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session.h"
 
@@ -34,23 +33,13 @@ void SingleTestAnalysisProveder::loadData(int examId)
                 QString::fromUtf8(QJsonDocument(*object).toJson(QJsonDocument::Compact)));
             if (object->value("status") != QStringLiteral("Success"))
                 return;
-            const QJsonValue stats = object->value("exam_wise_stats");
-            const QJsonValue sectionRows = object->value("sections");
-            const QJsonValue levels = object->value("difficulty_wise_statistics");
-            if (!stats.isArray() || !sectionRows.isArray() || !levels.isArray())
-                return;
-            auto readStats =
-                JsonReader::readList<ExamAnalysisModel::ExamWiseStats>(stats.toArray());
-            auto readSections =
-                JsonReader::readList<ExamAnalysisModel::Sections>(sectionRows.toArray());
-            auto readLevels =
-                JsonReader::readList<ExamAnalysisModel::DifficultyWiseStatistics>(levels.toArray());
-            if (!readStats || !readSections || !readLevels)
+            auto rows = ExamAnalysisModel::AnalysisRows::read(*object);
+            if (!rows)
                 return;
             notifyListeners();
-            examWiseStats = std::move(*readStats);
-            sections = std::move(*readSections);
-            for (const auto& level : *readLevels)
+            examWiseStats = std::move(rows->examWiseStats);
+            sections = std::move(rows->sections);
+            for (const auto& level : rows->levels)
                 DifficultChartData::place(difficultyRows, level);
             isLoading = false;
             notifyListeners();
