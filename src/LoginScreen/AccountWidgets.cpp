@@ -69,9 +69,9 @@ TextFormField::TextFormField(const QString& label, const QString& hint, Rule rul
     layout->addWidget(m_error);
 }
 
-void TextFormField::setLeadingIcon(const QIcon& icon)
+void TextFormField::setLeadingIcon(OutlineIcon icon)
 {
-    m_edit->addAction(icon, QLineEdit::LeadingPosition);
+    m_edit->addAction(outlineIcon(icon, kIconGrey), QLineEdit::LeadingPosition);
 }
 
 void TextFormField::addVisibilityToggle()

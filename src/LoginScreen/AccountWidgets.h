@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Widgets/OutlineIcons.h"
+
 #include <QIcon>
 #include <QLineEdit>
 #include <QWidget>
@@ -27,7 +29,8 @@ public:
     QString text() const { return m_edit->text(); }
     void setText(const QString& text) { m_edit->setText(text); }
 
-    void setLeadingIcon(const QIcon& icon);
+    // A grey outline icon before the text, as the eye after it.
+    void setLeadingIcon(OutlineIcon icon);
     // An eye at the end that shows and hides the text; the text starts hidden.
     void addVisibilityToggle();
     bool isObscured() const { return m_edit->echoMode() == QLineEdit::Password; }

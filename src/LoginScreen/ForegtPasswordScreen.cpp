@@ -5,8 +5,6 @@
 #include "LoginScreen/LoginScreen.h"
 #include "LoginScreen/VerificationScreen.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/OutlineIcons.h"
-#include "Widgets/Theme.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +16,7 @@ ForegtPasswordScreen::ForegtPasswordScreen()
                                              QStringLiteral("Enter valid email id")))),
       m_next(new ActionButton(QStringLiteral("NEXT"))), m_back(backToLoginLink())
 {
-    m_email->setLeadingIcon(outlineIcon(OutlineIcon::Mail, Theme::argb(0xFF757575)));
+    m_email->setLeadingIcon(OutlineIcon::Mail);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     form()->addWidget(m_email);
     form()->addSpacing(10);

@@ -12,16 +12,11 @@
 #include "Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace {
-const QColor kIconGrey = Theme::argb(0xFF757575);
-}
 
 LoginScreen::LoginScreen()
     : MobileAccountPage(QStringLiteral(":/assets/images/logo2.png"),
@@ -35,9 +30,9 @@ LoginScreen::LoginScreen()
       m_forgot(new LinkLine(QString(), QStringLiteral("FORGOT PASSWORD ?"), Theme::brandNavy,
                             Theme::brandNavy, 14, true))
 {
-    m_email->setLeadingIcon(outlineIcon(OutlineIcon::Mail, kIconGrey));
+    m_email->setLeadingIcon(OutlineIcon::Mail);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_password->setLeadingIcon(outlineIcon(OutlineIcon::Lock, kIconGrey));
+    m_password->setLeadingIcon(OutlineIcon::Lock);
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhHiddenText);
     m_password->addVisibilityToggle();
 

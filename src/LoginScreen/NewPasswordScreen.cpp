@@ -5,13 +5,11 @@
 #include "LoginScreen/LoginScreen.h"
 #include "platform/Console.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QVBoxLayout>
 
 namespace {
-const QColor kIconGrey = Theme::argb(0xFF757575);
 const QColor kRefusalBlue = Theme::argb(0xFF2A4255);
 } // namespace
 
@@ -27,13 +25,13 @@ NewPasswordScreen::NewPasswordScreen(const QString& email)
       m_confirmation(new TextFormField(QString(), QStringLiteral("Confirm Your Password"), {})),
       m_save(new ActionButton(QStringLiteral("SAVE"))), m_back(backToLoginLink())
 {
-    m_email->setLeadingIcon(outlineIcon(OutlineIcon::Mail, kIconGrey));
+    m_email->setLeadingIcon(OutlineIcon::Mail);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_email->edit()->setReadOnly(true);
     m_email->setText(email);
-    m_password->setLeadingIcon(outlineIcon(OutlineIcon::Asterisk, kIconGrey));
+    m_password->setLeadingIcon(OutlineIcon::Asterisk);
     m_password->edit()->setEchoMode(QLineEdit::Password);
-    m_confirmation->setLeadingIcon(outlineIcon(OutlineIcon::CheckCircle, kIconGrey));
+    m_confirmation->setLeadingIcon(OutlineIcon::CheckCircle);
     m_confirmation->edit()->setEchoMode(QLineEdit::Password);
     m_confirmation->setRule([this](const QString& text) {
         if (text.isEmpty())

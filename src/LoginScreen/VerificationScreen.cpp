@@ -5,8 +5,6 @@
 #include "LoginScreen/LoginScreen.h"
 #include "LoginScreen/NewPasswordScreen.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/OutlineIcons.h"
-#include "Widgets/Theme.h"
 
 #include <QVBoxLayout>
 
@@ -19,7 +17,7 @@ VerificationScreen::VerificationScreen(const QJsonValue& code, const QString& em
       m_next(new ActionButton(QStringLiteral("NEXT"))), m_resend(resendCodeLine()),
       m_back(backToLoginLink())
 {
-    m_code->setLeadingIcon(outlineIcon(OutlineIcon::Asterisk, Theme::argb(0xFF757575)));
+    m_code->setLeadingIcon(OutlineIcon::Asterisk);
     m_code->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     form()->addWidget(m_code);
     form()->addWidget(m_resend);
