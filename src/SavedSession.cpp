@@ -1,10 +1,10 @@
 #include "SavedSession.h"
 
 #include "platform/Console.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 
@@ -88,9 +88,7 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
         store.setValue(Key::userName, student.firstName);
         if (mobile)
             store.setValue(Key::mobile, *mobile);
-        store.setValue(
-            Key::userData,
-            QString::fromUtf8(QJsonDocument(student.record).toJson(QJsonDocument::Compact)));
+        store.setValue(Key::userData, jsonText(student.record));
         store.setValue(Key::customersId, student.id);
         if (typed)
             store.setValue(Key::email, typed->email);

@@ -8,15 +8,7 @@
 #include "Widgets/Navigator.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
-
-namespace {
-QString compact(const QJsonObject& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-} // namespace
 
 namespace Account {
 
@@ -38,7 +30,7 @@ void post(const QString& endpoint, const Form& form, ConsoleStyle style, const Q
                 done(std::nullopt);
                 return;
             }
-            const QString decoded = compact(*body);
+            const QString decoded = jsonText(*body);
             if (style == ConsoleStyle::Labelled)
                 Console::write(decoded);
             if (result.status() == 200)
@@ -69,7 +61,7 @@ std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile)
 {
     const QJsonValue first = reply.value(QStringLiteral("user_data")).toArray().first();
     if (first.isObject())
-        Console::write(QStringLiteral("userDataString:  ") + compact(first.toObject()));
+        Console::write(QStringLiteral("userDataString:  ") + jsonText(first));
 
     JsonReader record(first);
     const auto id = record.integer(QStringLiteral("id"));

@@ -6,8 +6,6 @@
 #include "platform/VideoPlayer.h"
 #include "Session.h"
 
-#include <QJsonDocument>
-
 LectureProveder::LectureProveder() = default;
 LectureProveder::~LectureProveder() = default;
 
@@ -25,22 +23,21 @@ void LectureProveder::loadSubjectData()
     notifyListeners();
     const Form form{{"student_id", QString::number(Session::customerId)},
                     {"api_token", Session::apiToken}};
-    Platform::current().http().post(
-        "/get-subjects", form, this, [this, ticket](const HttpResult& reply) {
-            if (!m_latestSubjects.isCurrent(ticket))
-                return;
-            const auto rows = reply.array();
-            if (!rows)
-                return;
-            Console::write("SubjectData: " +
-                           QString::fromUtf8(QJsonDocument(*rows).toJson(QJsonDocument::Compact)));
-            auto read = JsonReader::readList<SubjectListModel>(*rows);
-            if (!read)
-                return;
-            subjects = std::move(*read);
-            isLoading = false;
-            notifyListeners();
-        });
+    Platform::current().http().post("/get-subjects", form, this,
+                                    [this, ticket](const HttpResult& reply) {
+                                        if (!m_latestSubjects.isCurrent(ticket))
+                                            return;
+                                        const auto rows = reply.array();
+                                        if (!rows)
+                                            return;
+                                        Console::write("SubjectData: " + jsonText(*rows));
+                                        auto read = JsonReader::readList<SubjectListModel>(*rows);
+                                        if (!read)
+                                            return;
+                                        subjects = std::move(*read);
+                                        isLoading = false;
+                                        notifyListeners();
+                                    });
 }
 
 void LectureProveder::loadLiveLecturesData()
@@ -58,8 +55,7 @@ void LectureProveder::loadLiveLecturesData()
             if (!object || !object->value("data").isArray())
                 return;
             const QJsonArray rows = object->value("data").toArray();
-            Console::write("NewUpdateDataList: " +
-                           QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+            Console::write("NewUpdateDataList: " + jsonText(rows));
             auto read = JsonReader::readList<LiveLecturesModelData::Data>(rows);
             if (!read)
                 return;

@@ -1,10 +1,9 @@
 #include "Provider/SingleTestAnalysisProveder.h"
 
 #include "platform/Console.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session.h"
-
-#include <QJsonDocument>
 
 void SingleTestAnalysisProveder::loadData(int examId)
 {
@@ -22,28 +21,27 @@ void SingleTestAnalysisProveder::loadData(int examId)
                     {"id", QString::number(examId)},
                     {"device_id", Session::deviceId},
                     {"api_token", Session::apiToken}};
-    Platform::current().http().post(
-        "/exam-analysis", form, this, [this, ticket](const HttpResult& reply) {
-            if (!m_latest.isCurrent(ticket))
-                return;
-            const auto object = reply.object();
-            if (!object)
-                return;
-            Console::write(
-                QString::fromUtf8(QJsonDocument(*object).toJson(QJsonDocument::Compact)));
-            if (object->value("status") != QStringLiteral("Success"))
-                return;
-            auto rows = ExamAnalysisModel::AnalysisRows::read(*object);
-            if (!rows)
-                return;
-            notifyListeners();
-            examWiseStats = std::move(rows->examWiseStats);
-            sections = std::move(rows->sections);
-            for (const auto& level : rows->levels)
-                DifficultChartData::place(difficultyRows, level);
-            isLoading = false;
-            notifyListeners();
-        });
+    Platform::current().http().post("/exam-analysis", form, this,
+                                    [this, ticket](const HttpResult& reply) {
+                                        if (!m_latest.isCurrent(ticket))
+                                            return;
+                                        const auto object = reply.object();
+                                        if (!object)
+                                            return;
+                                        Console::write(jsonText(*object));
+                                        if (object->value("status") != QStringLiteral("Success"))
+                                            return;
+                                        auto rows = ExamAnalysisModel::AnalysisRows::read(*object);
+                                        if (!rows)
+                                            return;
+                                        notifyListeners();
+                                        examWiseStats = std::move(rows->examWiseStats);
+                                        sections = std::move(rows->sections);
+                                        for (const auto& level : rows->levels)
+                                            DifficultChartData::place(difficultyRows, level);
+                                        isLoading = false;
+                                        notifyListeners();
+                                    });
 }
 
 void SingleTestAnalysisProveder::clearData()

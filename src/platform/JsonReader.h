@@ -83,6 +83,8 @@ private:
 // A reply value as a page or snack bar shows it: a text as it stands, "null" when the value is
 // missing or null, anything else in its JSON form (true, 12, 2.5).
 QString jsonText(const QJsonValue& value);
+QString jsonText(const QJsonObject& object);
+QString jsonText(const QJsonArray& array);
 QString jsonText(const std::optional<QJsonValue>& value);
 QString jsonText(const std::optional<int>& value);
 QString jsonText(const std::optional<QString>& value);
