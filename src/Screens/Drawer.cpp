@@ -1,5 +1,6 @@
 #include "Screens/Drawer.h"
 
+#include "AccountDeletionDialog.h"
 #include "BuildSettings.h"
 #include "DesktopScreen/DeskTopView/GetExamScreen.h"
 #include "ForgetSignedInStudent.h"
@@ -18,7 +19,6 @@
 #include "Screens/Home.h"
 #include "Screens/OrderList.h"
 #include "Session.h"
-#include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
@@ -386,8 +386,5 @@ void MainDrawer::logOut()
 
 void MainDrawer::confirmDeletion()
 {
-    // "Yes" leaves the dialog open: the deletion shows its outcome over it.
-    Navigator::current().push(new ConfirmDialog(
-        QStringLiteral("Delete Account"), QStringLiteral("Do you want to delete your Account?"),
-        [] { state<HomeScreenProvider>().deleteAccountDetails(); }));
+    openAccountDeletionDialog();
 }

@@ -1,13 +1,12 @@
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 
+#include "AccountDeletionDialog.h"
 #include "DesktopScreen/ChangePasswordScreen.h"
 #include "platform/Console.h"
-#include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/NotificationScreen.h"
 #include "Session.h"
-#include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
@@ -192,11 +191,4 @@ void LogoBar::paintEvent(QPaintEvent*)
     shadow.setColorAt(0, QColor(0, 0, 0, 28));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(QRect(0, height() - kShadow, width(), kShadow), shadow);
-}
-
-void openAccountDeletionDialog()
-{
-    Navigator::current().push(new ConfirmDialog(
-        QStringLiteral("Delete Account"), QStringLiteral("Do you want to delete your Account?"),
-        [] { state<HomeScreenProvider>().deleteAccountDetails(); }));
 }

@@ -72,7 +72,3 @@ private:
     ProfileAvatar* m_avatar;
     QPointer<ProfileMenu> m_menu;
 };
-
-// The account deletion dialog: "Yes" asks the back end to delete the account and leaves the
-// dialog open under whatever that brings (a snack bar, or the login page on success).
-void openAccountDeletionDialog();
