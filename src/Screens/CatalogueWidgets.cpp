@@ -16,6 +16,23 @@
 
 namespace Catalogue {
 
+namespace {
+// The bar's shadow falls on the page body below it, which its page adds after the bar and so
+// paints over it; the bar goes on top of its siblings each time it is shown.
+class RaiseOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->raise();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
 int windowWidth(const QWidget* widget)
 {
     return widget->window()->width();
@@ -35,6 +52,7 @@ AppBar* whiteAppBar(const QString& title, QWidget* parent)
     shadow->setOffset(0, 2);
     shadow->setColor(QColor(0, 0, 0, 60));
     bar->setGraphicsEffect(shadow);
+    bar->installEventFilter(new RaiseOnShow(bar));
     return bar;
 }
 
