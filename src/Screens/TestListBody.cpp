@@ -17,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 constexpr int kChipStripHeight = 40;
@@ -56,8 +58,24 @@ TestListBody::TestListBody(TestCard::Look look, QWidget* parent)
     m_chipStrip->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
                                               " { background: transparent; }"));
     m_chipStrip->setWidget(chips);
+    m_chipStrip->viewport()->installEventFilter(this);
     m_layout->addWidget(m_chipStrip);
     m_layout->addWidget(m_empty);
+}
+
+bool TestListBody::eventFilter(QObject* watched, QEvent* event)
+{
+    // The strip has no scroll bar and no height to scroll: an ordinary wheel turn moves it
+    // sideways, so that chips past the right edge can be reached with a mouse.
+    if (watched == m_chipStrip->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        const int steps = qAbs(delta.y()) > qAbs(delta.x()) ? delta.y() : delta.x();
+        QScrollBar* bar = m_chipStrip->horizontalScrollBar();
+        bar->setValue(bar->value() - steps * bar->singleStep() / 40);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TestListBody::clear()

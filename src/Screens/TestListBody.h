@@ -31,6 +31,9 @@ public:
     QScrollArea* chipStrip() const { return m_chipStrip; }
     EmptyListView* emptyView() const { return m_empty; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void clear();
     void addCard(TestCard* card, int gapBefore);

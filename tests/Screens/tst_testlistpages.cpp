@@ -18,9 +18,15 @@
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/SnackBarHost.h"
 
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using Boxes = QList<QPair<QString, QString>>;
 
@@ -151,6 +157,29 @@ private Q_SLOTS:
         QCOMPARE(body->cards()[0]->titleLabel()->text(), QString("Geometry 1"));
         QCOMPARE(body->cards()[0]->actionButton()->text(), QString("Continue"));
         QVERIFY(body->chips()[0]->styleSheet().contains("background: white"));
+    }
+
+    void wheelMovesTheChipStripSideways()
+    {
+        TestApp app;
+        app.root().resize(700, 800);
+        QJsonArray subsections;
+        QJsonArray mocks;
+        for (int i = 0; i < 12; ++i) {
+            subsections.append(QJsonObject{{"sub_section_name", QString("Sub-section %1").arg(i)}});
+            mocks.append(QJsonArray());
+        }
+        const QByteArray reply =
+            QJsonDocument(QJsonObject{{"subsections", subsections}, {"mocks", mocks}}).toJson();
+        TestListBody* body = openList(app, 1, reply);
+        QScrollArea* strip = body->chipStrip();
+        QTRY_VERIFY(strip->horizontalScrollBar()->maximum() > 0);
+        QWidget* viewport = strip->viewport();
+        const QPointF at = viewport->rect().center();
+        QWheelEvent turn(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &turn);
+        QVERIFY(strip->horizontalScrollBar()->value() > 0);
     }
 
     void areaListWithoutSubSectionsShowsNothing()
