@@ -97,8 +97,13 @@ QString jsonText(const QJsonValue& value)
         return value.toString();
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        // A whole number reads as written (a rank of 100000), never in exponent form.
+        if (std::trunc(d) == d && std::abs(d) < 9007199254740992.0)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
     case QJsonValue::Array:
         return jsonText(value.toArray());
     case QJsonValue::Object:

@@ -129,6 +129,25 @@ private Q_SLOTS:
         QCOMPARE(present.value("many").toArray().size(), 0);
     }
 
+    void valuesShowAsSent_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text") << QJsonValue("12") << "12";
+        QTest::newRow("whole number") << QJsonValue(12) << "12";
+        QTest::newRow("large whole number") << QJsonValue(100000) << "100000";
+        QTest::newRow("fraction") << QJsonValue(87.5) << "87.5";
+        QTest::newRow("bool") << QJsonValue(true) << "true";
+        QTest::newRow("null") << QJsonValue() << "null";
+    }
+
+    void valuesShowAsSent()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, shown);
+        QCOMPARE(jsonText(value), shown);
+    }
+
     void maskingCoversJsonAndFieldMaps()
     {
         const QString line = Console::masked(
