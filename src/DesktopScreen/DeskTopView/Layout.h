@@ -25,6 +25,10 @@ public:
     QWidget* gap() const { return m_gap; }
     Page* content() const { return m_content; }
 
+    // The signed-in frame is left through its menu or a page pushed over it, never by the back
+    // key: that would uncover what lies beneath it (the login page, an earlier frame).
+    bool canPop() override { return false; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

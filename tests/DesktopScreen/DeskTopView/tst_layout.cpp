@@ -238,6 +238,21 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().pages(), (QList<Page*>{older, newer}));
     }
 
+    void theBackKeyDoesNotLeaveTheFrame()
+    {
+        TestApp app;
+        auto* login = new Page; // the login page that led here
+        app.navigator().push(login);
+        auto* frame = pushFrame(app);
+        QTest::keyClick(frame, Qt::Key_Escape);
+        QCOMPARE(app.navigator().pages(), (QList<Page*>{login, frame}));
+
+        // A dialog over the frame still closes with it.
+        app.navigator().push(new ConfirmDialog("Delete Account", "?", [] {}));
+        QTest::keyClick(app.navigator().top(), Qt::Key_Escape);
+        QCOMPARE(app.navigator().top(), frame);
+    }
+
     void bellBadge_data()
     {
         QTest::addColumn<int>("rows");
