@@ -44,12 +44,17 @@ void HomeScreenProvider::deleteAccountDetails()
     notifyListeners();
     const Form form{{"student_id", QString::number(Session::studentId)}};
     Platform::current().http().post("/delete-account", form, this, [this](const HttpResult& reply) {
-        const auto object = reply.object();
-        if (!object)
+        // The body is decoded before the status is looked at: a body that is no JSON ends the
+        // call with the busy flag set, whatever the status.
+        const auto json = reply.json();
+        if (!json)
             return;
         if (reply.status() == 200) {
-            const QString message = jsonText(object->value("message"));
-            if (object->value("success") == QJsonValue(true)) {
+            if (!json->isObject())
+                return;
+            const QJsonObject object = json->object();
+            const QString message = jsonText(object.value("message"));
+            if (object.value("success") == QJsonValue(true)) {
                 forgetSignedInStudent();
                 Navigator::current().showSnackBar(message);
                 pushLoginPageOfLook();

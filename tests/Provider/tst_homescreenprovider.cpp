@@ -158,6 +158,10 @@ private Q_SLOTS:
         QTest::newRow("status 500")
             << "Windows" << ScriptedReply::json(R"({"success":true,"message":"x"})", 500) << ""
             << "" << false;
+        // Past a status other than 200 the shape of the body does not matter.
+        QTest::newRow("status 500, not an object")
+            << "Windows" << ScriptedReply::json("[]", 500) << ""
+            << "" << false;
     }
     void deletesTheAccount()
     {
