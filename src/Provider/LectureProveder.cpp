@@ -51,10 +51,15 @@ void LectureProveder::loadLiveLecturesData()
         "/live_lectures", form, this, [this, ticket](const HttpResult& reply) {
             if (!m_latestLive.isCurrent(ticket))
                 return;
-            const auto object = reply.object();
-            if (!object || !object->value("data").isArray())
+            const auto json = reply.json();
+            if (!json)
                 return;
-            const QJsonArray rows = object->value("data").toArray();
+            Console::write("responsData: " +
+                           (json->isObject() ? jsonText(json->object()) : jsonText(json->array())));
+            const QJsonValue data = json->object().value("data");
+            if (!json->isObject() || !data.isArray())
+                return;
+            const QJsonArray rows = data.toArray();
             Console::write("NewUpdateDataList: " + jsonText(rows));
             auto read = JsonReader::readList<LiveLecturesModelData::Data>(rows);
             if (!read)
