@@ -1,5 +1,6 @@
 #include "Widgets/Navigator.h"
 
+#include "Session.h"
 #include "Widgets/SnackBarHost.h"
 
 #include <QKeySequence>
@@ -25,7 +26,7 @@ Navigator::Navigator(QWidget* parent)
     });
     auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     back->setContext(Qt::WindowShortcut);
-    connect(back, &QShortcut::activated, this, &Navigator::maybePop);
+    connect(back, &QShortcut::activated, this, &Navigator::backKey);
 }
 
 Navigator::~Navigator()
@@ -67,6 +68,16 @@ bool Navigator::maybePop()
         return false;
     pop();
     return true;
+}
+
+void Navigator::backKey()
+{
+    // The phone look has a system back that leaves pages; a desktop window has none, so there the
+    // key only dismisses a dialog and a page never uncovers the one beneath it (the login page
+    // under a signed-in frame, the frame under the login page after Log Out).
+    Page* page = top();
+    if (page && (page->isOverlay() || !Session::isDesktopLook()))
+        maybePop();
 }
 
 void Navigator::pop()

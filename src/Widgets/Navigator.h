@@ -24,6 +24,8 @@ public:
     void push(Page* page);
     // The back action: pops the top page unless it refuses; returns whether it popped.
     bool maybePop();
+    // The Escape key: the back action on the phone look; on the desktop it only closes dialogs.
+    void backKey();
     // Pops the top page whatever it says (a dialog closing itself, a page leaving on its own).
     void pop();
     // Pops `page` when it is the top entry; used by entries that close themselves.

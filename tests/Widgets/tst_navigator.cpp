@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include "MyApp.h"
+#include "Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/EmptyListView.h"
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void pushAndPop()
     {
         TestApp app;
+        Session::deviceType = "Android"; // the key stands in for the phone's system back
         Navigator& nav = app.navigator();
         nav.push(new NamedPage("first"));
         QVERIFY(!nav.maybePop()); // the last page stays
@@ -45,9 +47,23 @@ private Q_SLOTS:
         QVERIFY(nav.top()->isVisible());
     }
 
+    void escapeOnTheDesktopOnlyClosesDialogs()
+    {
+        TestApp app; // "Windows"
+        Navigator& nav = app.navigator();
+        nav.push(new NamedPage("login"));
+        nav.push(new NamedPage("frame"));
+        QTest::keyClick(&app.root(), Qt::Key_Escape);
+        QCOMPARE(nav.top()->objectName(), QString("frame"));
+        nav.push(new ConfirmDialog("Delete Account", "?", [] {}));
+        QTest::keyClick(&app.root(), Qt::Key_Escape);
+        QCOMPARE(nav.top()->objectName(), QString("frame"));
+    }
+
     void pageCanRefuseBack()
     {
         TestApp app;
+        Session::deviceType = "Android";
         Navigator& nav = app.navigator();
         nav.push(new NamedPage("home"));
         nav.push(new NamedPage("runner", true));
