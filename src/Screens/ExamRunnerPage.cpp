@@ -164,12 +164,3 @@ QIcon ExamRunnerPage::appsIcon(const QColor& colour)
         }
     });
 }
-
-QIcon ExamRunnerPage::backArrowIcon(const QColor& colour)
-{
-    return painted([colour](QPainter& p) {
-        p.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(QPointF(38, 24), QPointF(12, 24));
-        p.drawPolyline(QPolygonF({QPointF(24, 12), QPointF(12, 24), QPointF(24, 36)}));
-    });
-}

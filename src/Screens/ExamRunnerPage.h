@@ -33,7 +33,6 @@ public:
     static QIcon pauseIcon(const QColor& colour);
     static QIcon calculatorIcon(const QColor& colour);
     static QIcon appsIcon(const QColor& colour);
-    static QIcon backArrowIcon(const QColor& colour);
 
 protected:
     StartTestProveder& session() const { return m_session; }

@@ -5,6 +5,7 @@
 #include "Screens/ExamActions.h"
 #include "Screens/QuestionPalette.h"
 #include "Screens/QuestionView.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -182,7 +183,7 @@ QWidget* StartExamScreen::buildQuestionColumn()
     m_mark = actionButton(QStringLiteral("Mark for Review && Next"), QStringLiteral("mark"));
     m_clear = actionButton(QStringLiteral("Clear Response"), QStringLiteral("clear"));
     m_previous = actionButton(QStringLiteral(" Previous"), QStringLiteral("previous"));
-    m_previous->setIcon(backArrowIcon(Theme::brandNavy));
+    m_previous->setIcon(outlineIcon(OutlineIcon::BackArrow, Theme::brandNavy, 14));
     m_previous->setIconSize(QSize(14, 14));
     m_save = new QPushButton(QStringLiteral("Save && Next"));
     m_save->setObjectName(QStringLiteral("save"));
