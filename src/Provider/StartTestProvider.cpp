@@ -63,6 +63,14 @@ template <class T> bool appendAll(QList<T>& to, const QJsonArray& from)
     }
     return true;
 }
+// What a pause and a submit both send: who leaves which test, with how much time left.
+Form leavingForm(std::optional<int> testId, std::optional<int> resultId, int timeLeft)
+{
+    return {{QStringLiteral("student_id"), QString::number(Session::studentId)},
+            {QStringLiteral("test_id"), jsonText(testId)},
+            {QStringLiteral("result_id"), jsonText(resultId)},
+            {QStringLiteral("time_left"), QString::number(timeLeft)}};
+}
 } // namespace
 
 StartTestProveder::StartTestProveder(QObject* parent) : ChangeNotifier(parent) {}
@@ -379,10 +387,7 @@ void StartTestProveder::pauseTest(std::optional<int> testId, std::optional<int> 
         return;
     m_pausing = true;
     notifyListeners();
-    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
-                       {QStringLiteral("test_id"), jsonText(testId)},
-                       {QStringLiteral("result_id"), jsonText(resultId)},
-                       {QStringLiteral("time_left"), QString::number(timeLeftNow)}};
+    const Form form = leavingForm(testId, resultId, timeLeftNow);
     const int session = m_session;
     Platform::current().http().post(
         QStringLiteral("/pause-test"), form, this, [this, session](const HttpResult& reply) {
@@ -417,10 +422,7 @@ void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optiona
         return;
     m_submitting = true;
     notifyListeners();
-    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
-                       {QStringLiteral("test_id"), jsonText(testId)},
-                       {QStringLiteral("result_id"), jsonText(resultId)},
-                       {QStringLiteral("time_left"), QString::number(timeLeftNow)}};
+    const Form form = leavingForm(testId, resultId, timeLeftNow);
     const int session = m_session;
     Platform::current().http().post(
         QStringLiteral("/end-test"), form, this, [this, session, testId](const HttpResult& reply) {
