@@ -163,6 +163,8 @@ private Q_SLOTS:
             << "Windows" << notBought << QByteArray("LayoutScreen") << "";
         QTest::newRow("not bought, Android")
             << "Android" << notBought << QByteArray("CoursesScreen") << "";
+        QTest::newRow("not bought, MacOS")
+            << "MacOS" << notBought << QByteArray("CoursesScreen") << "";
         QTest::newRow("not bought, iOS") << "iOS" << notBought << QByteArray() << "";
         QTest::newRow("refused") << "Windows"
                                  << QByteArray(R"({"success":false,"message":"Later"})")
