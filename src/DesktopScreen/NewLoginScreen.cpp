@@ -48,6 +48,8 @@ NewLoginScreen::NewLoginScreen()
     options->addWidget(m_keep);
     options->addWidget(keepLabel);
     options->addStretch();
+    // The link keeps to its text, so it ends at the row's right edge.
+    m_forgot->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     options->addWidget(m_forgot);
 
     form()->addWidget(m_email);

@@ -299,6 +299,17 @@ private Q_SLOTS:
         QCOMPARE(page->formMargin(), margin);
         QTRY_COMPARE(page->findChild<QWidget*>("formPanel")->width(), panel);
         QCOMPARE(page->findChild<QLabel*>("sidePicture")->isVisible(), picture);
+        // The words "Forgot Password" end where the fields end.
+        const auto rightEdge = [page](QWidget* w) {
+            return w->mapTo(page, QPoint(w->width(), 0)).x();
+        };
+        QLabel* forgot = nullptr;
+        for (QLabel* label : page->forgotPasswordLink()->findChildren<QLabel*>()) {
+            if (label->text() == "Forgot Password")
+                forgot = label;
+        }
+        QVERIFY(forgot);
+        QCOMPARE(rightEdge(forgot), rightEdge(page->emailField()));
     }
 };
 
