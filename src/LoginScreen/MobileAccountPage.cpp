@@ -48,7 +48,10 @@ MobileAccountPage::MobileAccountPage(const QString& picture, const QString& titl
     titleLabel->setObjectName(QStringLiteral("title"));
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setFont(Theme::font(20, QFont::Bold));
-    m_column->addWidget(titleLabel, 0, Qt::AlignHCenter);
+    // A narrow screen wraps the title instead of pushing the form past its right edge.
+    titleLabel->setWordWrap(true);
+    titleLabel->setAlignment(Qt::AlignHCenter);
+    m_column->addWidget(titleLabel);
     m_column->addSpacing(20);
 
     m_form->setSpacing(12);

@@ -178,6 +178,11 @@ private Q_SLOTS:
         auto* page = open(app);
         QTRY_COMPARE(page->width(), 390);
         QCOMPARE(page->sideMargin(), 0);
+        // The narrowest phone wraps the title rather than push the form past the edge.
+        app.root().resize(320, 844);
+        QTRY_COMPARE(page->width(), 320);
+        QTRY_COMPARE(page->loginButton()->mapTo(page, QPoint(page->loginButton()->width(), 0)).x(),
+                     300);
         app.root().resize(601, 844);
         QTRY_COMPARE(page->sideMargin(), 150);
         eye(page->passwordField())->trigger();
