@@ -31,7 +31,7 @@ void fill(QWidget* w, const QColor& colour)
 QString pill(const QColor& text, const QColor& background, const QColor& border)
 {
     return QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
-                          " border-radius: 17px; padding: 0 16px; }")
+                          " border-radius: 17px; }")
         .arg(text.name(), background.name(), border.name());
 }
 
@@ -96,7 +96,7 @@ QuestionsPage::QuestionsPage()
       m_calculator(new QToolButton), m_pause(new QToolButton),
       m_mark(pillButton(QStringLiteral("mark review"), QStringLiteral("mark"))),
       m_clear(pillButton(QStringLiteral("clear response"), QStringLiteral("clear"))),
-      m_save(new QPushButton(QStringLiteral("save && next")))
+      m_save(new QPushButton(QStringLiteral("save && next"))), m_bottom(new QWidget)
 {
     setObjectName(QStringLiteral("QuestionsPage"));
     auto* content = new QWidget;
@@ -161,11 +161,8 @@ QuestionsPage::QuestionsPage()
     layout->addWidget(area, 1);
     layout->addWidget(divider(QColor(0xBD, 0xBD, 0xBD)));
 
-    auto* bottom = new QWidget;
-    fill(bottom, Qt::white);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(12, 8, 12, 8);
-    bottomRow->setSpacing(8);
+    fill(m_bottom, Qt::white);
+    auto* bottomRow = new QHBoxLayout(m_bottom);
     // The label is written with "&&" so that it shows "&" and marks no shortcut letter.
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setCursor(Qt::PointingHandCursor);
@@ -176,7 +173,8 @@ QuestionsPage::QuestionsPage()
     bottomRow->addWidget(m_clear);
     bottomRow->addStretch();
     bottomRow->addWidget(m_save);
-    layout->addWidget(bottom);
+    layout->addWidget(m_bottom);
+    fitBottomBar(false);
 
     connect(m_apps, &QToolButton::clicked, this, &QuestionsPage::openDrawer);
     connect(m_pause, &QToolButton::clicked, this, [this] {
@@ -255,6 +253,20 @@ void QuestionsPage::refreshView(bool testChanged, bool questionChanged)
 
 void QuestionsPage::applyWindowSize(int width, int height)
 {
-    Q_UNUSED(width);
     Q_UNUSED(height);
+    fitBottomBar(width < kCompactBelow);
+}
+
+void QuestionsPage::fitBottomBar(bool compact)
+{
+    if (m_compactBar == compact)
+        return;
+    m_compactBar = compact;
+    // On the narrowest phones the three labels only fit in a smaller type with less padding.
+    m_bottom->setStyleSheet(
+        compact ? QStringLiteral("QPushButton { padding: 0 8px; font-size: 12px; }")
+                : QStringLiteral("QPushButton { padding: 0 16px; font-size: 14px; }"));
+    const int margin = compact ? 8 : 12;
+    m_bottom->layout()->setContentsMargins(margin, 8, margin, 8);
+    m_bottom->layout()->setSpacing(compact ? 4 : 8);
 }

@@ -2,6 +2,10 @@
 
 #include "Screens/ExamRunnerPage.h"
 
+#include <QPointer>
+
+#include <optional>
+
 class PaletteGrid;
 class PaletteLegend;
 class QLabel;
@@ -57,6 +61,10 @@ protected:
 
 private:
     void refreshDrawer(bool testChanged);
+    void fitBottomBar(bool compact);
+
+    // Narrower windows than this get the compact bottom bar.
+    static constexpr int kCompactBelow = 400;
 
     QLabel* m_title;
     QToolButton* m_apps;
@@ -66,6 +74,8 @@ private:
     QPushButton* m_mark;
     QPushButton* m_clear;
     QPushButton* m_save;
+    QWidget* m_bottom;
+    std::optional<bool> m_compactBar;
     QPointer<SideSheet> m_drawerSheet;
     QPointer<PaletteDrawer> m_drawer;
     bool m_marked = false;

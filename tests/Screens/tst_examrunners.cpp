@@ -462,6 +462,27 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().top(), static_cast<Page*>(page));
     }
 
+    void phoneBarShowsWholeLabels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("320") << 320;
+        QTest::newRow("390") << 390;
+        QTest::newRow("600") << 600;
+    }
+    void phoneBarShowsWholeLabels()
+    {
+        QFETCH(int, width);
+        TestApp app;
+        Session::deviceType = "Android";
+        app.root().resize(width, 800);
+        auto* page = openRunner<QuestionsPage>(app);
+        QTRY_COMPARE(page->width(), width);
+        for (QPushButton* b : {page->markButton(), page->clearButton(), page->saveButton()}) {
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(shown(b)));
+            QVERIFY(b->mapTo(page, QPoint(b->width(), 0)).x() <= width);
+        }
+    }
+
     void drawerShowsThePaletteAndClosesOnATap()
     {
         TestApp app;
