@@ -4,6 +4,7 @@
 #include "Screens/ExamActions.h"
 #include "Screens/QuestionPalette.h"
 #include "Screens/QuestionView.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -92,7 +93,7 @@ PaletteDrawer::PaletteDrawer(int windowHeight, QWidget* parent)
 }
 
 QuestionsPage::QuestionsPage()
-    : m_title(new QLabel), m_apps(new QToolButton), m_position(new QLabel),
+    : m_title(new ElidedLabel), m_apps(new QToolButton), m_position(new QLabel),
       m_calculator(new QToolButton), m_pause(new QToolButton),
       m_mark(pillButton(QStringLiteral("mark review"), QStringLiteral("mark"))),
       m_clear(pillButton(QStringLiteral("clear response"), QStringLiteral("clear"))),

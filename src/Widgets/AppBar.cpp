@@ -1,5 +1,6 @@
 #include "Widgets/AppBar.h"
 
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -9,7 +10,8 @@
 #include <QToolButton>
 
 AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
-    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_back(new QToolButton), m_title(new QLabel(title))
+    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_back(new QToolButton),
+      m_title(new ElidedLabel(title))
 {
     setObjectName(QStringLiteral("appBar"));
     setAttribute(Qt::WA_StyledBackground, true);

@@ -3,6 +3,7 @@
 #include "MyApp.h"
 #include "Screens/InstructionScreen.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 
@@ -99,6 +100,22 @@ private Q_SLOTS:
         QTRY_COMPARE(page->window()->width(), width);
         QCOMPARE(page->sideMargin(), margin);
         QTRY_COMPARE(page->startButton()->mapTo(page, QPoint(0, 0)).x(), margin + 10);
+    }
+
+    void aLongTitleEndsInAnEllipsis()
+    {
+        TestApp app;
+        SectionTestList test = sixtyMinuteTest();
+        test.mockTitle = "Quantitative Aptitude - Data Interpretation and Sufficiency 12";
+        auto* page = new InstructionScreen(test);
+        app.navigator().push(page);
+        app.root().resize(390, 844);
+        QTRY_COMPARE(page->width(), 390);
+        auto* title = qobject_cast<ElidedLabel*>(page->appBar()->titleLabel());
+        QVERIFY(title);
+        QCOMPARE(title->text(), *test.mockTitle);
+        QVERIFY(title->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(title->mapTo(page, QPoint(title->width(), 0)).x() <= 390);
     }
 
     void startTestStartsOneTest()
