@@ -69,7 +69,9 @@ QScrollArea* scrollBody(QWidget* content, const QColor& background)
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Content wider than the window (a test card beside the side menu of a narrow window)
+    // scrolls sideways rather than being cut off.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette palette = scroll->palette();
     palette.setColor(QPalette::Window, background);
     scroll->setPalette(palette);
