@@ -5,6 +5,7 @@
 #include "Screens/ExamActions.h"
 #include "Screens/QuestionPalette.h"
 #include "Screens/QuestionView.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
@@ -68,11 +69,13 @@ StartExamScreen::StartExamScreen()
     layout->addWidget(m_region);
     layout->addStretch();
 
-    // The page scrolls as a whole when the window is too low for it.
+    // The page scrolls as a whole when the window is too low for it, and sideways when it is too
+    // narrow for the question column beside the palette, so "SUBMIT" and the palette stay
+    // reachable.
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(column);
     setContent(scroll, scroll->findChild<QuestionView*>());
 }
@@ -88,7 +91,7 @@ QWidget* StartExamScreen::buildHeader()
     QPalette white;
     white.setColor(QPalette::WindowText, Qt::white);
 
-    m_title = new QLabel;
+    m_title = new ElidedLabel;
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(Theme::font(18, QFont::Bold));

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -460,6 +462,30 @@ private Q_SLOTS:
         QVERIFY(page->progress()->isVisible());
         QVERIFY(!app.navigator().maybePop());
         QCOMPARE(app.navigator().top(), static_cast<Page*>(page));
+    }
+
+    void aNarrowWindowScrollsSidewaysToSubmit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideways");
+        QTest::newRow("700") << 700 << true;
+        QTest::newRow("1280") << 1280 << false;
+    }
+    void aNarrowWindowScrollsSidewaysToSubmit()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideways);
+        TestApp app;
+        Session::deviceType = "Windows";
+        app.root().resize(width, 800);
+        auto* page = openRunner<StartExamScreen>(app);
+        QTRY_COMPARE(page->width(), width);
+        auto* area = page->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(area);
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), sideways);
+        area->ensureWidgetVisible(page->submitButton());
+        QVERIFY(page->submitButton()->mapTo(page, QPoint(page->submitButton()->width(), 0)).x() <=
+                width);
     }
 
     void phoneBarShowsWholeLabels_data()
