@@ -96,8 +96,6 @@ public:
 
     // True from "Start Test" until the reply to it has been handled, whatever it said.
     bool isStarting() const { return m_starting; }
-    bool isPausing() const { return m_pausing; }
-    bool isSubmitting() const { return m_submitting; }
     // Changes with every start, so that a page can tell a new test from the one it shows.
     int sessionNumber() const { return m_session; }
 

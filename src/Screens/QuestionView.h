@@ -73,7 +73,6 @@ public:
     void refreshChoice();
     void setKeyboardShown(bool shown);
 
-    int shownIndex() const { return m_index; }
     QWidget* passageBox() const { return m_passageBox; }
     HtmlView* passage() const { return m_passage; }
     QWidget* questionColumn() const { return m_questionColumn; }
