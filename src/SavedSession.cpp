@@ -30,22 +30,23 @@ int g_clears = 0;
 
 using Secrets = QList<QPair<QString, QString>>;
 
-// Writes the secrets one after the other; `done` learns whether all of them were written.
-void writeSecrets(std::shared_ptr<Secrets> pending,
+// Writes the secrets one after the other; `done` learns whether all of them were written. A
+// clear since the save began stops the chain, so no secret is written after its removal.
+void writeSecrets(std::shared_ptr<Secrets> pending, int clears,
                   std::function<void(bool ok, const QString& error)> done)
 {
-    if (pending->isEmpty()) {
+    if (pending->isEmpty() || clears != g_clears) {
         done(true, {});
         return;
     }
     const auto [key, value] = pending->takeFirst();
     Platform::current().secrets().write(
-        key, value, [pending, done = std::move(done)](bool ok, const QString& error) {
+        key, value, [pending, clears, done = std::move(done)](bool ok, const QString& error) {
             if (!ok) {
                 done(false, error);
                 return;
             }
-            writeSecrets(pending, done);
+            writeSecrets(pending, clears, done);
         });
 }
 
@@ -69,7 +70,7 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
         secrets->append({Key::pass, store.value(Key::pass).toString()});
 
     const int clears = g_clears;
-    writeSecrets(secrets, [student, mobile, typed, clears](bool ok, const QString& error) {
+    writeSecrets(secrets, clears, [student, mobile, typed, clears](bool ok, const QString& error) {
         if (clears != g_clears)
             return;
         PreferenceStore& store = Platform::current().preferences();

@@ -192,10 +192,14 @@ private Q_SLOTS:
     void clearWhileASaveIsUnderWayWins()
     {
         TestApp app;
-        saveSession(student(), "tok-abc");
+        saveSession(student(), "tok-abc", std::nullopt, TypedLogin{"a@b.example", "secret1"});
         clearSavedSession();
         QTest::qWait(500);
         QVERIFY(!app.preferences().contains("LoginUser"));
+        // The typed password, written after the token, must not outlive the log-out either.
+        QCOMPARE(app.readSecret("api_token"), QString());
+        QCOMPARE(app.readSecret("pass"), QString());
+        QCOMPARE(prefill().password, QString());
     }
 
     void unwritableProtectedStoreSavesNothing()
