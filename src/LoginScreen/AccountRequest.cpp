@@ -22,9 +22,15 @@ void post(const QString& endpoint, const Form& form, ConsoleStyle style, const Q
 {
     Console::write(Session::apiBaseUrl + endpoint);
     const RequestLog log = style == ConsoleStyle::Labelled ? RequestLog{} : RequestLog{{}, {}};
+    // A reply may echo what was typed under a key of its own.
+    QStringList secrets;
+    for (const FormField& field : form) {
+        if (Console::isSecretKey(field.name))
+            secrets << field.value;
+    }
     Platform::current().http().post(
         endpoint, form, context,
-        [style, done = std::move(done)](const HttpResult& result) {
+        [style, secrets, done = std::move(done)](const HttpResult& result) {
             const auto body = result.object();
             if (!body) {
                 done(std::nullopt);
@@ -32,9 +38,9 @@ void post(const QString& endpoint, const Form& form, ConsoleStyle style, const Q
             }
             const QString decoded = jsonText(*body);
             if (style == ConsoleStyle::Labelled)
-                Console::write(decoded);
+                Console::write(decoded, secrets);
             if (result.status() == 200)
-                Console::write(decoded);
+                Console::write(decoded, secrets);
             done(Reply{result.status(), *body});
         },
         log);

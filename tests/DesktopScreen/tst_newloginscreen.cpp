@@ -165,6 +165,9 @@ private Q_SLOTS:
         QTest::newRow("success as text")
             << 200 << QByteArray(R"({"success":"true","message":"Check mail"})") << "Check mail";
         QTest::newRow("no message") << 200 << QByteArray(R"({"success":false})") << "null";
+        QTest::newRow("message echoes the password")
+            << 200 << QByteArray(R"({"success":false,"message":"secret1 is wrong"})")
+            << "secret1 is wrong";
         QTest::newRow("status 401")
             << 401 << QByteArray(R"({"success":false,"message":"Unauthorised"})") << "";
         QTest::newRow("status 500 with success") << 500 << testData("account_signin.json") << "";
@@ -195,10 +198,12 @@ private Q_SLOTS:
         app.backend().onJson("/login", body, status);
         auto* page = open(app);
         click(page->keepLoggedIn());
+        ConsoleCapture console;
         signIn(page);
         QVERIFY(app.backend().waitFor("/login"));
         QTRY_VERIFY(!page->loginButton()->isBusy());
         QCOMPARE(snackBar(), snack);
+        QVERIFY(!console.contains("secret1")); // the typed password, wherever a reply echoes it
         QCOMPARE(app.navigator().top(), page);
         QCOMPARE(Session::studentId, 0);
         QCOMPARE(Session::apiToken, QString());
