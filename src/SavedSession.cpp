@@ -76,8 +76,11 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
         PreferenceStore& store = Platform::current().preferences();
         if (!ok) {
             // The token may already have replaced an earlier session's, so that session must not
-            // be restored either.
+            // be restored either. Clear copies of an earlier version cannot be moved, and are not
+            // kept in the clear either.
             store.remove(Key::loginUser);
+            store.remove(Key::apiToken);
+            store.remove(Key::pass);
             store.sync();
             Console::write(QStringLiteral("Session not saved: the protected store cannot be "
                                           "written (%1)")

@@ -207,6 +207,9 @@ private Q_SLOTS:
         TestApp app;
         app.preferences().setValue("LoginUser", true); // an earlier session
         app.preferences().setValue("customers_id", 2);
+        // Clear copies left by an earlier version go too, though they cannot be moved.
+        app.preferences().setValue("api_token", "tok-plain");
+        app.preferences().setValue("pass", "plain-pass");
         app.platform().setSecrets(std::make_unique<UnavailableProtectedStore>());
         ConsoleCapture console;
 
@@ -218,6 +221,8 @@ private Q_SLOTS:
         const QByteArray file = preferenceFile(app);
         QVERIFY(!file.contains("tok-abc"));
         QVERIFY(!file.contains("secret1"));
+        QVERIFY(!file.contains("tok-plain"));
+        QVERIFY(!file.contains("plain-pass"));
         QVERIFY(!console.contains("tok-abc"));
     }
 };
