@@ -19,6 +19,7 @@
 #include "Screens/Home.h"
 #include "Screens/OrderList.h"
 #include "Session.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
@@ -160,8 +161,8 @@ MainDrawer* MainDrawer::open(QWidget* host)
 }
 
 MainDrawer::MainDrawer(QWidget* host)
-    : QWidget(host), m_panel(new QWidget(this)), m_initial(new QLabel), m_name(new QLabel),
-      m_email(new QLabel)
+    : QWidget(host), m_panel(new QWidget(this)), m_initial(new QLabel), m_name(new ElidedLabel),
+      m_email(new ElidedLabel)
 {
     setObjectName(QStringLiteral("mainDrawer"));
     m_panel->setObjectName(QStringLiteral("drawerPanel"));
@@ -175,10 +176,12 @@ MainDrawer::MainDrawer(QWidget* host)
     column->addSpacing(50);
     column->addWidget(m_initial, 0, Qt::AlignHCenter);
     column->addSpacing(5);
-    m_name->setTextFormat(Qt::PlainText);
+    // A name or an address wider than the drawer ends in an ellipsis rather than being cut off
+    // at both edges.
+    m_name->setAlignment(Qt::AlignCenter);
     m_name->setFont(Theme::font(18, QFont::Bold));
     m_name->setStyleSheet(QStringLiteral("color: %1;").arg(kNearBlack.name()));
-    m_email->setTextFormat(Qt::PlainText);
+    m_email->setAlignment(Qt::AlignCenter);
     m_email->setStyleSheet(QStringLiteral("color: grey;"));
     m_email->setFont(Theme::font(14));
     column->addWidget(m_name, 0, Qt::AlignHCenter);

@@ -15,6 +15,7 @@
 #include "Screens/OrderList.h"
 #include "Session.h"
 #include "Widgets/DialogPage.h"
+#include "Widgets/ElidedLabel.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -82,6 +83,38 @@ private Q_SLOTS:
         Session::userName.clear();
         auto* drawer = MainDrawer::open(new QWidget(&app.root()));
         QCOMPARE(drawer->initial(), QString());
+    }
+
+    void aLongNameAndEmailStayInsideTheDrawer()
+    {
+        TestApp app;
+        const QString name = QStringLiteral("Venkataramanasubramaniyan Chandrasekharan");
+        const QString email =
+            QStringLiteral("venkataramanasubramaniyan.chandrasekharan@students.zentrova.example");
+        auto* drawer = openOnHome(app);
+        Session::userName = name;
+        Session::userEmail = email;
+        drawer->close();
+        drawer = MainDrawer::open(app.navigator().top());
+        QTest::qWait(0);
+        const QRect panel = drawer->panel()->rect();
+        for (const QString& text : {name, email}) {
+            QLabel* label = nullptr;
+            for (QLabel* candidate : drawer->panel()->findChildren<QLabel*>()) {
+                if (candidate->text() == text)
+                    label = candidate;
+            }
+            QVERIFY2(label, qPrintable(text));
+            // Not cut off at both edges: what is painted fits the label, which keeps within the
+            // panel, and the cut is shown by an ellipsis.
+            const QRect box(label->mapTo(drawer->panel(), QPoint(0, 0)), label->size());
+            QVERIFY2(panel.contains(box), qPrintable(text));
+            const auto* elided = qobject_cast<ElidedLabel*>(label);
+            const QString shown = elided ? elided->shownText() : label->text();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                     qPrintable(text));
+            QVERIFY(shown.endsWith(QChar(0x2026)));
+        }
     }
 
     void myCoursesIsNotOfferedOnIos()
