@@ -90,8 +90,12 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
         store.setValue(Key::loginUser, true);
         store.setValue(Key::userEmail, student.email);
         store.setValue(Key::userName, student.firstName);
+        // A save without a number must not restore this student with the number that an earlier
+        // kept sign-in left behind.
         if (mobile)
             store.setValue(Key::mobile, *mobile);
+        else
+            store.remove(Key::mobile);
         store.setValue(Key::userData, jsonText(student.record));
         store.setValue(Key::customersId, student.id);
         if (typed)

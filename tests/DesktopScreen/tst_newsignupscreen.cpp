@@ -84,6 +84,9 @@ private Q_SLOTS:
         TestApp app;
         Session::deviceId = "machine-1";
         Session::userMobile = "kept";
+        // What an earlier student's kept sign-in left; the new session must not restore it.
+        app.preferences().setValue("customers_id", 2);
+        app.preferences().setValue("mobile", "9000000001");
         app.backend().onJson("/register", testData("account_signin.json"));
         auto* page = new NewSignUpScreen;
         app.navigator().push(page);
@@ -111,6 +114,7 @@ private Q_SLOTS:
         keys.sort();
         QCOMPARE(keys, QStringList(
                            {"LoginUser", "customers_id", "user_data", "user_email", "user_name"}));
+        QCOMPARE(app.preferences().value("customers_id").toInt(), 7);
         QCOMPARE(app.readSecret("api_token"), QString("tok-7f3a"));
         QCOMPARE(app.readSecret("pass"), QString());
     }
