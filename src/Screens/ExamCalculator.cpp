@@ -154,13 +154,17 @@ void ExamCalculator::press(const QString& key)
         if (m_fresh)
             return;
         QString shorter = m_entry.left(m_entry.size() - 1);
-        if (shorter.isEmpty() || shorter == QLatin1String("-"))
+        if (shorter.isEmpty() || shorter == QLatin1String("-") || shorter == QLatin1String("-0"))
             shorter = QStringLiteral("0");
         setEntry(shorter);
         return;
     }
     if (key == QStringLiteral("±")) {
-        setEntry(format(-m_entry.toDouble()));
+        // The sign flips in the text, so that a number being typed ("12.", "0.0") goes on as typed.
+        if (m_entry.startsWith(QLatin1Char('-')))
+            setEntry(m_entry.mid(1));
+        else if (m_entry != QLatin1String("0"))
+            setEntry(QLatin1Char('-') + m_entry);
         return;
     }
     if (key == QLatin1String("=")) {

@@ -27,6 +27,12 @@ private Q_SLOTS:
             << "Error" << 0.0;
         QTest::newRow("from the kept value") << 42.0 << QStringList{"+", "1", "="} << "43" << 43.0;
         QTest::newRow("backspace") << 0.0 << QStringList{"5", "8", "⌫"} << "5" << 5.0;
+        QTest::newRow("sign while typing a fraction")
+            << 0.0 << QStringList{"1", "2", ".", "±", "5"} << "-12.5" << -12.5;
+        QTest::newRow("sign twice")
+            << 0.0 << QStringList{"0", ".", "0", "±", "±", "5"} << "0.05" << 0.05;
+        QTest::newRow("backspace to a negative zero")
+            << 0.0 << QStringList{"0", ".", "±", "⌫", "5"} << "5" << 5.0;
         QTest::newRow("clear after error")
             << 0.0 << QStringList{"1", "÷", "0", "=", "7", "C"} << "0" << 0.0;
     }
