@@ -129,7 +129,8 @@ AnswerField::AnswerField(QWidget* parent) : QPlainTextEdit(parent)
 
 bool AnswerField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Q_EMIT tapped();
     return QPlainTextEdit::eventFilter(watched, event);
 }

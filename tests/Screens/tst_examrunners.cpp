@@ -19,6 +19,7 @@
 #include "Widgets/SideSheet.h"
 #include "Widgets/SnackBarHost.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -352,6 +353,12 @@ private Q_SLOTS:
         QCOMPARE(s.selectedAnswers[1], QJsonValue("1\na"));
         click(view->answerField()->viewport());
         QTRY_VERIFY(!view->keyboard()->isVisible());
+
+        // A right click opens the field's menu; only a tap shows the keyboard.
+        QTest::mouseClick(view->answerField()->viewport(), Qt::RightButton);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        QVERIFY(!page->showKeyboard);
     }
 
     void typingInTheFieldSelectsTheText()
