@@ -45,9 +45,10 @@ bool GetCartProvider::calculation_total()
     }
     subtotal = sum;
     const double tax = sum * taxPercent / 100.0;
-    Console::write("taxPrice: " + QString::number(tax));
+    // Written with every digit: six significant ones would print 15338.82 as 15338.8.
+    Console::write("taxPrice: " + jsonText(QJsonValue(tax)));
     total = sum + tax;
-    Console::write("total_amount:  " + QString::number(total));
+    Console::write("total_amount:  " + jsonText(QJsonValue(total)));
     notifyListeners();
     return true;
 }

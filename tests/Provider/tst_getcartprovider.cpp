@@ -27,18 +27,31 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<double>("subtotal");
         QTest::addColumn<double>("total");
-        QTest::newRow("empty cart") << QByteArray("[]") << 0.0 << 0.0;
-        QTest::newRow("one course") << "[" + row(R"("4999")") + "]" << 4999.0 << 5898.82;
+        QTest::addColumn<QString>("taxLine");
+        QTest::addColumn<QString>("totalLine");
+        QTest::newRow("empty cart") << QByteArray("[]") << 0.0 << 0.0 << "taxPrice: 0"
+                                    << "total_amount:  0";
+        QTest::newRow("one course")
+            << "[" + row(R"("4999")") + "]" << 4999.0 << 5898.82 << "taxPrice: 899.82"
+            << "total_amount:  5898.82";
         // The row's own price (500) never enters the totals.
-        QTest::newRow("two courses")
-            << "[" + row(R"("999")") + "," + row(R"("1499")") + "]" << 2498.0 << 2947.64;
+        QTest::newRow("two courses") << "[" + row(R"("999")") + "," + row(R"("1499")") + "]"
+                                     << 2498.0 << 2947.64 << "taxPrice: 449.64"
+                                     << "total_amount:  2947.64";
+        // The console lines are the totals' only trace: they keep every digit, not six.
+        QTest::newRow("five-figure course")
+            << "[" + row(R"("12999")") + "]" << 12999.0 << 15338.82 << "taxPrice: 2339.82"
+            << "total_amount:  15338.82";
     }
     void addsTheCoursePricesAndTheTax()
     {
         QFETCH(QByteArray, reply);
         QFETCH(double, subtotal);
         QFETCH(double, total);
+        QFETCH(QString, taxLine);
+        QFETCH(QString, totalLine);
         TestApp app;
+        ConsoleCapture console;
         Session::studentId = 42;
         app.backend().onJson("/get-cart", reply);
         GetCartProvider& cart = state<GetCartProvider>();
@@ -53,6 +66,8 @@ private Q_SLOTS:
         QCOMPARE(cart.subtotal, subtotal);
         QCOMPARE(cart.total, total);
         QCOMPARE(changed.count(), 4); // emptied, again, totals, done
+        QVERIFY2(console.lines().contains(taxLine), qPrintable(console.text()));
+        QVERIFY2(console.lines().contains(totalLine), qPrintable(console.text()));
     }
 
     // A total of half the cart would be a wrong figure: the totals stay as they were instead.
