@@ -35,8 +35,15 @@ bool isSecretKey(const QString& key)
 
 QString masked(const QString& text, const QStringList& secretValues)
 {
+    // A secret that the text itself carries under its key (a one-time code, a new token) may be
+    // repeated elsewhere in it, in a message say, so it is masked by value as well.
+    QStringList secrets = secretValues;
+    for (auto it = jsonSecretPattern().globalMatch(text); it.hasNext();) {
+        const QString value = it.next().captured(3);
+        secrets << (value.startsWith(QLatin1Char('"')) ? value.mid(1, value.size() - 2) : value);
+    }
     QString out = text;
-    for (const QString& secret : secretValues) {
+    for (const QString& secret : std::as_const(secrets)) {
         if (!secret.isEmpty())
             out.replace(secret, QLatin1String(mask));
     }

@@ -13,7 +13,8 @@ inline constexpr auto mask = "****";
 bool isSecretKey(const QString& key);
 
 // Masks the values of secret keys written as JSON ("api_token": "...") or as a field map
-// (api_token: ...), and every occurrence of the given secret values, wherever they stand.
+// (api_token: ...), and every occurrence of the given secret values and of the values that the
+// text carries under a secret JSON key, wherever they stand.
 QString masked(const QString& text, const QStringList& secretValues = {});
 
 // Writes one masked line; the current API token is always among the secrets.

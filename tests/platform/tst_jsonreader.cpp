@@ -157,6 +157,16 @@ private Q_SLOTS:
         QVERIFY(!line.contains("p w"));
         QCOMPARE(line.count("x@y.z"), 2);
     }
+
+    void aSecretSentUnderItsKeyIsMaskedWhereverTheReplyRepeatsIt()
+    {
+        const QString line = Console::masked(
+            R"({"success":true,"otp":482913,"message":"Your code is 482913",)"
+            R"("api_token":"tok-98765","user_data":[{"id":4,"remember":"tok-98765"}]})");
+        QVERIFY2(!line.contains("482913"), qPrintable(line));
+        QVERIFY2(!line.contains("tok-98765"), qPrintable(line));
+        QVERIFY2(line.contains(R"("id":4)"), qPrintable(line));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestJsonReader)
