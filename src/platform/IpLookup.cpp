@@ -5,20 +5,23 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace IpLookup {
 
 void lookup(QNetworkAccessManager& network, const QUrl& address, int timeoutMs,
             const QObject* context, std::function<void(const Result&)> done)
 {
-    QNetworkRequest request(address);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = network.get(request);
+    QNetworkReply* reply = network.get(QNetworkRequest(address));
+    // A bound on the whole lookup, not only on a silence: a reply that keeps trickling in must not
+    // hold start-up back either.
+    QTimer::singleShot(timeoutMs, reply, [reply] { reply->abort(); });
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)]() {
         reply->deleteLater();
         Result result;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError && status == 0) {
+        if (reply->error() != QNetworkReply::NoError && (status == 0 || status == 200)) {
+            // No answer, or an answer cut off before its end.
             result.failure = reply->errorString();
         } else if (status != 200) {
             result.failure = QStringLiteral("IP lookup answered status %1").arg(status);

@@ -7,7 +7,9 @@
 
 #include <QNetworkAccessManager>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 class TestPlatformAdapters : public QObject {
     Q_OBJECT
@@ -86,6 +88,33 @@ private Q_SLOTS:
         clock.start();
         auto hung = lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(silent.serverPort())), 300);
         QVERIFY(hung && !hung->ok);
+        QVERIFY(clock.elapsed() < 5000);
+    }
+
+    void tricklingIpLookupEndsAtItsTimeOut()
+    {
+        // Answers at once and then sends one byte at a time, never finishing the body.
+        QTcpServer trickling;
+        QVERIFY(trickling.listen(QHostAddress::LocalHost));
+        QTimer drip;
+        QList<QTcpSocket*> clients;
+        connect(&trickling, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* client = trickling.nextPendingConnection();
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                          "Content-Length: 100000\r\n\r\n{\"ip\":\"203.0.113.7\"}");
+            clients << client;
+        });
+        connect(&drip, &QTimer::timeout, this, [&] {
+            for (QTcpSocket* client : std::as_const(clients))
+                client->write(" ");
+        });
+        drip.start(50);
+        QElapsedTimer clock;
+        clock.start();
+        auto trickled =
+            lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(trickling.serverPort())), 300);
+        QVERIFY(trickled);
+        QVERIFY(!trickled->ok);
         QVERIFY(clock.elapsed() < 5000);
     }
 
