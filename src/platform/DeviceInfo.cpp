@@ -4,18 +4,24 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QSysInfo>
 
 namespace DeviceInfo {
 
 QString deviceId()
 {
-    const QByteArray id = QSysInfo::machineUniqueId();
-    if (!id.isEmpty())
-        return QString::fromLatin1(id);
-    // No machine id: a hash of the host's name stays the same from run to run.
-    const QByteArray host = QSysInfo::machineHostName().toUtf8() + QSysInfo::kernelVersion().toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(host, QCryptographicHash::Sha256).toHex().left(32));
+    // The system's machine id must not go out on the network as it is: the client sends a keyed
+    // hash of it under a key of its own, which stays the same from run to run but tells nothing
+    // about the id that other programs see.
+    QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty()) {
+        // No machine id: the host's name and kernel stay the same from run to run too.
+        machine = QSysInfo::machineHostName().toUtf8() + QSysInfo::kernelVersion().toUtf8();
+    }
+    const QByteArray id = QMessageAuthenticationCode::hash(
+        QByteArrayLiteral("zentrova-student device id"), machine, QCryptographicHash::Sha256);
+    return QString::fromLatin1(id.toHex().left(32));
 }
 
 QString model()

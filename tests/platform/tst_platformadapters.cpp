@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QNetworkAccessManager>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -86,7 +87,8 @@ private Q_SLOTS:
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         QElapsedTimer clock;
         clock.start();
-        auto hung = lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(silent.serverPort())), 300);
+        auto hung =
+            lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(silent.serverPort())), 300);
         QVERIFY(hung && !hung->ok);
         QVERIFY(clock.elapsed() < 5000);
     }
@@ -159,8 +161,12 @@ private Q_SLOTS:
 
     void deviceAndPackageInformation()
     {
-        QVERIFY(!DeviceInfo::deviceId().isEmpty());
-        QCOMPARE(DeviceInfo::deviceId(), DeviceInfo::deviceId());
+        // Stable, and never the system's machine id itself.
+        const QString id = DeviceInfo::deviceId();
+        QCOMPARE(id.size(), 32);
+        QCOMPARE(DeviceInfo::deviceId(), id);
+        const QString machine = QString::fromLatin1(QSysInfo::machineUniqueId());
+        QVERIFY(machine.isEmpty() || !id.contains(machine, Qt::CaseInsensitive));
         QVERIFY(!DeviceInfo::model().isEmpty());
         QCOMPARE(DeviceInfo::appVersion(), QString(BuildSettings::appVersion));
         QCOMPARE(DeviceInfo::appBuildNumber(), QString(BuildSettings::appBuildNumber));
