@@ -43,7 +43,10 @@ void HomeScreenProvider::deleteAccountDetails()
     isLoading = true;
     notifyListeners();
     const Form form{{"student_id", QString::number(Session::studentId)}};
+    m_deletionAskedBy = m_forgotten;
     Platform::current().http().post("/delete-account", form, this, [this](const HttpResult& reply) {
+        if (m_deletionAskedBy != m_forgotten)
+            return;
         // The body is decoded before the status is looked at: a body that is no JSON ends the
         // call with the busy flag set, whatever the status.
         const auto json = reply.json();
@@ -69,6 +72,7 @@ void HomeScreenProvider::deleteAccountDetails()
 
 void HomeScreenProvider::forgetStudentData()
 {
+    ++m_forgotten;
     m_latest.start();
     homeModel = HomeModel();
     isLoading = false;

@@ -231,6 +231,34 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().top(), dialog); // a refusal leaves the dialog open
     }
 
+    void aDeletionAnsweredAfterLogOutLeavesTheNextStudentSignedIn()
+    {
+        TestApp app;
+        app.backend().on(
+            "/delete-account",
+            ScriptedReply::json(QByteArray(R"({"success":true,"message":"Gone"})")).after(600));
+        auto* drawer = openOnHome(app);
+        click(drawer->item("Delete Account"));
+        click(app.navigator().topAs<ConfirmDialog>()->yesButton());
+        QVERIFY(app.backend().waitFor("/delete-account"));
+        // The student backs out of the dialog and logs out; the next one signs in.
+        QVERIFY(app.navigator().maybePop());
+        click(drawer->item("Log Out"));
+        auto* login = app.navigator().topAs<LoginScreen>();
+        QVERIFY(login);
+        app.backend().onJson("/login",
+                             testData("account_signin.json").replace("\"id\": 7", "\"id\": 9"));
+        signIn(login, "ravi@zentrova.example");
+        QTRY_VERIFY(app.navigator().topAs<Home>());
+        QTRY_VERIFY(app.preferences().contains("LoginUser"));
+        auto* home = app.navigator().top();
+
+        QTest::qWait(800);
+        QCOMPARE(app.navigator().top(), home);
+        QVERIFY(app.preferences().contains("LoginUser"));
+        QCOMPARE(Session::studentId, 9);
+    }
+
     void socialLinks()
     {
         TestApp app;
