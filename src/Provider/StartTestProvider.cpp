@@ -163,9 +163,13 @@ void StartTestProveder::accessTest(std::optional<int> testId, const QObject* cal
         if (done && (!guarded || guard))
             done(result);
     };
+    const int forgotten = m_forgotten;
     Platform::current().http().post(
-        QStringLiteral("/access_test"), form, this, [this, finish](const HttpResult& reply) {
-            const auto object = reply.object();
+        QStringLiteral("/access_test"), form, this,
+        [this, finish, forgotten](const HttpResult& reply) {
+            // After Log Out the answer opens nothing: not over the login page, nor for the next
+            // student.
+            const auto object = forgotten == m_forgotten ? reply.object() : std::nullopt;
             if (!object) {
                 finish(std::nullopt);
                 return;
@@ -500,6 +504,7 @@ QString StartTestProveder::getTimerText() const
 
 void StartTestProveder::forgetStudentData()
 {
+    ++m_forgotten;
     stopTimers();
     ++m_session;
     m_startRequest.start();

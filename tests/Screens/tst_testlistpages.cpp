@@ -2,11 +2,14 @@
 
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "MyApp.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/CoursesScreen.h"
+#include "Screens/Drawer.h"
+#include "Screens/Home.h"
 #include "Screens/InstructionScreen.h"
 #include "Screens/MobileAllTestScreen.h"
 #include "Screens/SingleTestAnalyze.h"
@@ -26,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 using Boxes = QList<QPair<QString, QString>>;
@@ -297,6 +301,64 @@ private Q_SLOTS:
         // The card takes taps again once its check is over.
         click(body->cards()[0]->actionButton());
         QVERIFY(app.backend().waitFor("/access_test", 2));
+    }
+
+    void anAccessCheckAnsweredAfterLogOutOpensNothing_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QByteArray>("reply");
+        for (const QString device : {"Windows", "Android"}) {
+            const QByteArray d = device.toLatin1();
+            QTest::newRow(d + " may take it")
+                << device << QByteArray(R"({"success":false,"type":"0"})");
+            QTest::newRow(d + " not bought")
+                << device << QByteArray(R"({"success":false,"type":"1"})");
+        }
+    }
+
+    // Start is tapped, and the student logs out before the access check is answered: what the
+    // answer would open must not come up over the login page.
+    void anAccessCheckAnsweredAfterLogOutOpensNothing()
+    {
+        QFETCH(QString, device);
+        QFETCH(QByteArray, reply);
+        TestApp app;
+        Session::deviceType = device;
+        Session::examCategoryId = 1;
+        app.backend().onJson("/section-tests", testData("section-tests-full.json"));
+        app.backend().on("/access_test", ScriptedReply::json(reply).after(500));
+        state<AllTestListProveder>().loadSectionTestList(5, "Full Mock", 0, 11);
+        QTRY_VERIFY(!state<AllTestListProveder>().isLoading);
+        if (Session::isDesktopLook()) {
+            auto& menu = state<MenueProveder>();
+            menu.updateScreen("Test");
+            menu.testTypeData("all_test_screen");
+            auto* frame = new LayoutScreen;
+            app.navigator().push(frame);
+            auto* list = qobject_cast<AllTestScreen*>(frame->content());
+            QVERIFY(list);
+            click(list->body()->cards()[0]->actionButton());
+            QVERIFY(app.backend().waitFor("/access_test"));
+            click(frame->menu()->entry("Log Out"));
+        } else {
+            app.navigator().push(new Home);
+            auto* page = new MobileAllTestScreen("Full Mocks");
+            app.navigator().push(page);
+            click(page->body()->cards()[0]->actionButton());
+            QVERIFY(app.backend().waitFor("/access_test"));
+            QVERIFY(app.navigator().maybePop());
+            QTest::qWait(50);
+            auto* home = app.navigator().topAs<Home>();
+            QVERIFY(home);
+            click(home->findChild<QToolButton*>("drawerButton"));
+            click(home->findChild<MainDrawer*>()->item("Log Out"));
+        }
+        Page* login = app.navigator().top();
+        QVERIFY(login->inherits(Session::isDesktopLook() ? "NewLoginScreen" : "LoginScreen"));
+        const int depth = app.navigator().depth();
+        QTest::qWait(800);
+        QCOMPARE(app.navigator().top(), login);
+        QCOMPARE(app.navigator().depth(), depth);
     }
 
     void areaTestStartsFromItsRecord()
