@@ -36,7 +36,14 @@ QWidget* categoryTile(const QString& name, int textPixels, std::function<void()>
     auto* card = new ShadowCard(5);
     card->setCursor(Qt::PointingHandCursor);
     auto* layout = new QVBoxLayout(card);
+    // The stretches space picture and name evenly; no fixed margins or spacing above, between
+    // or below them, so that a short tile (a narrow window beside the side menu) still has room
+    // for the whole picture.
+    const QMargins sides = layout->contentsMargins();
+    layout->setContentsMargins(sides.left(), 0, sides.right(), 0);
+    layout->setSpacing(0);
     auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("categoryPicture"));
     picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/ex2.png"))
                            .scaledToHeight(kPictureHeight, Qt::SmoothTransformation));
     picture->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include "DesktopScreen/ChangePasswordScreen.h"
+#include "DesktopScreen/DeskTopView/GetExamScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
@@ -8,10 +9,12 @@
 #include "LoginScreen/AccountWidgets.h"
 #include "MyApp.h"
 #include "platform/Platform.h"
+#include "Provider/AllTestListProveder.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/CatalogueWidgets.h"
 #include "Screens/NotificationScreen.h"
 #include "Session.h"
 #include "Widgets/DialogPage.h"
@@ -95,6 +98,40 @@ private Q_SLOTS:
         }
         if (!barShown)
             QCOMPARE(frame->content()->geometry().top(), 0);
+    }
+
+    // Beside the side menu a category tile is short at the narrowest widths; its picture must
+    // still show whole above the name.
+    void categoryPicturesShowWholeBesideTheMenu_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("681") << 681;
+        QTest::newRow("700") << 700;
+        QTest::newRow("1280") << 1280;
+    }
+
+    void categoryPicturesShowWholeBesideTheMenu()
+    {
+        QFETCH(int, width);
+        TestApp app;
+        Session::deviceType = QStringLiteral("Windows");
+        app.backend().onJson("/getExam", testData("getExam.json"));
+        state<MenueProveder>().updateScreen(QStringLiteral("Test"));
+        state<AllTestListProveder>().loadGetExamData(1);
+        auto* frame = pushFrame(app);
+        resizeWindow(app, frame, width);
+        auto* page = qobject_cast<GetExamScreen*>(frame->content());
+        QVERIFY(page);
+        QTRY_VERIFY(!page->grid()->tiles().isEmpty());
+        QTest::qWait(0);
+        for (QWidget* tile : page->grid()->tiles()) {
+            auto* picture = tile->findChild<QLabel*>(QStringLiteral("categoryPicture"));
+            QVERIFY(picture);
+            QVERIFY2(picture->contentsRect().height() >= picture->pixmap().height(),
+                     qPrintable(QString::number(picture->contentsRect().height())));
+            auto* name = tile->findChild<QLabel*>(QStringLiteral("categoryName"));
+            QVERIFY(name->height() >= name->sizeHint().height());
+        }
     }
 
     void contentSwitch_data()
