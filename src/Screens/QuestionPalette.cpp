@@ -56,21 +56,26 @@ void PaletteButton::paintEvent(QPaintEvent*)
     p.drawText(rect(), Qt::AlignCenter, text());
     if (!m_look.tick)
         return;
+    // The tick grows and shrinks with the circle, so that on the legend's smaller circle it stays
+    // in the corner instead of covering the count.
+    const qreal scale = qMin(width(), height()) / qreal(kSize);
     if (m_tick == Palette::Tick::Dot) {
+        const qreal side = 11 * scale;
         p.setPen(QPen(Qt::white, 1.5));
         p.setBrush(Palette::answeredGreen);
-        p.drawEllipse(QRectF(width() - 13, height() - 13, 11, 11));
+        p.drawEllipse(QRectF(width() - side - 2 * scale, height() - side - 2 * scale, side, side));
         return;
     }
     // A green check-circle at the lower right.
-    const QRectF badge(width() - 16, height() - 16, 15, 15);
+    const qreal side = 15 * scale;
+    const QRectF badge(width() - side - scale, height() - side - scale, side, side);
     p.setPen(QPen(Qt::white, 1.5));
     p.setBrush(Palette::answeredGreen);
     p.drawEllipse(badge);
     QPainterPath check;
-    check.moveTo(badge.left() + 4, badge.center().y());
-    check.lineTo(badge.left() + 6.5, badge.bottom() - 4.5);
-    check.lineTo(badge.right() - 3.5, badge.top() + 4.5);
+    check.moveTo(badge.left() + 4 * scale, badge.center().y());
+    check.lineTo(badge.left() + 6.5 * scale, badge.bottom() - 4.5 * scale);
+    check.lineTo(badge.right() - 3.5 * scale, badge.top() + 4.5 * scale);
     p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(check);

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 using Answers = QList<QJsonObject>;
 
 namespace {
@@ -104,6 +106,62 @@ QString dialogText(ConfirmDialog* d, const char* name)
 class TestExamRunners : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The tick of "Answered & Marked Review" sits at the circle's corner: it never hides the
+    // count in the legend's smaller circle, nor the number of a palette button.
+    void theTickLeavesTheCountReadable_data()
+    {
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("count");
+        for (const auto& [name, tick] : {std::pair{"check", Palette::Tick::CheckCircle},
+                                         std::pair{"dot", Palette::Tick::Dot}}) {
+            QTest::addRow("%s, legend, 0", name) << int(tick) << 30 << "0";
+            QTest::addRow("%s, legend, 12", name) << int(tick) << 30 << "12";
+            QTest::addRow("%s, button, 30", name) << int(tick) << PaletteButton::kSize << "30";
+        }
+    }
+
+    void theTickLeavesTheCountReadable()
+    {
+        QFETCH(int, tick);
+        QFETCH(int, size);
+        QFETCH(QString, count);
+        PaletteLegend legend{Palette::Tick(tick)};
+        QList<PaletteButton*> circles = legend.findChildren<PaletteButton*>();
+        PaletteButton* marked = size == PaletteButton::kSize
+                                    ? new PaletteButton(30, Palette::Tick(tick), &legend)
+                                    : circles.value(4);
+        QVERIFY(marked);
+        marked->setText(count);
+        marked->setLook({Palette::markedPurple, true});
+        PaletteButton plain(0, Palette::Tick(tick));
+        plain.setFixedSize(marked->size());
+        plain.setFont(marked->font());
+        plain.setText(count);
+        plain.setLook({Palette::markedPurple, false});
+        const QImage withTick = marked->grab().toImage();
+        const QImage without = plain.grab().toImage();
+        QCOMPARE(withTick.size(), without.size());
+        int ink = 0;
+        int hidden = 0;
+        for (int y = 0; y < without.height(); ++y) {
+            for (int x = 0; x < without.width(); ++x) {
+                const QPointF fromCentre = QPointF(x + 0.5, y + 0.5) - QRectF(plain.rect()).center();
+                if (std::hypot(fromCentre.x(), fromCentre.y()) > size / 2.0 - 2)
+                    continue; // outside the circle
+                const QColor c = without.pixelColor(x, y);
+                if (c.red() < 200 || c.green() < 200 || c.blue() < 200)
+                    continue; // not the white of the count
+                ++ink;
+                if (withTick.pixelColor(x, y) != c)
+                    ++hidden;
+            }
+        }
+        QVERIFY(ink > 10);
+        // At most an anti-aliased edge pixel or two of the count may lie under the tick.
+        QVERIFY2(hidden * 20 <= ink, qPrintable(QStringLiteral("%1 of %2").arg(hidden).arg(ink)));
+    }
+
     void passageBesideOrAbove_data()
     {
         QTest::addColumn<QString>("device");
