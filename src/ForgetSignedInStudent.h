@@ -6,3 +6,7 @@
 // the next student who signs in here never sees it. The session values in memory and the
 // navigation state keep their values; the next sign-in overwrites the former.
 void forgetSignedInStudent();
+
+// How many students this run has forgotten. A reply that finds another count than when its
+// request went out belongs to a student who has gone, and must touch nobody.
+int forgottenStudents();

@@ -43,36 +43,38 @@ void HomeScreenProvider::deleteAccountDetails()
     isLoading = true;
     notifyListeners();
     const Form form{{"student_id", QString::number(Session::studentId)}};
-    m_deletionAskedBy = m_forgotten;
-    Platform::current().http().post("/delete-account", form, this, [this](const HttpResult& reply) {
-        if (m_deletionAskedBy != m_forgotten)
-            return;
-        // The body is decoded before the status is looked at: a body that is no JSON ends the
-        // call with the busy flag set, whatever the status.
-        const auto json = reply.json();
-        if (!json)
-            return;
-        if (reply.status() == 200) {
-            if (!json->isObject())
+    // A deletion answered after its student has gone touches no one, so the next student to sign
+    // in stays signed in; after an accepted deletion a second reply is late in the same way.
+    const int forgotten = forgottenStudents();
+    Platform::current().http().post(
+        "/delete-account", form, this, [this, forgotten](const HttpResult& reply) {
+            if (forgotten != forgottenStudents())
                 return;
-            const QJsonObject object = json->object();
-            const QString message = jsonText(object.value("message"));
-            if (object.value("success") == QJsonValue(true)) {
-                forgetSignedInStudent();
-                Navigator::current().showSnackBar(message);
-                pushLoginPageOfLook();
-            } else {
-                Navigator::current().showSnackBar(message);
+            // The body is decoded before the status is looked at: a body that is no JSON ends the
+            // call with the busy flag set, whatever the status.
+            const auto json = reply.json();
+            if (!json)
+                return;
+            if (reply.status() == 200) {
+                if (!json->isObject())
+                    return;
+                const QJsonObject object = json->object();
+                const QString message = jsonText(object.value("message"));
+                if (object.value("success") == QJsonValue(true)) {
+                    forgetSignedInStudent();
+                    Navigator::current().showSnackBar(message);
+                    pushLoginPageOfLook();
+                } else {
+                    Navigator::current().showSnackBar(message);
+                }
             }
-        }
-        isLoading = false;
-        notifyListeners();
-    });
+            isLoading = false;
+            notifyListeners();
+        });
 }
 
 void HomeScreenProvider::forgetStudentData()
 {
-    ++m_forgotten;
     m_latest.start();
     homeModel = HomeModel();
     isLoading = false;

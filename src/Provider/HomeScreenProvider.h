@@ -22,8 +22,4 @@ public:
 
 private:
     LatestRequest m_latest;
-    // Counts the students forgotten; a deletion answered after its student has gone touches no
-    // one, so the next student to sign in stays signed in.
-    int m_forgotten = 0;
-    int m_deletionAskedBy = 0;
 };

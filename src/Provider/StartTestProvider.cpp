@@ -1,6 +1,7 @@
 #include "Provider/StartTestProvider.h"
 
 #include "DesktopScreen/DeskTopView/Layout.h"
+#include "ForgetSignedInStudent.h"
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
@@ -163,13 +164,13 @@ void StartTestProveder::accessTest(std::optional<int> testId, const QObject* cal
         if (done && (!guarded || guard))
             done(result);
     };
-    const int forgotten = m_forgotten;
+    const int forgotten = forgottenStudents();
     Platform::current().http().post(
         QStringLiteral("/access_test"), form, this,
         [this, finish, forgotten](const HttpResult& reply) {
             // After Log Out the answer opens nothing: not over the login page, nor for the next
             // student.
-            const auto object = forgotten == m_forgotten ? reply.object() : std::nullopt;
+            const auto object = forgotten == forgottenStudents() ? reply.object() : std::nullopt;
             if (!object) {
                 finish(std::nullopt);
                 return;
@@ -504,7 +505,6 @@ QString StartTestProveder::getTimerText() const
 
 void StartTestProveder::forgetStudentData()
 {
-    ++m_forgotten;
     stopTimers();
     ++m_session;
     m_startRequest.start();

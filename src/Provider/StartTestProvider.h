@@ -123,8 +123,6 @@ private:
     LatestRequest m_startRequest;
     // Counts the tests started, so that a late reply about an earlier test is dropped.
     int m_session = 0;
-    // Counts the students forgotten, so that an access check answered after Log Out is dropped.
-    int m_forgotten = 0;
     bool m_starting = false;
     bool m_pausing = false;
     bool m_submitting = false;
