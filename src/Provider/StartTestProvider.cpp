@@ -64,14 +64,6 @@ template <class T> bool appendAll(QList<T>& to, const QJsonArray& from)
     }
     return true;
 }
-// What a pause and a submit both send: who leaves which test, with how much time left.
-Form leavingForm(std::optional<int> testId, std::optional<int> resultId, int timeLeft)
-{
-    return {{QStringLiteral("student_id"), QString::number(Session::studentId)},
-            {QStringLiteral("test_id"), jsonText(testId)},
-            {QStringLiteral("result_id"), jsonText(resultId)},
-            {QStringLiteral("time_left"), QString::number(timeLeft)}};
-}
 } // namespace
 
 StartTestProveder::StartTestProveder(QObject* parent) : ChangeNotifier(parent) {}
@@ -387,53 +379,54 @@ void StartTestProveder::saveAnswerData(std::optional<int> testId, std::optional<
 void StartTestProveder::pauseTest(std::optional<int> testId, std::optional<int> resultId,
                                   int timeLeftNow)
 {
-    // A second "Yes" while the first is under way sends nothing.
-    if (m_pausing)
-        return;
-    m_pausing = true;
-    notifyListeners();
-    const Form form = leavingForm(testId, resultId, timeLeftNow);
-    const int session = m_session;
-    Platform::current().http().post(
-        QStringLiteral("/pause-test"), form, this, [this, session](const HttpResult& reply) {
-            if (session != m_session)
-                return;
-            m_pausing = false;
-            const auto object = reply.object();
-            if (!object)
-                return;
-            if (isTrue(*object)) {
-                stopTimers();
-                notifyListeners();
-                showMessage(*object);
-                if (Session::deviceType == QLatin1String("Windows")) {
-                    state<MenueProveder>().testTypeData(QString());
-                    Navigator::current().push(new LayoutScreen);
-                } else {
-                    Navigator::current().push(new TextCategoryScreen(1));
-                }
-            } else {
-                showMessage(*object);
-            }
-            isLoading = false;
-            notifyListeners();
-        });
+    leaveTest(QStringLiteral("/pause-test"), m_pausing, testId, resultId, timeLeftNow, [] {
+        if (Session::deviceType == QLatin1String("Windows")) {
+            state<MenueProveder>().testTypeData(QString());
+            Navigator::current().push(new LayoutScreen);
+        } else {
+            Navigator::current().push(new TextCategoryScreen(1));
+        }
+    });
 }
 
 void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optional<int> resultId,
                                          int timeLeftNow)
 {
-    if (m_submitting)
+    leaveTest(QStringLiteral("/end-test"), m_submitting, testId, resultId, timeLeftNow, [testId] {
+        if (Session::isDesktopLook()) {
+            Navigator::current().push(new LayoutScreen);
+            state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
+            if (testId)
+                state<SingleTestAnalysisProveder>().loadData(*testId);
+        } else {
+            if (testId)
+                state<SingleTestAnalysisProveder>().loadData(*testId);
+            Navigator::current().push(new SingleTestAnalyze(1));
+        }
+    });
+}
+
+void StartTestProveder::leaveTest(const QString& endpoint, bool& underWay,
+                                  std::optional<int> testId, std::optional<int> resultId,
+                                  int timeLeftNow, std::function<void()> whenAccepted)
+{
+    // A second "Yes" while the first is under way sends nothing.
+    if (underWay)
         return;
-    m_submitting = true;
+    underWay = true;
     notifyListeners();
-    const Form form = leavingForm(testId, resultId, timeLeftNow);
+    const Form form = {{QStringLiteral("student_id"), QString::number(Session::studentId)},
+                       {QStringLiteral("test_id"), jsonText(testId)},
+                       {QStringLiteral("result_id"), jsonText(resultId)},
+                       {QStringLiteral("time_left"), QString::number(timeLeftNow)}};
     const int session = m_session;
     Platform::current().http().post(
-        QStringLiteral("/end-test"), form, this, [this, session, testId](const HttpResult& reply) {
+        endpoint, form, this,
+        [this, session, &underWay,
+         whenAccepted = std::move(whenAccepted)](const HttpResult& reply) {
             if (session != m_session)
                 return;
-            m_submitting = false;
+            underWay = false;
             const auto object = reply.object();
             if (!object)
                 return;
@@ -441,16 +434,7 @@ void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optiona
                 stopTimers();
                 notifyListeners();
                 showMessage(*object);
-                if (Session::isDesktopLook()) {
-                    Navigator::current().push(new LayoutScreen);
-                    state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
-                    if (testId)
-                        state<SingleTestAnalysisProveder>().loadData(*testId);
-                } else {
-                    if (testId)
-                        state<SingleTestAnalysisProveder>().loadData(*testId);
-                    Navigator::current().push(new SingleTestAnalyze(1));
-                }
+                whenAccepted();
             } else {
                 showMessage(*object);
             }

@@ -119,6 +119,10 @@ private:
     void openCourses();
     void moveOn();
     void showMessage(const QJsonObject& reply) const;
+    // The pause and the submit: `underWay` is their own flag; `whenAccepted` leads on from the
+    // test once the back end has taken it.
+    void leaveTest(const QString& endpoint, bool& underWay, std::optional<int> testId,
+                   std::optional<int> resultId, int timeLeft, std::function<void()> whenAccepted);
 
     LatestRequest m_startRequest;
     // Counts the tests started, so that a late reply about an earlier test is dropped.
