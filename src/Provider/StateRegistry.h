@@ -33,14 +33,9 @@ public:
         m_entries.emplace(std::type_index(typeid(T)), std::move(entry));
     }
 
-    template <class T>
-    T& get()
-    {
-        return static_cast<T&>(object(std::type_index(typeid(T))));
-    }
+    template <class T> T& get() { return static_cast<T&>(object(std::type_index(typeid(T)))); }
 
-    template <class T>
-    bool isCreated() const
+    template <class T> bool isCreated() const
     {
         const auto it = m_entries.find(std::type_index(typeid(T)));
         return it != m_entries.end() && it->second.instance;
@@ -69,8 +64,7 @@ private:
 };
 
 // The shared state object of type T.
-template <class T>
-T& state()
+template <class T> T& state()
 {
     return StateRegistry::current().get<T>();
 }

@@ -1,5 +1,6 @@
 #include "Screens/CoursesScreen.h"
 
-CoursesScreen::CoursesScreen(const QString& title) : PlaceholderPage(title + QStringLiteral(" Courses"))
+CoursesScreen::CoursesScreen(const QString& title)
+    : PlaceholderPage(title + QStringLiteral(" Courses"))
 {
 }

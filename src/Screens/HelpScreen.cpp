@@ -1,5 +1,3 @@
 #include "Screens/HelpScreen.h"
 
-HelpScreen::HelpScreen() : PlaceholderPage(QStringLiteral("Help"))
-{
-}
+HelpScreen::HelpScreen() : PlaceholderPage(QStringLiteral("Help")) {}

@@ -1,5 +1,3 @@
 #include "Screens/OrderList.h"
 
-OrderList::OrderList() : PlaceholderPage(QStringLiteral("My Courses"))
-{
-}
+OrderList::OrderList() : PlaceholderPage(QStringLiteral("My Courses")) {}

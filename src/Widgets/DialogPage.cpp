@@ -58,8 +58,9 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::fun
     for (QPushButton* b : {m_no, m_yes}) {
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 8px 12px; border: none; }")
-                             .arg(Theme::brandNavy.name()));
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; padding: 8px 12px; border: none; }")
+                .arg(Theme::brandNavy.name()));
         buttons->addWidget(b);
     }
     cardLayout()->addLayout(buttons);

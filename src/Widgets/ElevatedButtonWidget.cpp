@@ -16,5 +16,6 @@ ElevatedButtonWidget::ElevatedButtonWidget(const QString& label, std::function<v
                       .arg(m_background.name()));
     setEnabled(bool(onPressed));
     if (onPressed)
-        connect(this, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
+        connect(this, &QPushButton::clicked, this,
+                [onPressed = std::move(onPressed)] { onPressed(); });
 }

@@ -32,7 +32,8 @@ void EmptyListView::setAvailableHeight(double height)
     m_height = height;
     setFixedHeight(boxHeight());
     const QPixmap picture(QStringLiteral(":/assets/images/empty.png"));
-    m_picture->setPixmap(picture.scaledToHeight(qMax(1, pictureHeight()), Qt::SmoothTransformation));
+    m_picture->setPixmap(
+        picture.scaledToHeight(qMax(1, pictureHeight()), Qt::SmoothTransformation));
     m_picture->setFixedHeight(pictureHeight());
 }
 

@@ -13,7 +13,8 @@ constexpr int kTransitionMs = 200;
 } // namespace
 
 Navigator::Navigator(QWidget* parent)
-    : QWidget(parent), m_snackBars(new SnackBarHost(this)), m_transition(new QVariantAnimation(this))
+    : QWidget(parent), m_snackBars(new SnackBarHost(this)),
+      m_transition(new QVariantAnimation(this))
 {
     Q_ASSERT(!g_current);
     g_current = this;

@@ -35,11 +35,7 @@ public:
     QList<Page*> pages() const;
     int depth() const { return int(m_pages.size()); }
 
-    template <class T>
-    T* topAs() const
-    {
-        return qobject_cast<T*>(top());
-    }
+    template <class T> T* topAs() const { return qobject_cast<T*>(top()); }
 
     // The snack bar of the convention: black text on light blue unless told otherwise.
     void showSnackBar(const QString& text, const QColor& background = Theme::snackBlue,

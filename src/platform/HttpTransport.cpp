@@ -1,7 +1,7 @@
 #include "platform/HttpTransport.h"
 
-#include "Session.h"
 #include "platform/Console.h"
+#include "Session.h"
 
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -62,8 +62,8 @@ QString HttpTransport::describe(const Form& form)
 {
     QStringList parts;
     for (const FormField& f : form)
-        parts << f.name + QStringLiteral(": ")
-                     + (Console::isSecretKey(f.name) ? QString::fromLatin1(Console::mask) : f.value);
+        parts << f.name + QStringLiteral(": ") +
+                     (Console::isSecretKey(f.name) ? QString::fromLatin1(Console::mask) : f.value);
     return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
@@ -96,19 +96,20 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
 
     QPointer<const QObject> guard(context);
     const bool guarded = context != nullptr;
-    connect(reply, &QNetworkReply::finished, this,
-            [reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel, secrets]() {
-                reply->deleteLater();
-                const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                HttpResult result =
-                    status.isValid()
-                        ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
-                        : HttpResult::failure(reply->errorString());
-                if (result.isTransportFailure())
-                    Console::write(QStringLiteral("transport failure: ") + result.errorText());
-                else
-                    Console::write(replyLabel + result.body(), secrets);
-                if (!guarded || guard)
-                    done(result);
-            });
+    connect(
+        reply, &QNetworkReply::finished, this,
+        [reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel, secrets]() {
+            reply->deleteLater();
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            HttpResult result =
+                status.isValid()
+                    ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
+                    : HttpResult::failure(reply->errorString());
+            if (result.isTransportFailure())
+                Console::write(QStringLiteral("transport failure: ") + result.errorText());
+            else
+                Console::write(replyLabel + result.body(), secrets);
+            if (!guarded || guard)
+                done(result);
+        });
 }

@@ -10,11 +10,9 @@ bool LinkOpener::launch(const QString& address, Source source)
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    const bool allowed = url.isValid()
-                         && (web
-                             || (source == Source::Setting
-                                 && (scheme == QLatin1String("mailto")
-                                     || scheme == QLatin1String("tel"))));
+    const bool allowed =
+        url.isValid() && (web || (source == Source::Setting && (scheme == QLatin1String("mailto") ||
+                                                                scheme == QLatin1String("tel"))));
     if (!allowed || !open(url)) {
         Console::write(QStringLiteral("Could not launch ") + address);
         return false;

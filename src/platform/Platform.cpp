@@ -7,11 +7,9 @@ Platform* g_current = nullptr;
 }
 
 Platform::Platform()
-    : m_http(std::make_unique<HttpTransport>()),
-      m_preferences(std::make_unique<PreferenceStore>()),
+    : m_http(std::make_unique<HttpTransport>()), m_preferences(std::make_unique<PreferenceStore>()),
       m_secrets(std::make_unique<KeychainStore>(QString::fromUtf8(BuildSettings::keychainService))),
-      m_links(std::make_unique<SystemLinkOpener>()),
-      m_push(std::make_unique<NoPushService>())
+      m_links(std::make_unique<SystemLinkOpener>()), m_push(std::make_unique<NoPushService>())
 {
     Q_ASSERT(!g_current);
     g_current = this;

@@ -25,7 +25,10 @@ public:
     LinkOpener& links() { return *m_links; }
     PushTokenSource& push() { return *m_push; }
 
-    void setPreferences(std::unique_ptr<PreferenceStore> store) { m_preferences = std::move(store); }
+    void setPreferences(std::unique_ptr<PreferenceStore> store)
+    {
+        m_preferences = std::move(store);
+    }
     void setSecrets(std::unique_ptr<ProtectedStore> store) { m_secrets = std::move(store); }
     void setLinks(std::unique_ptr<LinkOpener> opener) { m_links = std::move(opener); }
     void setPush(std::unique_ptr<PushTokenSource> push) { m_push = std::move(push); }

@@ -3,8 +3,7 @@
 #include <qt6keychain/keychain.h>
 
 namespace {
-template <class JobT>
-JobT* makeJob(const QString& service, const QString& key)
+template <class JobT> JobT* makeJob(const QString& service, const QString& key)
 {
     auto* job = new JobT(service);
     job->setAutoDelete(true);

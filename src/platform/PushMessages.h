@@ -15,5 +15,8 @@ public:
 
 class NoPushService : public PushTokenSource {
 public:
-    void fetchToken(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void fetchToken(std::function<void(std::optional<QString>)> done) override
+    {
+        done(std::nullopt);
+    }
 };

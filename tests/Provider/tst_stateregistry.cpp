@@ -2,8 +2,8 @@
 
 #include "Provider/ChangeNotifier.h"
 #include "Provider/MenusProveder.h"
-#include "Provider/StateRegistry.h"
 #include "Provider/StateAndCityProvider.h"
+#include "Provider/StateRegistry.h"
 
 #include <QTest>
 
@@ -14,14 +14,17 @@ private Q_SLOTS:
     {
         TestApp app;
         const QList<QByteArray> expected = {
-            "BlogListProvider",      "LiveLecturesProvider",       "LectureProveder",
-            "AllTestListProveder",   "CoursesDetailsProveder",     "TestSeriesProveder",
-            "GetCartProvider",       "OrderDetailsProvider",       "OrderListProvider",
-            "StartTestProveder",     "HomeScreenProvider",         "StateAndCityProvider",
-            "NotificationsListProvider", "MenusProveder",          "ScoreTestResultProveder",
-            "VocabularyTestProvider", "SpeedMathTestProvider",     "MenueProveder",
-            "StudyMateralsProveder", "SingleTestAnalysisProveder", "AllAnalysisProvider",
-            "ExamQuestionAnswerProveder"};
+            "BlogListProvider",          "LiveLecturesProvider",
+            "LectureProveder",           "AllTestListProveder",
+            "CoursesDetailsProveder",    "TestSeriesProveder",
+            "GetCartProvider",           "OrderDetailsProvider",
+            "OrderListProvider",         "StartTestProveder",
+            "HomeScreenProvider",        "StateAndCityProvider",
+            "NotificationsListProvider", "MenusProveder",
+            "ScoreTestResultProveder",   "VocabularyTestProvider",
+            "SpeedMathTestProvider",     "MenueProveder",
+            "StudyMateralsProveder",     "SingleTestAnalysisProveder",
+            "AllAnalysisProvider",       "ExamQuestionAnswerProveder"};
         QCOMPARE(app.registry().registeredNames(), expected);
     }
 

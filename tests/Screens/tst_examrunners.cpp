@@ -146,7 +146,8 @@ private Q_SLOTS:
         int hidden = 0;
         for (int y = 0; y < without.height(); ++y) {
             for (int x = 0; x < without.width(); ++x) {
-                const QPointF fromCentre = QPointF(x + 0.5, y + 0.5) - QRectF(plain.rect()).center();
+                const QPointF fromCentre =
+                    QPointF(x + 0.5, y + 0.5) - QRectF(plain.rect()).center();
                 if (std::hypot(fromCentre.x(), fromCentre.y()) > size / 2.0 - 2)
                     continue; // outside the circle
                 const QColor c = without.pixelColor(x, y);

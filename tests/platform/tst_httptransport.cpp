@@ -1,7 +1,7 @@
 #include "support/TestApp.h"
 
-#include "Session.h"
 #include "platform/Platform.h"
+#include "Session.h"
 
 #include <QSignalSpy>
 #include <QTest>

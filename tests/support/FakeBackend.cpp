@@ -149,9 +149,15 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     recorded.path = path;
     recorded.body = request.body();
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get: recorded.method = "GET"; break;
-    case QHttpServerRequest::Method::Post: recorded.method = "POST"; break;
-    default: recorded.method = "OTHER"; break;
+    case QHttpServerRequest::Method::Get:
+        recorded.method = "GET";
+        break;
+    case QHttpServerRequest::Method::Post:
+        recorded.method = "POST";
+        break;
+    default:
+        recorded.method = "OTHER";
+        break;
     }
     for (const auto& header : request.headers()) {
         if (header.first.compare("content-type", Qt::CaseInsensitive) == 0)

@@ -75,4 +75,5 @@ private:
 };
 
 // Splits a multipart/form-data body into its named text fields, in order.
-QList<QPair<QString, QString>> parseMultipart(const QByteArray& contentType, const QByteArray& body);
+QList<QPair<QString, QString>> parseMultipart(const QByteArray& contentType,
+                                              const QByteArray& body);

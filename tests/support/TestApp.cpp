@@ -1,11 +1,11 @@
 #include "support/TestApp.h"
 
 #include "MyApp.h"
+#include "platform/Platform.h"
 #include "Provider/SharedState.h"
 #include "Provider/StateRegistry.h"
 #include "Session.h"
 #include "Widgets/Navigator.h"
-#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -34,7 +34,8 @@ protected:
 // A protected store without a secret service behind it: every write and read fails.
 class UnavailableProtectedStore : public ProtectedStore {
 public:
-    void write(const QString&, const QString&, std::function<void(bool, const QString&)> done) override;
+    void write(const QString&, const QString&,
+               std::function<void(bool, const QString&)> done) override;
     void read(const QString&, std::function<void(const ReadResult&)> done) override;
     void remove(const QString&, std::function<void()> done) override;
 };

@@ -64,7 +64,8 @@ void DemoHandlers::addAll(DemoServer& server)
         add(server);
 }
 
-DemoServer::DemoServer(QDir data, QObject* parent) : QAbstractHttpServer(parent), m_data(std::move(data))
+DemoServer::DemoServer(QDir data, QObject* parent)
+    : QAbstractHttpServer(parent), m_data(std::move(data))
 {
 }
 
@@ -106,7 +107,8 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     }
     QTextStream(stdout) << request.url().path() << " -> " << reply.status << Qt::endl;
     makeResponder(request, socket)
-        .write(reply.body, "application/json", static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        .write(reply.body, "application/json",
+               static_cast<QHttpServerResponder::StatusCode>(reply.status));
     return true;
 }
 

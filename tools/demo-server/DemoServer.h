@@ -31,7 +31,10 @@ public:
 
     explicit DemoServer(QDir data, QObject* parent = nullptr);
 
-    void handle(const QString& path, Handler handler) { m_handlers.insert(path, std::move(handler)); }
+    void handle(const QString& path, Handler handler)
+    {
+        m_handlers.insert(path, std::move(handler));
+    }
     DemoReply fileReply(const QString& name) const;
 
 protected:
