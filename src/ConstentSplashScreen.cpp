@@ -1,13 +1,13 @@
 #include "ConstentSplashScreen.h"
 
-#include "LookPages.h"
 #include "platform/Console.h"
 #include "platform/Platform.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "SavedSession.h"
-#include "Session.h"
+#include "Session/SavedSession.h"
+#include "Session/Session.h"
+#include "Widgets/LookPages.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,11 +1,25 @@
-#include "LookPages.h"
+#include "Widgets/LookPages.h"
 
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "LoginScreen/LoginScreen.h"
+#include "Provider/MenueProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/CoursesScreen.h"
 #include "Screens/Home.h"
-#include "Session.h"
+#include "Screens/SingleTestAnalyze.h"
+#include "Screens/StartTest.h"
+#include "Screens/TestQuestions.h"
+#include "Screens/TextCategoryScreen.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
+
+namespace {
+bool isWindows()
+{
+    return Session::deviceType == QLatin1String("Windows");
+}
+} // namespace
 
 void pushLoginPageOfLook()
 {
@@ -21,4 +35,45 @@ void pushHomePageOfLook()
         Navigator::current().push(new LayoutScreen);
     else
         Navigator::current().push(new Home);
+}
+
+bool pushCourseOfferOfLook()
+{
+    if (Session::deviceType == QLatin1String("iOS"))
+        return false;
+    if (isWindows()) {
+        Navigator::current().push(new LayoutScreen);
+        state<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+    } else {
+        Navigator::current().push(new CoursesScreen(QString()));
+    }
+    return true;
+}
+
+void pushExamRunnerOfLook()
+{
+    if (isWindows())
+        Navigator::current().push(new StartExamScreen);
+    else
+        Navigator::current().push(new QuestionsPage);
+}
+
+void pushPausedTestExitOfLook()
+{
+    if (isWindows()) {
+        state<MenueProveder>().testTypeData(QString());
+        Navigator::current().push(new LayoutScreen);
+    } else {
+        Navigator::current().push(new TextCategoryScreen(1));
+    }
+}
+
+void pushSubmittedTestAnalysisOfLook()
+{
+    if (Session::isDesktopLook()) {
+        Navigator::current().push(new LayoutScreen);
+        state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
+    } else {
+        Navigator::current().push(new SingleTestAnalyze(1));
+    }
 }

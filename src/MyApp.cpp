@@ -1,6 +1,7 @@
 #include "MyApp.h"
 
 #include "ConstentSplashScreen.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_navigator(new Navigator(this))
 {
     setWindowTitle(QStringLiteral("Zentrova Student"));
+    m_navigator->setDesktopLookQuery([] { return Session::isDesktopLook(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);

@@ -6,7 +6,7 @@
 #include "platform/IpLookup.h"
 #include "platform/Platform.h"
 #include "platform/VideoEngine.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 OperatingSystem runningSystem()
 {

@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 #include "Provider/SharedState.h"
 #include "Provider/StateRegistry.h"
+#include "Session/Session.h"
 #include "StartUp.h"
 #include "Widgets/Theme.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Theme::apply(app);
     Platform platform;
+    Session::maskTokenInConsole();
     StateRegistry registry;
     std::unique_ptr<MyApp> root;
 

@@ -5,7 +5,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Platform.h"
 #include "platform/VideoEngine.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "StartUp.h"
 #include "Widgets/Navigator.h"
 

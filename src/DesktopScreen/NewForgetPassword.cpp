@@ -1,9 +1,9 @@
 #include "DesktopScreen/NewForgetPassword.h"
 
+#include "Account/AccountRequest.h"
+#include "Account/AccountWidgets.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewVerificationScreen.h"
-#include "LoginScreen/AccountRequest.h"
-#include "LoginScreen/AccountWidgets.h"
 #include "platform/Console.h"
 #include "Widgets/Navigator.h"
 

@@ -1,13 +1,13 @@
 #include "DesktopScreen/NewSignUpScreen.h"
 
+#include "Account/AccountRequest.h"
+#include "Account/AccountWidgets.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewLoginScreen.h"
-#include "LoginScreen/AccountRequest.h"
-#include "LoginScreen/AccountWidgets.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 

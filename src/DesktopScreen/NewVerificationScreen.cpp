@@ -1,9 +1,9 @@
 #include "DesktopScreen/NewVerificationScreen.h"
 
+#include "Account/AccountRequest.h"
+#include "Account/AccountWidgets.h"
 #include "DesktopScreen/ChangePasswordScreen.h"
 #include "DesktopScreen/NewLoginScreen.h"
-#include "LoginScreen/AccountRequest.h"
-#include "LoginScreen/AccountWidgets.h"
 #include "platform/Console.h"
 #include "Widgets/Navigator.h"
 

@@ -1,7 +1,7 @@
 #include "LoginScreen/LoginScreen.h"
 
-#include "LoginScreen/AccountRequest.h"
-#include "LoginScreen/AccountWidgets.h"
+#include "Account/AccountRequest.h"
+#include "Account/AccountWidgets.h"
 #include "LoginScreen/ForegtPasswordScreen.h"
 #include "platform/Console.h"
 #include "Provider/GetCartProvider.h"
@@ -9,7 +9,7 @@
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Home.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"

@@ -1,7 +1,7 @@
 #include "LoginScreen/NewPasswordScreen.h"
 
-#include "LoginScreen/AccountRequest.h"
-#include "LoginScreen/AccountWidgets.h"
+#include "Account/AccountRequest.h"
+#include "Account/AccountWidgets.h"
 #include "LoginScreen/LoginScreen.h"
 #include "platform/Console.h"
 #include "Widgets/Navigator.h"

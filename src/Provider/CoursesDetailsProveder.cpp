@@ -2,7 +2,7 @@
 
 #include "platform/Console.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
 {
@@ -10,7 +10,7 @@ void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
     const int ticket = m_latest.start();
     clearData();
     const QString category = QString::number(categoryId);
-    Console::write(Session::apiBaseUrl + "/get-courses" + category);
+    Console::write(Platform::current().http().apiBaseUrl() + "/get-courses" + category);
     const Form form{{"category_id", category}};
     Platform::current().http().post("/get-courses", form, this,
                                     [this, ticket](const HttpResult& reply) {

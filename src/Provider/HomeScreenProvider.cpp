@@ -1,10 +1,10 @@
 #include "Provider/HomeScreenProvider.h"
 
-#include "ForgetSignedInStudent.h"
-#include "LookPages.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/ForgetSignedInStudent.h"
+#include "Session/Session.h"
+#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 void HomeScreenProvider::loadHomeScreenDetails()

@@ -4,7 +4,7 @@
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "platform/VideoPlayer.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 LectureProveder::LectureProveder() = default;
 LectureProveder::~LectureProveder() = default;

@@ -2,7 +2,7 @@
 
 #include "platform/Console.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 void OrderListProvider::loadAllOrderList()
 {

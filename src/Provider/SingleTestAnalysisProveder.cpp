@@ -3,7 +3,7 @@
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 void SingleTestAnalysisProveder::loadData(int examId)
 {

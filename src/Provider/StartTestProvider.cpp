@@ -1,20 +1,14 @@
 #include "Provider/StartTestProvider.h"
 
-#include "DesktopScreen/DeskTopView/Layout.h"
-#include "ForgetSignedInStudent.h"
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Provider/CoursesDetailsProveder.h"
-#include "Provider/MenueProveder.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/CoursesScreen.h"
-#include "Screens/SingleTestAnalyze.h"
-#include "Screens/StartTest.h"
-#include "Screens/TestQuestions.h"
-#include "Screens/TextCategoryScreen.h"
-#include "Session.h"
+#include "Session/ForgetSignedInStudent.h"
+#include "Session/Session.h"
+#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 #include <QPointer>
@@ -128,17 +122,11 @@ void StartTestProveder::updatePaletteLists()
 
 void StartTestProveder::openCourses()
 {
-    const QString& device = Session::deviceType;
-    if (device == QLatin1String("iOS"))
+    // iOS shows no course offer, so nothing is loaded for it either.
+    if (Session::deviceType == QLatin1String("iOS"))
         return;
-    if (device == QLatin1String("Windows")) {
-        Navigator::current().push(new LayoutScreen);
-        state<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
-        state<CoursesDetailsProveder>().loadCoursesDetails(Session::examCategoryId);
-        return;
-    }
     state<CoursesDetailsProveder>().loadCoursesDetails(Session::examCategoryId);
-    Navigator::current().push(new CoursesScreen(QString()));
+    pushCourseOfferOfLook();
 }
 
 void StartTestProveder::accessTest(std::optional<int> testId, const QObject* caller,
@@ -247,10 +235,7 @@ void StartTestProveder::loadStartTestData(std::optional<int> testId)
                 startTimer();
                 endTimer();
                 isLoading = false;
-                if (Session::deviceType == QLatin1String("Windows"))
-                    Navigator::current().push(new StartExamScreen);
-                else
-                    Navigator::current().push(new QuestionsPage);
+                pushExamRunnerOfLook();
                 notifyListeners();
             } else if (object->value(QStringLiteral("type")) == QJsonValue(QStringLiteral("1"))) {
                 isLoading = false;
@@ -379,30 +364,17 @@ void StartTestProveder::saveAnswerData(std::optional<int> testId, std::optional<
 void StartTestProveder::pauseTest(std::optional<int> testId, std::optional<int> resultId,
                                   int timeLeftNow)
 {
-    leaveTest(QStringLiteral("/pause-test"), m_pausing, testId, resultId, timeLeftNow, [] {
-        if (Session::deviceType == QLatin1String("Windows")) {
-            state<MenueProveder>().testTypeData(QString());
-            Navigator::current().push(new LayoutScreen);
-        } else {
-            Navigator::current().push(new TextCategoryScreen(1));
-        }
-    });
+    leaveTest(QStringLiteral("/pause-test"), m_pausing, testId, resultId, timeLeftNow,
+              [] { pushPausedTestExitOfLook(); });
 }
 
 void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optional<int> resultId,
                                          int timeLeftNow)
 {
     leaveTest(QStringLiteral("/end-test"), m_submitting, testId, resultId, timeLeftNow, [testId] {
-        if (Session::isDesktopLook()) {
-            Navigator::current().push(new LayoutScreen);
-            state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
-            if (testId)
-                state<SingleTestAnalysisProveder>().loadData(*testId);
-        } else {
-            if (testId)
-                state<SingleTestAnalysisProveder>().loadData(*testId);
-            Navigator::current().push(new SingleTestAnalyze(1));
-        }
+        if (testId)
+            state<SingleTestAnalysisProveder>().loadData(*testId);
+        pushSubmittedTestAnalysisOfLook();
     });
 }
 

@@ -3,7 +3,7 @@
 #include "platform/JsonReader.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/CatalogueWidgets.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/Theme.h"
 

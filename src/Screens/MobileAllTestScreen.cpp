@@ -2,8 +2,8 @@
 
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/CatalogueWidgets.h"
-#include "Screens/TestListBody.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Screens/Catalogue/TestListBody.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/Theme.h"

@@ -3,7 +3,7 @@
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/TextCategoryScreen.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
 SingleTestAnalyze::SingleTestAnalyze(int flag)

@@ -2,9 +2,9 @@
 
 #include "platform/JsonReader.h"
 #include "Provider/StartTestProvider.h"
-#include "Screens/ExamActions.h"
-#include "Screens/QuestionPalette.h"
-#include "Screens/QuestionView.h"
+#include "Screens/Exam/ExamActions.h"
+#include "Screens/Exam/QuestionPalette.h"
+#include "Screens/Exam/QuestionView.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"

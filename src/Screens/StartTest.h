@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/ExamRunnerPage.h"
+#include "Screens/Exam/ExamRunnerPage.h"
 
 class OnScreenKeyboardKey;
 class PaletteGrid;

@@ -1,9 +1,9 @@
 #include "Screens/TestQuestions.h"
 
 #include "Provider/StartTestProvider.h"
-#include "Screens/ExamActions.h"
-#include "Screens/QuestionPalette.h"
-#include "Screens/QuestionView.h"
+#include "Screens/Exam/ExamActions.h"
+#include "Screens/Exam/QuestionPalette.h"
+#include "Screens/Exam/QuestionView.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"

@@ -4,7 +4,7 @@
 #include "platform/Console.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/CatalogueWidgets.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Home.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/Navigator.h"

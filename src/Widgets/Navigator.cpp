@@ -1,6 +1,5 @@
 #include "Widgets/Navigator.h"
 
-#include "Session.h"
 #include "Widgets/SnackBarHost.h"
 
 #include <QKeySequence>
@@ -77,7 +76,7 @@ void Navigator::backKey()
     // key only dismisses a dialog and a page never uncovers the one beneath it (the login page
     // under a signed-in frame, the frame under the login page after Log Out).
     Page* page = top();
-    if (page && (page->isOverlay() || !Session::isDesktopLook()))
+    if (page && (page->isOverlay() || !m_isDesktopLook()))
         maybePop();
 }
 

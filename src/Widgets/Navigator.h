@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class SnackBarHost;
 class QVariantAnimation;
 
@@ -26,6 +28,11 @@ public:
     bool maybePop();
     // The Escape key: the back action on the phone look; on the desktop it only closes dialogs.
     void backKey();
+    // Tells the navigator which look is showing, asked at each back key.
+    void setDesktopLookQuery(std::function<bool()> isDesktopLook)
+    {
+        m_isDesktopLook = std::move(isDesktopLook);
+    }
     // Pops the top page whatever it says (a dialog closing itself, a page leaving on its own).
     void pop();
     // Pops `page` when it is the top entry; used by entries that close themselves.
@@ -54,4 +61,5 @@ private:
     QList<QPointer<Page>> m_pages;
     SnackBarHost* m_snackBars;
     QVariantAnimation* m_transition;
+    std::function<bool()> m_isDesktopLook = [] { return false; };
 };

@@ -1,6 +1,5 @@
 #include "Widgets/PlaceholderPage.h"
 
-#include "Provider/ChangeNotifier.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/Theme.h"
 
@@ -21,9 +20,7 @@ PlaceholderPage::PlaceholderPage(const QString& heading, QWidget* parent)
     m_progress->hide();
 }
 
-void PlaceholderPage::showBusyOf(ChangeNotifier& object, std::function<bool()> isBusy)
+void PlaceholderPage::setBusy(bool busy)
 {
-    auto refresh = [this, isBusy] { m_progress->setVisible(isBusy()); };
-    connect(&object, &ChangeNotifier::changed, this, refresh);
-    refresh();
+    m_progress->setVisible(busy);
 }

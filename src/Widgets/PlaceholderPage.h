@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class ChangeNotifier;
 class ProgressCircle;
 
 // A page whose real content has not been built yet: a heading, and a progress circle while the
@@ -14,8 +13,16 @@ class PlaceholderPage : public Page {
 public:
     explicit PlaceholderPage(const QString& heading, QWidget* parent = nullptr);
 
-    void showBusyOf(ChangeNotifier& object, std::function<bool()> isBusy);
+    // Shows the progress circle while `isBusy` holds, asked again on each `changed` of `object`.
+    template <class Notifier> void showBusyOf(Notifier& object, std::function<bool()> isBusy)
+    {
+        auto refresh = [this, isBusy] { setBusy(isBusy()); };
+        connect(&object, &Notifier::changed, this, refresh);
+        refresh();
+    }
 
 private:
+    void setBusy(bool busy);
+
     ProgressCircle* m_progress;
 };

@@ -1,13 +1,13 @@
 #include "platform/Console.h"
 
-#include "Session.h"
-
 #include <QDebug>
 #include <QRegularExpression>
 
 namespace Console {
 
 namespace {
+std::function<QStringList()> g_secretSource;
+
 const QStringList kSecretKeys = {"api_token", "password", "pass", "otp", "new_password"};
 
 const QRegularExpression& jsonSecretPattern()
@@ -55,8 +55,14 @@ QString masked(const QString& text, const QStringList& secretValues)
 void write(const QString& line, const QStringList& secretValues)
 {
     QStringList secrets = secretValues;
-    secrets << Session::apiToken;
+    if (g_secretSource)
+        secrets << g_secretSource();
     qInfo().noquote() << masked(line, secrets);
+}
+
+void setSecretSource(std::function<QStringList()> source)
+{
+    g_secretSource = std::move(source);
 }
 
 } // namespace Console

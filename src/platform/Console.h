@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Diagnostic output. Every line goes through here so that secrets (the API token, passwords,
 // one-time codes) are masked wherever they would appear, raw reply text included.
 namespace Console {
@@ -17,7 +19,11 @@ bool isSecretKey(const QString& key);
 // text carries under a secret JSON key, wherever they stand.
 QString masked(const QString& text, const QStringList& secretValues = {});
 
-// Writes one masked line; the current API token is always among the secrets.
+// Writes one masked line; the values of the secret source are always among the secrets.
 void write(const QString& line, const QStringList& secretValues = {});
+
+// The secrets masked in every line whatever the caller names: the session's current API token.
+// The session installs it; without one only the named secrets and keys are masked.
+void setSecretSource(std::function<QStringList()> source);
 
 } // namespace Console

@@ -1,7 +1,6 @@
 #include "platform/HttpTransport.h"
 
 #include "platform/Console.h"
-#include "Session.h"
 
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -51,8 +50,9 @@ std::optional<QJsonArray> HttpResult::array() const
     return doc->array();
 }
 
-HttpTransport::HttpTransport(QObject* parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this))
+HttpTransport::HttpTransport(QString apiBaseUrl, QObject* parent)
+    : QObject(parent), m_apiBaseUrl(std::move(apiBaseUrl)),
+      m_network(new QNetworkAccessManager(this))
 {
 }
 
@@ -70,7 +70,7 @@ QString HttpTransport::describe(const Form& form)
 void HttpTransport::post(const QString& endpoint, const Form& form, const QObject* context,
                          Done done, const RequestLog& log)
 {
-    const QString address = Session::apiBaseUrl + endpoint;
+    const QString address = m_apiBaseUrl + endpoint;
     QStringList secrets;
     for (const FormField& f : form) {
         if (Console::isSecretKey(f.name))

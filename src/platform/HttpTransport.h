@@ -58,15 +58,15 @@ struct RequestLog {
     QString replyLabel = QStringLiteral("requestBodyData: ");
 };
 
-// The one way to call the back end: a POST of a multipart form of text fields to
-// apiBaseUrl + endpoint. No time-outs, no retries. Writes the address, the fields and the reply
+// The one way to call the back end: a POST of a multipart form of text fields to the REST base
+// address + endpoint. No time-outs, no retries. Writes the address, the fields and the reply
 // text to the console with secrets masked.
 class HttpTransport : public QObject {
     Q_OBJECT
 public:
     using Done = std::function<void(const HttpResult&)>;
 
-    explicit HttpTransport(QObject* parent = nullptr);
+    explicit HttpTransport(QString apiBaseUrl, QObject* parent = nullptr);
     ~HttpTransport() override;
 
     // `endpoint` starts with "/" ("/login", "/blogs/"). `done` runs on the event loop once the
@@ -74,11 +74,16 @@ public:
     void post(const QString& endpoint, const Form& form, const QObject* context, Done done,
               const RequestLog& log = {});
 
+    // The REST base address, whose path ends in "/api"; a build setting, moved only by tests.
+    const QString& apiBaseUrl() const { return m_apiBaseUrl; }
+    void setApiBaseUrl(const QString& address) { m_apiBaseUrl = address; }
+
     // The field map as the console shows it, secrets masked.
     static QString describe(const Form& form);
 
     QNetworkAccessManager& network() { return *m_network; }
 
 private:
+    QString m_apiBaseUrl;
     QNetworkAccessManager* m_network;
 };

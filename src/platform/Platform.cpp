@@ -7,7 +7,8 @@ Platform* g_current = nullptr;
 }
 
 Platform::Platform()
-    : m_http(std::make_unique<HttpTransport>()), m_preferences(std::make_unique<PreferenceStore>()),
+    : m_http(std::make_unique<HttpTransport>(QString::fromUtf8(BuildSettings::apiBaseUrl))),
+      m_preferences(std::make_unique<PreferenceStore>()),
       m_secrets(std::make_unique<KeychainStore>(QString::fromUtf8(BuildSettings::keychainService))),
       m_links(std::make_unique<SystemLinkOpener>()), m_push(std::make_unique<NoPushService>())
 {

@@ -4,8 +4,8 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/NewLoginScreen.h"
-#include "LoginScreen/AccountTestHelpers.h"
-#include "Session.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 
 using namespace AccountTest;
 

@@ -4,13 +4,13 @@
 #include "DesktopScreen/NewForgetPassword.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewSignUpScreen.h"
-#include "LoginScreen/AccountTestHelpers.h"
 #include "MyApp.h"
 #include "platform/Platform.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,12 +3,12 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewSignUpScreen.h"
-#include "LoginScreen/AccountTestHelpers.h"
 #include "platform/Platform.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 
 #include <QLabel>
 

@@ -4,9 +4,9 @@
 #include "DesktopScreen/NewForgetPassword.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewVerificationScreen.h"
-#include "LoginScreen/AccountTestHelpers.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 
 using namespace AccountTest;
 

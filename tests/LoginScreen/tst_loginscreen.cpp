@@ -1,6 +1,5 @@
 #include "support/TestApp.h"
 
-#include "LoginScreen/AccountTestHelpers.h"
 #include "LoginScreen/ForegtPasswordScreen.h"
 #include "LoginScreen/LoginScreen.h"
 #include "MyApp.h"
@@ -8,7 +7,8 @@
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Home.h"
-#include "Session.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 #include "Widgets/DialogPage.h"
 
 #include <QEventLoop>

@@ -1,13 +1,13 @@
 #include "support/TestApp.h"
 
-#include "LoginScreen/AccountTestHelpers.h"
 #include "LoginScreen/ForegtPasswordScreen.h"
 #include "LoginScreen/LoginScreen.h"
 #include "LoginScreen/NewPasswordScreen.h"
 #include "LoginScreen/VerificationScreen.h"
 #include "MyApp.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Theme.h"
 

@@ -4,7 +4,7 @@
 #include "Provider/AllAnalysisProvider.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>

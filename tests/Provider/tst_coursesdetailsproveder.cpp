@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "Provider/CoursesDetailsProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "platform/PreferenceStore.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 

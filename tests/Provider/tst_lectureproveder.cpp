@@ -5,7 +5,7 @@
 #include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>

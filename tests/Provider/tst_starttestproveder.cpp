@@ -8,7 +8,7 @@
 #include "Screens/StartTest.h"
 #include "Screens/TestQuestions.h"
 #include "Screens/TextCategoryScreen.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 

@@ -3,7 +3,7 @@
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 #include <QSignalSpy>
 #include <QTest>

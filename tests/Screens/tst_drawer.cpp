@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "DesktopScreen/DeskTopView/GetExamScreen.h"
-#include "LoginScreen/AccountTestHelpers.h"
 #include "LoginScreen/LoginScreen.h"
 #include "MyApp.h"
 #include "platform/Platform.h"
@@ -13,7 +12,8 @@
 #include "Screens/HelpScreen.h"
 #include "Screens/Home.h"
 #include "Screens/OrderList.h"
-#include "Session.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/ElidedLabel.h"
 

@@ -5,7 +5,7 @@
 #include "Screens/Home.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Screens/TextCategoryScreen.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"

@@ -1,7 +1,7 @@
 #include "support/TestApp.h"
 
 #include "MyApp.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/EmptyListView.h"

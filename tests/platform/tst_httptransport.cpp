@@ -1,7 +1,7 @@
 #include "support/TestApp.h"
 
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QVERIFY(dropped->isTransportFailure());
         QVERIFY(!dropped->json());
 
-        Session::apiBaseUrl = QStringLiteral("http://127.0.0.1:1/api");
+        app.platform().http().setApiBaseUrl(QStringLiteral("http://127.0.0.1:1/api"));
         auto refusedConnection = send(app, "/login", {});
         QVERIFY(refusedConnection);
         QVERIFY(refusedConnection->isTransportFailure());

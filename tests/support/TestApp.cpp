@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "Provider/SharedState.h"
 #include "Provider/StateRegistry.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
 #include <QCoreApplication>
@@ -89,6 +89,7 @@ TestApp::TestApp()
     auto links = std::make_unique<RecordingLinkOpener>();
     m_links = links.get();
     m_platform->setLinks(std::move(links));
+    Session::maskTokenInConsole();
     resetSession();
 
     m_registry = std::make_unique<StateRegistry>();
@@ -128,7 +129,7 @@ ProtectedStore& TestApp::secrets()
 
 void TestApp::resetSession()
 {
-    Session::apiBaseUrl = m_backend->apiBaseUrl();
+    m_platform->http().setApiBaseUrl(m_backend->apiBaseUrl());
     Session::mediaBaseUrl = m_backend->url(QStringLiteral("/media"));
     Session::studentId = 0;
     Session::customerId = 0;

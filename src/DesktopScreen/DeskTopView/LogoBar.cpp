@@ -6,7 +6,7 @@
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/NotificationScreen.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"

@@ -1,7 +1,6 @@
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
 
 #include "DesktopScreen/NewLoginScreen.h"
-#include "ForgetSignedInStudent.h"
 #include "platform/VideoPlayer.h"
 #include "Provider/AllAnalysisProvider.h"
 #include "Provider/AllTestListProveder.h"
@@ -11,6 +10,7 @@
 #include "Provider/OrderListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/StudyMateralsProveder.h"
+#include "Session/ForgetSignedInStudent.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 

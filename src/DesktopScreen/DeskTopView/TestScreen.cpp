@@ -6,8 +6,8 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
-#include "Screens/CatalogueWidgets.h"
-#include "Screens/SectionRow.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Screens/Catalogue/SectionRow.h"
 #include "Widgets/Theme.h"
 
 #include <QLabel>

@@ -4,7 +4,6 @@
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "DesktopScreen/NewLoginScreen.h"
-#include "LoginScreen/AccountTestHelpers.h"
 #include "platform/Platform.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
@@ -14,8 +13,9 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "SavedSession.h"
-#include "Session.h"
+#include "Session/SavedSession.h"
+#include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 #include "Widgets/Navigator.h"
 
 #include <QLabel>

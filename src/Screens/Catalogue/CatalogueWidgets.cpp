@@ -1,4 +1,4 @@
-#include "Screens/CatalogueWidgets.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
 
 #include "Widgets/AppBar.h"
 #include "Widgets/Theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/CatalogueWidgets.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/OnScreenKeyboard.h"
+#include "Screens/Exam/OnScreenKeyboard.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/HttpTransport.h"
-#include "SavedSession.h"
+#include "Session/SavedSession.h"
 
 #include <QJsonObject>
 #include <QString>

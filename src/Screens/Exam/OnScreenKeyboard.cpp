@@ -1,4 +1,4 @@
-#include "Screens/OnScreenKeyboard.h"
+#include "Screens/Exam/OnScreenKeyboard.h"
 
 #include "Widgets/Theme.h"
 

@@ -1,6 +1,6 @@
-#include "LoginScreen/AccountWidgets.h"
+#include "Account/AccountWidgets.h"
 
-#include "LoginScreen/EmailValidator.h"
+#include "Account/EmailValidator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/Theme.h"

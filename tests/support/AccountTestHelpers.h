@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoginScreen/AccountWidgets.h"
+#include "Account/AccountWidgets.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 

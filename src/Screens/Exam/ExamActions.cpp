@@ -1,4 +1,4 @@
-#include "Screens/ExamActions.h"
+#include "Screens/Exam/ExamActions.h"
 
 #include "platform/Console.h"
 #include "platform/JsonReader.h"

@@ -1,4 +1,4 @@
-#include "Screens/TestListBody.h"
+#include "Screens/Catalogue/TestListBody.h"
 
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
@@ -9,7 +9,7 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/InstructionScreen.h"
 #include "Screens/SingleTestAnalyze.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"

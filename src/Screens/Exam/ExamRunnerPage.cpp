@@ -1,9 +1,9 @@
-#include "Screens/ExamRunnerPage.h"
+#include "Screens/Exam/ExamRunnerPage.h"
 
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/ExamCalculator.h"
-#include "Screens/QuestionView.h"
+#include "Screens/Exam/ExamCalculator.h"
+#include "Screens/Exam/QuestionView.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"

@@ -1,8 +1,8 @@
-#include "Screens/QuestionView.h"
+#include "Screens/Exam/QuestionView.h"
 
 #include "platform/JsonReader.h"
 #include "Provider/StartTestProvider.h"
-#include "Screens/ExamActions.h"
+#include "Screens/Exam/ExamActions.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/Theme.h"
 

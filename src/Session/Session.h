@@ -9,7 +9,6 @@
 // them before their first write.
 namespace Session {
 
-inline QString apiBaseUrl = QString::fromUtf8(BuildSettings::apiBaseUrl);
 inline QString mediaBaseUrl = QString::fromUtf8(BuildSettings::mediaBaseUrl);
 
 inline int studentId = 0;
@@ -43,5 +42,8 @@ inline QString mediaUrl(const QString& storedPath)
 {
     return mediaBaseUrl + QLatin1Char('/') + storedPath;
 }
+
+// Masks the current API token in every console line. Called once, before the first request.
+void maskTokenInConsole();
 
 } // namespace Session

@@ -1,4 +1,4 @@
-#include "Screens/QuestionPalette.h"
+#include "Screens/Exam/QuestionPalette.h"
 
 #include "Provider/StartTestProvider.h"
 #include "Widgets/Theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/TestCard.h"
+#include "Screens/Catalogue/TestCard.h"
 
 #include <QList>
 #include <QSet>

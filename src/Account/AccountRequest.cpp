@@ -1,10 +1,10 @@
-#include "LoginScreen/AccountRequest.h"
+#include "Account/AccountRequest.h"
 
-#include "LoginScreen/AccountWidgets.h"
+#include "Account/AccountWidgets.h"
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
 #include <QJsonArray>
@@ -20,7 +20,7 @@ QString Reply::shown(const QString& key) const
 void post(const QString& endpoint, const Form& form, ConsoleStyle style, const QObject* context,
           std::function<void(const std::optional<Reply>&)> done)
 {
-    Console::write(Session::apiBaseUrl + endpoint);
+    Console::write(Platform::current().http().apiBaseUrl() + endpoint);
     const RequestLog log = style == ConsoleStyle::Labelled ? RequestLog{} : RequestLog{{}, {}};
     // A reply may echo what was typed under a key of its own.
     QStringList secrets;

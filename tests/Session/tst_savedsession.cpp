@@ -1,8 +1,8 @@
 #include "support/TestApp.h"
 
 #include "platform/Platform.h"
-#include "SavedSession.h"
-#include "Session.h"
+#include "Session/SavedSession.h"
+#include "Session/Session.h"
 
 #include <QFile>
 #include <QJsonDocument>

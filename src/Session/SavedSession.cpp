@@ -1,9 +1,9 @@
-#include "SavedSession.h"
+#include "Session/SavedSession.h"
 
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
-#include "Session.h"
+#include "Session/Session.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "ForgetSignedInStudent.h"
+#include "Session/ForgetSignedInStudent.h"
 
 #include "Provider/ChangeNotifier.h"
 #include "Provider/StateRegistry.h"
-#include "SavedSession.h"
+#include "Session/SavedSession.h"
 
 namespace {
 int g_forgotten = 0;

@@ -1,4 +1,4 @@
-#include "Screens/TestCard.h"
+#include "Screens/Catalogue/TestCard.h"
 
 #include "platform/DateFormat.h"
 #include "platform/JsonReader.h"

@@ -1,4 +1,4 @@
-#include "LoginScreen/EmailValidator.h"
+#include "Account/EmailValidator.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "Screens/SectionRow.h"
+#include "Screens/Catalogue/SectionRow.h"
 
 #include "Model/Mocks.h"
 #include "platform/JsonReader.h"

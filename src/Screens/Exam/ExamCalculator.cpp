@@ -1,4 +1,4 @@
-#include "Screens/ExamCalculator.h"
+#include "Screens/Exam/ExamCalculator.h"
 
 #include "Widgets/Theme.h"
 

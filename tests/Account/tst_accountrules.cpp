@@ -1,5 +1,5 @@
-#include "LoginScreen/AccountRequest.h"
-#include "LoginScreen/EmailValidator.h"
+#include "Account/AccountRequest.h"
+#include "Account/EmailValidator.h"
 
 #include <QJsonObject>
 #include <QTest>

@@ -1,0 +1,29 @@
+#pragma once
+
+// Which page of which look comes next. State objects call these when an operation must open a
+// page; the pages themselves are chosen here (defined with the pages), so that no state object
+// knows a page or tests the device type to pick one. Each call pushes a new page over the current
+// one; nothing is replaced.
+
+// The desktop login page on "Windows" and "MacOS", the phone login page otherwise.
+void pushLoginPageOfLook();
+
+// The signed-in first page: the desktop frame on "Windows" and "MacOS", the phone home page
+// otherwise.
+void pushHomePageOfLook();
+
+// The course offer shown when a test is not bought: the frame on its "CourseList" page on
+// "Windows", the phone course page on the other systems except iOS, which shows nothing.
+// Returns whether a page was opened.
+bool pushCourseOfferOfLook();
+
+// The runner of the started test: the "Windows" runner there, the phones' runner everywhere else.
+void pushExamRunnerOfLook();
+
+// After a pause: a new frame showing the exam categories on "Windows", the phone test-type page
+// on the other systems.
+void pushPausedTestExitOfLook();
+
+// After a submit: a new frame on its "SingleTestAnalyze" page on "Windows" and "MacOS", the
+// phone one-test analysis page otherwise.
+void pushSubmittedTestAnalysisOfLook();
