@@ -49,6 +49,12 @@ public:
                       const QColor& textColor = Qt::black);
     SnackBarHost& snackBars() { return *m_snackBars; }
 
+    // What a request the student started says when it could not reach the back end at all (no
+    // connection, refused, timed out): one snack bar, the same wherever it was started.
+    static constexpr auto kUnreachableText =
+        "Could not reach the server. Check your connection and try again.";
+    void showUnreachable() { showSnackBar(QString::fromLatin1(kUnreachableText)); }
+
 Q_SIGNALS:
     void stackChanged();
 
