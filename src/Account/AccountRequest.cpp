@@ -91,14 +91,8 @@ std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile)
 
 void applySignIn(const SignIn& signIn)
 {
-    Session::userEmail = signIn.student.email;
-    Session::userName = signIn.student.firstName;
-    Session::apiToken = signIn.apiToken;
-    Session::studentId = signIn.student.id;
-    Session::customerId = signIn.student.id;
-    if (signIn.mobile)
-        Session::userMobile = *signIn.mobile;
-    Session::examCategoryId = 1;
+    Session::setSignedIn({signIn.student.id, signIn.apiToken, signIn.student.email,
+                          signIn.student.firstName, signIn.mobile});
 }
 
 std::optional<qint64> typedCode(const QString& text)

@@ -27,12 +27,8 @@ void AllTestListProveder::loadGetExamData(int type)
             if (!rows)
                 return;
             notifyListeners();
-            for (const QJsonValue& row : *rows) {
-                auto category = GetExamModelData::fromJson(row);
-                if (!category)
-                    return;
-                examCategories.append(*category);
-            }
+            if (!JsonReader::appendRows(examCategories, *rows))
+                return;
             if (!examCategories.isEmpty())
                 notifyListeners();
             notifyListeners();
@@ -79,13 +75,8 @@ void AllTestListProveder::loadSectionTestList(int type, const QString& title,
             if (type == 1) {
                 subsectionMocks = mocks.toArray();
                 Console::write(QStringLiteral("dataList:%1").arg(subsectionMocks.size()));
-            } else {
-                for (const QJsonValue& row : mocks.toArray()) {
-                    auto test = SectionTestList::fromJson(row);
-                    if (!test)
-                        return;
-                    testList.append(*test);
-                }
+            } else if (!JsonReader::appendRows(testList, mocks.toArray())) {
+                return;
             }
             isLoading = false;
             notifyListeners();

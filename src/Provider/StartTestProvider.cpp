@@ -47,17 +47,6 @@ std::optional<QJsonValue> storedForm(const QJsonValue& value)
     return value;
 }
 
-// Appends one record per element; false at the first element that is not such a record.
-template <class T> bool appendAll(QList<T>& to, const QJsonArray& from)
-{
-    for (const QJsonValue& v : from) {
-        auto record = T::fromJson(v);
-        if (!record)
-            return false;
-        to.append(std::move(*record));
-    }
-    return true;
-}
 } // namespace
 
 StartTestProveder::StartTestProveder(QObject* parent) : ChangeNotifier(parent) {}
@@ -214,17 +203,16 @@ void StartTestProveder::loadStartTestData(std::optional<int> testId)
                     !answers.isArray())
                     return;
                 notifyListeners();
-                if (!appendAll(testList, tests.toArray()) ||
-                    !appendAll(resultList, results.toArray()) ||
-                    !appendAll(questionList, questions.toArray()))
+                if (!JsonReader::appendRows(testList, tests.toArray()) ||
+                    !JsonReader::appendRows(resultList, results.toArray()) ||
+                    !JsonReader::appendRows(questionList, questions.toArray()))
                     return;
-                for (const QJsonValue& v : answers.toArray()) {
-                    auto answer = AnswerListModel::fromJson(v);
-                    if (!answer)
-                        return;
-                    selectedAnswers.append(answer->answerId.value_or(QJsonValue()));
-                    answerList.append(std::move(*answer));
-                }
+                const qsizetype firstAnswer = answerList.size();
+                const bool answersRead = JsonReader::appendRows(answerList, answers.toArray());
+                for (qsizetype i = firstAnswer; i < answerList.size(); ++i)
+                    selectedAnswers.append(answerList[i].answerId.value_or(QJsonValue()));
+                if (!answersRead)
+                    return;
                 if (resultList.isEmpty() || !resultList.first().timeLeft)
                     return;
                 secondsLeft = *resultList.first().timeLeft;

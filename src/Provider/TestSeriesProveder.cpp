@@ -27,12 +27,8 @@ void TestSeriesProveder::loadMockSectionsList(int type, std::optional<int> categ
             const QJsonValue mocks = object->value(QStringLiteral("mocks"));
             if (!mocks.isArray())
                 return;
-            for (const QJsonValue& row : mocks.toArray()) {
-                auto section = Mocks::fromJson(row);
-                if (!section)
-                    return;
-                sections.append(*section);
-            }
+            if (!JsonReader::appendRows(sections, mocks.toArray()))
+                return;
             notifyListeners();
         });
 }

@@ -130,13 +130,7 @@ void restoreSession(const QObject* context, std::function<void(const RestoredSes
             Console::write(QStringLiteral("GetData%1").arg(loggedIn ? "true" : "false"));
             Console::write(QStringLiteral("api_token:  ") + QLatin1String(Console::mask));
 
-            Session::studentId = id;
-            Session::customerId = id;
-            Session::apiToken = token;
-            Session::userMobile = mobile;
-            Session::examCategoryId = 1;
-            Session::userEmail = email;
-            Session::userName = name;
+            Session::setSignedIn({id, token, email, name, mobile});
             if (guard)
                 done({true, loggedIn});
         });

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The process-wide session values. Plain values, as every request reads them at the moment it is
 // built; nobody is notified when they change. Texts start empty so that every request can send
 // them before their first write.
@@ -42,6 +44,19 @@ inline QString mediaUrl(const QString& storedPath)
 {
     return mediaBaseUrl + QLatin1Char('/') + storedPath;
 }
+
+// What a sign-in, a sign-up or a restored session makes known of the student.
+struct SignedInValues {
+    int studentId = 0;
+    QString apiToken;
+    QString email;
+    QString name;
+    // Left as it was when the sign-in does not carry a number.
+    std::optional<QString> mobile;
+};
+
+// Sets the session values of a signed-in student in one step; the exam category starts at 1.
+void setSignedIn(const SignedInValues& values);
 
 // Masks the current API token in every console line. Called once, before the first request.
 void maskTokenInConsole();

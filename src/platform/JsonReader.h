@@ -72,6 +72,20 @@ public:
         return out;
     }
 
+    // Appends one record per element up to the first element that does not read, and says
+    // whether every element read. For the lists whose rows read before a bad element stay.
+    template <class T> static bool appendRows(QList<T>& to, const QJsonArray& values)
+    {
+        to.reserve(to.size() + values.size());
+        for (const QJsonValue& v : values) {
+            auto r = T::fromJson(v);
+            if (!r)
+                return false;
+            to.append(std::move(*r));
+        }
+        return true;
+    }
+
 private:
     QJsonValue present(const QString& key) const;
     void fail() { m_ok = false; }
