@@ -72,7 +72,7 @@ void StartUp::identifyDevice()
 
 void StartUp::lookUpAddress()
 {
-    IpLookup::lookup(Platform::current().http().network(), m_settings.ipLookupUrl,
+    IpLookup::lookup(Platform::current().fetcher(), m_settings.ipLookupUrl,
                      m_settings.ipLookupTimeoutMs, this, [this](const IpLookup::Result& result) {
                          // The address is a nicety for the back end: without it the client
                          // goes on with the value it had.

@@ -3,36 +3,19 @@
 #include "platform/Platform.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QHash>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
-#include <QPointer>
 #include <QSet>
 
 #include <cmath>
 
 namespace {
-// Pictures already fetched, shared by every document so that going back to a question shows its
-// pictures at once.
-QHash<QUrl, QImage>& imageCache()
-{
-    static QHash<QUrl, QImage> cache;
-    return cache;
-}
-
-// Pictures that could not be had are not asked for again in this run.
+// Pictures that could not be had are not asked for again in this run: the layout asks for its
+// pictures each time it runs, and a failure is not retried by itself.
 QSet<QUrl>& unavailable()
 {
     static QSet<QUrl> urls;
     return urls;
-}
-
-bool isRemote(const QUrl& url)
-{
-    return url.isValid() &&
-           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 } // namespace
 
@@ -49,10 +32,9 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl& name)
     // text engine would read the name as a local file itself.
     QImage placeholder(1, 1, QImage::Format_ARGB32);
     placeholder.fill(Qt::transparent);
-    if (!isRemote(name))
+    if (!WebFetcher::isWebAddress(name))
         return placeholder;
-    const auto cached = imageCache().constFind(name);
-    if (cached != imageCache().cend())
+    if (const auto cached = Platform::current().fetcher().cachedPicture(name))
         return *cached;
     if (!m_pending.contains(name) && !unavailable().contains(name))
         fetch(name);
@@ -61,37 +43,16 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl& name)
 
 void SafeTextDocument::fetch(const QUrl& url)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
     m_pending.insert(url);
-    QNetworkReply* reply = Platform::current().http().network().get(request);
-    QPointer<SafeTextDocument> self(this);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxImageBytes || total > kMaxImageBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& to) {
-        if (!isRemote(to))
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, reply, [reply, self, url] {
-        reply->deleteLater();
-        if (self)
-            self->m_pending.remove(url);
-        const QImage image = reply->error() == QNetworkReply::NoError && isRemote(reply->url())
-                                 ? QImage::fromData(reply->readAll())
-                                 : QImage();
+    Platform::current().fetcher().fetchPicture(url, this, [this, url](const QImage& image) {
+        m_pending.remove(url);
         if (image.isNull()) {
             unavailable().insert(url);
             return;
         }
-        imageCache().insert(url, image);
-        if (!self)
-            return;
-        self->addResource(ImageResource, url, image);
-        self->markContentsDirty(0, self->characterCount());
-        Q_EMIT self->imageLoaded();
+        addResource(ImageResource, url, image);
+        markContentsDirty(0, characterCount());
+        Q_EMIT imageLoaded();
     });
 }
 

@@ -13,9 +13,6 @@ class SafeTextDocument : public QTextDocument {
 public:
     explicit SafeTextDocument(QObject* parent = nullptr);
 
-    // Pictures larger than this many bytes are not loaded.
-    static constexpr qint64 kMaxImageBytes = 8 * 1024 * 1024;
-
 Q_SIGNALS:
     // A picture arrived and the layout has changed.
     void imageLoaded();

@@ -50,9 +50,8 @@ std::optional<QJsonArray> HttpResult::array() const
     return doc->array();
 }
 
-HttpTransport::HttpTransport(QString apiBaseUrl, QObject* parent)
-    : QObject(parent), m_apiBaseUrl(std::move(apiBaseUrl)),
-      m_network(new QNetworkAccessManager(this))
+HttpTransport::HttpTransport(QNetworkAccessManager& network, QString apiBaseUrl, QObject* parent)
+    : QObject(parent), m_apiBaseUrl(std::move(apiBaseUrl)), m_network(network)
 {
 }
 
@@ -91,25 +90,26 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
     // The multipart type with its boundary is what the back end must see, so no other
     // Content-Type is set on the request.
     QNetworkRequest request{QUrl(address)};
-    QNetworkReply* reply = m_network->post(request, multipart);
+    QNetworkReply* reply = m_network.post(request, multipart);
     multipart->setParent(reply);
 
     QPointer<const QObject> guard(context);
     const bool guarded = context != nullptr;
-    connect(
-        reply, &QNetworkReply::finished, this,
-        [reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel, secrets]() {
-            reply->deleteLater();
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            HttpResult result =
-                status.isValid()
-                    ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
-                    : HttpResult::failure(reply->errorString());
-            if (result.isTransportFailure())
-                Console::write(QStringLiteral("transport failure: ") + result.errorText());
-            else
-                Console::write(replyLabel + result.body(), secrets);
-            if (!guarded || guard)
-                done(result);
-        });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel,
+             secrets]() {
+                reply->deleteLater();
+                const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                HttpResult result =
+                    status.isValid()
+                        ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
+                        : HttpResult::failure(reply->errorString());
+                if (result.isTransportFailure())
+                    Console::write(QStringLiteral("transport failure: ") + result.errorText());
+                else
+                    Console::write(replyLabel + result.body(), secrets);
+                if (!guarded || guard)
+                    done(result);
+                Q_EMIT callFinished();
+            });
 }

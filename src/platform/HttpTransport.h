@@ -60,13 +60,15 @@ struct RequestLog {
 
 // The one way to call the back end: a POST of a multipart form of text fields to the REST base
 // address + endpoint. No time-outs, no retries. Writes the address, the fields and the reply
-// text to the console with secrets masked.
+// text to the console with secrets masked. Files from other web addresses come through
+// WebFetcher.
 class HttpTransport : public QObject {
     Q_OBJECT
 public:
     using Done = std::function<void(const HttpResult&)>;
 
-    explicit HttpTransport(QString apiBaseUrl, QObject* parent = nullptr);
+    // `network` is the process's one network access, shared with WebFetcher.
+    HttpTransport(QNetworkAccessManager& network, QString apiBaseUrl, QObject* parent = nullptr);
     ~HttpTransport() override;
 
     // `endpoint` starts with "/" ("/login", "/blogs/"). `done` runs on the event loop once the
@@ -81,9 +83,12 @@ public:
     // The field map as the console shows it, secrets masked.
     static QString describe(const Form& form);
 
-    QNetworkAccessManager& network() { return *m_network; }
+Q_SIGNALS:
+    // A call has ended, answered or not, and its `done` has run (or was skipped because its
+    // context had gone).
+    void callFinished();
 
 private:
     QString m_apiBaseUrl;
-    QNetworkAccessManager* m_network;
+    QNetworkAccessManager& m_network;
 };

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
 class QObject;
+class WebFetcher;
 
 // Asks the public IP-lookup service for this device's address. Every failure (no answer, a
 // status other than 200, no "ip" text in the reply, the time-out) comes back as a failure, so
@@ -19,7 +19,9 @@ struct Result {
     QString failure;
 };
 
-void lookup(QNetworkAccessManager& network, const QUrl& address, int timeoutMs,
-            const QObject* context, std::function<void(const Result&)> done);
+// `timeoutMs` bounds the whole lookup, not only a silence: a reply that keeps trickling in must
+// not hold start-up back either.
+void lookup(WebFetcher& fetcher, const QUrl& address, int timeoutMs, const QObject* context,
+            std::function<void(const Result&)> done);
 
 } // namespace IpLookup

@@ -2,12 +2,17 @@
 
 #include "BuildSettings.h"
 
+#include <QNetworkAccessManager>
+
 namespace {
 Platform* g_current = nullptr;
 }
 
 Platform::Platform()
-    : m_http(std::make_unique<HttpTransport>(QString::fromUtf8(BuildSettings::apiBaseUrl))),
+    : m_network(std::make_unique<QNetworkAccessManager>()),
+      m_http(std::make_unique<HttpTransport>(*m_network,
+                                             QString::fromUtf8(BuildSettings::apiBaseUrl))),
+      m_fetcher(std::make_unique<WebFetcher>(*m_network)),
       m_preferences(std::make_unique<PreferenceStore>()),
       m_secrets(std::make_unique<KeychainStore>(QString::fromUtf8(BuildSettings::keychainService))),
       m_links(std::make_unique<SystemLinkOpener>()), m_push(std::make_unique<NoPushService>())

@@ -5,8 +5,11 @@
 #include "platform/PreferenceStore.h"
 #include "platform/ProtectedStore.h"
 #include "platform/PushMessages.h"
+#include "platform/WebFetcher.h"
 
 #include <memory>
+
+class QNetworkAccessManager;
 
 // The adapters to what the system gives us, one of each per process. Made once after the
 // application object; tests swap single adapters for ones on temporary folders or for fakes.
@@ -20,6 +23,7 @@ public:
     static Platform& current();
 
     HttpTransport& http() { return *m_http; }
+    WebFetcher& fetcher() { return *m_fetcher; }
     PreferenceStore& preferences() { return *m_preferences; }
     ProtectedStore& secrets() { return *m_secrets; }
     LinkOpener& links() { return *m_links; }
@@ -34,7 +38,10 @@ public:
     void setPush(std::unique_ptr<PushTokenSource> push) { m_push = std::move(push); }
 
 private:
+    // The transport and the fetcher share one network access: one connection pool, one thread.
+    std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<HttpTransport> m_http;
+    std::unique_ptr<WebFetcher> m_fetcher;
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<ProtectedStore> m_secrets;
     std::unique_ptr<LinkOpener> m_links;

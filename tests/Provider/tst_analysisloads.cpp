@@ -6,7 +6,6 @@
 #include "Provider/StateRegistry.h"
 #include "Session/Session.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,7 +82,7 @@ private Q_SLOTS:
         QFETCH(ScriptedReply, reply);
         TestApp app;
         app.backend().on("/exam-analysis", reply);
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         SingleTestAnalysisProveder& analysis = state<SingleTestAnalysisProveder>();
         analysis.loadData(9);
         QTRY_COMPARE(answered.count(), 1);
@@ -148,7 +147,7 @@ private Q_SLOTS:
         TestApp app;
         app.backend().on("/getExam", categories);
         app.backend().on("/analysis", analysisReply);
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         AllAnalysisProvider& analysis = state<AllAnalysisProvider>();
         analysis.loadGetExamData();
         QTRY_COMPARE(answered.count(), 1 + analysisRequests);

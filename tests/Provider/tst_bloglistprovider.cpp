@@ -4,7 +4,6 @@
 #include "Provider/BlogListProvider.h"
 #include "Provider/StateRegistry.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,7 +26,7 @@ private Q_SLOTS:
         TestApp app;
         app.backend().onJson("/blog_category", R"({"status":"error"})");
         app.backend().on("/blogs/", ScriptedReply::dropped());
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         BlogListProvider& blogs = state<BlogListProvider>();
         blogs.loadBlogCategory();
         blogs.loadBlogDetails(1, true);

@@ -5,7 +5,6 @@
 #include "Provider/StateRegistry.h"
 #include "Session/Session.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,7 +37,7 @@ private Q_SLOTS:
         TestApp app;
         app.backend().onJson("/get-courses",
                              R"([{"id":12,"full_price":"999"},{"id":11,"full_price":4999}])");
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         CoursesDetailsProveder& catalogue = state<CoursesDetailsProveder>();
         QSignalSpy changed(&catalogue, &ChangeNotifier::changed);
         catalogue.loadCoursesDetails(0);

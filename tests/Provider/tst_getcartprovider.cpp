@@ -5,7 +5,6 @@
 #include "Provider/StateRegistry.h"
 #include "Session/Session.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,7 +54,7 @@ private Q_SLOTS:
         Session::studentId = 42;
         app.backend().onJson("/get-cart", reply);
         GetCartProvider& cart = state<GetCartProvider>();
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         QSignalSpy changed(&cart, &ChangeNotifier::changed);
         cart.loadCartDetails();
         QTRY_COMPARE(answered.count(), 1);
@@ -88,7 +87,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         TestApp app;
         GetCartProvider& cart = state<GetCartProvider>();
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         app.backend().once("/get-cart", ScriptedReply::json("[" + row(R"("100")") + "]"));
         cart.loadCartDetails();
         QTRY_COMPARE(answered.count(), 1);

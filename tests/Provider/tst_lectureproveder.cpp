@@ -7,7 +7,6 @@
 #include "Provider/StateRegistry.h"
 #include "Session/Session.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,7 +91,7 @@ private Q_SLOTS:
         TestApp app;
         app.backend().on("/get-subjects", subjects);
         app.backend().on("/live_lectures", live);
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         LectureProveder& lectures = state<LectureProveder>();
         lectures.isLoading = true;
         lectures.loadSubjectData();

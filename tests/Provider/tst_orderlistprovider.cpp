@@ -5,7 +5,6 @@
 #include "Provider/StateRegistry.h"
 #include "Session/Session.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,7 +46,7 @@ private Q_SLOTS:
         QFETCH(ScriptedReply, reply);
         TestApp app;
         app.backend().on("/my-orders", reply);
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         OrderListProvider& list = state<OrderListProvider>();
         list.loadAllOrderList();
         QTRY_COMPARE(answered.count(), 1);

@@ -5,7 +5,6 @@
 #include "Provider/StudyMateralsProveder.h"
 #include "Session/Session.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,7 +45,7 @@ private Q_SLOTS:
         QFETCH(ScriptedReply, reply);
         TestApp app;
         app.backend().on("/study-materials", reply);
-        QSignalSpy answered(&app.platform().http().network(), &QNetworkAccessManager::finished);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
         StudyMateralsProveder& materials = state<StudyMateralsProveder>();
         materials.loadStudyMaterals();
         QTRY_COMPARE(answered.count(), 1);

@@ -4,6 +4,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/IpLookup.h"
 #include "platform/Platform.h"
+#include "platform/WebFetcher.h"
 
 #include <QNetworkAccessManager>
 #include <QSysInfo>
@@ -18,8 +19,9 @@ class TestPlatformAdapters : public QObject {
     std::optional<IpLookup::Result> lookup(const QUrl& address, int timeoutMs)
     {
         QNetworkAccessManager network;
+        WebFetcher fetcher(network);
         std::optional<IpLookup::Result> result;
-        IpLookup::lookup(network, address, timeoutMs, this,
+        IpLookup::lookup(fetcher, address, timeoutMs, this,
                          [&](const IpLookup::Result& r) { result = r; });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
             return std::nullopt;

@@ -52,6 +52,14 @@ ScriptedReply ScriptedReply::dropped()
     return r;
 }
 
+ScriptedReply ScriptedReply::redirect(const QByteArray& location, int status)
+{
+    ScriptedReply r;
+    r.status = status;
+    r.location = location;
+    return r;
+}
+
 ScriptedReply ScriptedReply::after(int ms) const
 {
     ScriptedReply r = *this;
@@ -181,9 +189,13 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     auto respond = [responder, guard, reply] {
-        if (guard)
-            responder->write(reply.body, "application/json",
-                             static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        if (!guard)
+            return;
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
+        if (reply.location.isEmpty())
+            responder->write(reply.body, "application/json", status);
+        else
+            responder->write(reply.body, {{"Location", reply.location}}, status);
     };
     if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, this, respond);

@@ -25,16 +25,18 @@ struct RecordedRequest {
 };
 
 // What the fake back end answers: a status and a body, optionally after a delay, or a dropped
-// connection with no answer at all.
+// connection with no answer at all, or a redirect.
 struct ScriptedReply {
     int status = 200;
     QByteArray body;
     int delayMs = 0;
     bool drop = false;
+    QByteArray location;
 
     static ScriptedReply json(const QByteArray& body, int status = 200);
     static ScriptedReply json(const QJsonDocument& doc, int status = 200);
     static ScriptedReply dropped();
+    static ScriptedReply redirect(const QByteArray& location, int status = 302);
     ScriptedReply after(int ms) const;
 };
 

@@ -1,0 +1,200 @@
+#include "support/TestApp.h"
+
+#include "platform/Platform.h"
+#include "platform/WebFetcher.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+QByteArray png(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
+class TestWebFetcher : public QObject {
+    Q_OBJECT
+
+    std::optional<FetchResult> fetch(const QUrl& address, WebFetcher::Options options = {})
+    {
+        std::optional<FetchResult> result;
+        Platform::current().fetcher().fetch(address, options, this,
+                                            [&](const FetchResult& r) { result = r; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+            return std::nullopt;
+        return result;
+    }
+
+private Q_SLOTS:
+    void answers()
+    {
+        TestApp app;
+        app.backend().onJson("/media/notes.pdf", "%PDF-1.4 ...");
+        app.backend().onJson("/media/gone.pdf", "missing", 404);
+        app.backend().on("/media/cut.pdf", ScriptedReply::dropped());
+
+        const auto ok = fetch(app.backend().url("/media/notes.pdf"));
+        QVERIFY(ok && ok->ok);
+        QCOMPARE(ok->status, 200);
+        QCOMPARE(ok->bytes, QByteArray("%PDF-1.4 ..."));
+        QCOMPARE(app.backend().last("/media/notes.pdf").method, QByteArray("GET"));
+
+        const auto missing = fetch(app.backend().url("/media/gone.pdf"));
+        QVERIFY(missing && !missing->ok);
+        QCOMPARE(missing->status, 404);
+        QVERIFY(missing->bytes.isEmpty());
+
+        const auto dropped = fetch(app.backend().url("/media/cut.pdf"));
+        QVERIFY(dropped && !dropped->ok);
+        QCOMPARE(dropped->status, 0);
+        QVERIFY(!dropped->error.isEmpty());
+    }
+
+    void aBodyPastItsCapFails()
+    {
+        TestApp app;
+        app.backend().onJson("/media/big.pdf", QByteArray(5000, 'x'));
+        WebFetcher::Options small;
+        small.maxBytes = 1000;
+        const auto big = fetch(app.backend().url("/media/big.pdf"), small);
+        QVERIFY(big && !big->ok);
+        QVERIFY2(big->error.contains("larger than 1000 bytes"), qPrintable(big->error));
+        small.maxBytes = 5000;
+        const auto fits = fetch(app.backend().url("/media/big.pdf"), small);
+        QVERIFY(fits && fits->ok);
+        QCOMPARE(fits->bytes.size(), 5000);
+    }
+
+    void onlyWebAddressesAreFetched_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("file")
+            << QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/index.json")).toString();
+        QTest::newRow("bundled") << "qrc:/assets/images/empty.png";
+        QTest::newRow("data") << "data:text/plain;base64,aGVsbG8=";
+        QTest::newRow("relative") << "media/notes.pdf";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/notes.pdf";
+    }
+    void onlyWebAddressesAreFetched()
+    {
+        QFETCH(QString, address);
+        TestApp app;
+        bool called = false;
+        std::optional<FetchResult> result;
+        app.platform().fetcher().fetch(QUrl(address), {}, this, [&](const FetchResult& r) {
+            called = true;
+            result = r;
+        });
+        QVERIFY(!called); // never inside the call
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!result->ok);
+        QVERIFY(result->bytes.isEmpty());
+    }
+
+    void redirectsStayWithinTheScheme()
+    {
+        TestApp app;
+        app.backend().on("/media/old.pdf", ScriptedReply::redirect("/media/new.pdf", 301));
+        app.backend().onJson("/media/new.pdf", "%PDF-new");
+        const auto moved = fetch(app.backend().url("/media/old.pdf"));
+        QVERIFY(moved && moved->ok);
+        QCOMPARE(moved->bytes, QByteArray("%PDF-new"));
+
+        // A server that would see any attempt to follow the redirect.
+        QTcpServer elsewhere;
+        QVERIFY(elsewhere.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        connect(&elsewhere, &QTcpServer::newConnection, this, [&] {
+            ++connections;
+            elsewhere.nextPendingConnection()->close();
+        });
+        app.backend().on("/media/secure.pdf",
+                         ScriptedReply::redirect(QStringLiteral("https://127.0.0.1:%1/notes.pdf")
+                                                     .arg(elsewhere.serverPort())
+                                                     .toLatin1()));
+        const auto upgraded = fetch(app.backend().url("/media/secure.pdf"));
+        QVERIFY(upgraded && !upgraded->ok);
+        QVERIFY2(upgraded->error.contains("another scheme"), qPrintable(upgraded->error));
+        QTest::qWait(100);
+        QCOMPARE(connections, 0);
+
+        app.backend().on("/media/loop.pdf", ScriptedReply::redirect("/media/loop.pdf"));
+        const auto loop = fetch(app.backend().url("/media/loop.pdf"));
+        QVERIFY(loop && !loop->ok);
+        QVERIFY(app.backend().count("/media/loop.pdf") > 1);
+        QVERIFY(app.backend().count("/media/loop.pdf") <= WebFetcher::kMaxRedirects + 1);
+    }
+
+    void picturesAreFetchedOnceAndKept()
+    {
+        TestApp app;
+        app.backend().on("/media/banner.png", ScriptedReply::json(png(60)).after(100));
+        const QUrl address(app.backend().url("/media/banner.png"));
+        WebFetcher& fetcher = app.platform().fetcher();
+        QVERIFY(!fetcher.cachedPicture(address));
+
+        QList<QSize> sizes;
+        fetcher.fetchPicture(address, this, [&](const QImage& i) { sizes << i.size(); });
+        fetcher.fetchPicture(address, this, [&](const QImage& i) { sizes << i.size(); });
+        QTRY_COMPARE(sizes.size(), 2);
+        QCOMPARE(sizes, QList<QSize>({QSize(60, 60), QSize(60, 60)}));
+        QVERIFY(fetcher.cachedPicture(address));
+
+        bool calledInside = true;
+        fetcher.fetchPicture(address, this, [&](const QImage& i) { sizes << i.size(); });
+        calledInside = sizes.size() == 3;
+        QVERIFY(!calledInside);
+        QTRY_COMPARE(sizes.size(), 3);
+        QCOMPARE(app.backend().count("/media/banner.png"), 1);
+    }
+
+    void aFailedPictureIsNullAndAskedForAgain()
+    {
+        TestApp app;
+        app.backend().onJson("/media/broken.png", "not a picture");
+        const QUrl address(app.backend().url("/media/broken.png"));
+        WebFetcher& fetcher = app.platform().fetcher();
+        for (int ask = 1; ask <= 2; ++ask) {
+            std::optional<QImage> picture;
+            fetcher.fetchPicture(address, this, [&](const QImage& i) { picture = i; });
+            QTRY_VERIFY(picture.has_value());
+            QVERIFY(picture->isNull());
+            QCOMPARE(app.backend().count("/media/broken.png"), ask);
+        }
+        QVERIFY(!fetcher.cachedPicture(address));
+    }
+
+    void nothingArrivesOnceTheAskerIsGone()
+    {
+        TestApp app;
+        app.backend().on("/media/slow.png", ScriptedReply::json(png(10)).after(100));
+        app.backend().on("/media/slow.pdf", ScriptedReply::json("%PDF").after(100));
+        const QUrl picture(app.backend().url("/media/slow.png"));
+        int called = 0;
+        auto asker = std::make_unique<QObject>();
+        app.platform().fetcher().fetchPicture(picture, asker.get(),
+                                              [&](const QImage&) { ++called; });
+        app.platform().fetcher().fetch(QUrl(app.backend().url("/media/slow.pdf")), {}, asker.get(),
+                                       [&](const FetchResult&) { ++called; });
+        asker.reset();
+        QVERIFY(app.backend().waitFor("/media/slow.pdf"));
+        QTRY_VERIFY(app.platform().fetcher().cachedPicture(picture));
+        QTest::qWait(150);
+        QCOMPARE(called, 0);
+    }
+};
+
+QTEST_MAIN(TestWebFetcher)
+#include "tst_webfetcher.moc"
