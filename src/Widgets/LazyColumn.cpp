@@ -243,13 +243,15 @@ void LazyColumn::attachToScrollArea()
     }
     if (found == m_scrollArea)
         return;
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
     if (m_scrollArea) {
-        m_scrollArea->viewport()->removeEventFilter(this);
         disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
     }
     m_scrollArea = found;
+    m_viewport = found ? found->viewport() : nullptr;
     if (found) {
-        found->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         connect(found->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &LazyColumn::updateVisibleRows);
     }
@@ -409,7 +411,9 @@ bool LazyColumn::eventFilter(QObject* watched, QEvent* event)
 {
     // Tab into a row that is not in sight needs nothing here: the scroll area brings the focused
     // widget into view, and the scrolling makes the rows around it.
-    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+    // The viewport is kept apart from the scroll area: this also runs while the area is being
+    // destroyed, when it is a scroll area no longer.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         updateVisibleRows();
     return QWidget::eventFilter(watched, event);
 }

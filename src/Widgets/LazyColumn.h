@@ -99,4 +99,5 @@ private:
     int m_measuredCount = 0;
     bool m_updating = false;
     QPointer<QAbstractScrollArea> m_scrollArea;
+    QPointer<QWidget> m_viewport;
 };
