@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Model/SubjectListModel.h"
-#include "platform/JsonReader.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -48,31 +46,6 @@ struct DifficultyWiseStatistics {
 
     static std::optional<DifficultyWiseStatistics> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
-};
-
-// The three row lists of an analysis reply, `Stats` being the analysis' own test row. All three
-// arrays are fetched before any row is read: one that is missing or not an array, or a row that
-// does not read, gives nothing.
-template <class Stats> struct AnalysisRows {
-    QList<Stats> examWiseStats;
-    QList<Sections> sections;
-    QList<DifficultyWiseStatistics> levels;
-
-    static std::optional<AnalysisRows> read(const QJsonObject& reply)
-    {
-        const QJsonValue stats = reply.value(QStringLiteral("exam_wise_stats"));
-        const QJsonValue sectionRows = reply.value(QStringLiteral("sections"));
-        const QJsonValue levelRows = reply.value(QStringLiteral("difficulty_wise_statistics"));
-        if (!stats.isArray() || !sectionRows.isArray() || !levelRows.isArray())
-            return std::nullopt;
-        auto readStats = JsonReader::readList<Stats>(stats.toArray());
-        auto readSections = JsonReader::readList<Sections>(sectionRows.toArray());
-        auto readLevels = JsonReader::readList<DifficultyWiseStatistics>(levelRows.toArray());
-        if (!readStats || !readSections || !readLevels)
-            return std::nullopt;
-        return AnalysisRows{std::move(*readStats), std::move(*readSections),
-                            std::move(*readLevels)};
-    }
 };
 
 } // namespace AllAnalysisModelData

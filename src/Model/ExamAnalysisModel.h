@@ -38,6 +38,5 @@ struct ExamWiseStats {
 
 using Sections = AllAnalysisModelData::Sections;
 using DifficultyWiseStatistics = AllAnalysisModelData::DifficultyWiseStatistics;
-using AnalysisRows = AllAnalysisModelData::AnalysisRows<ExamWiseStats>;
 
 } // namespace ExamAnalysisModel

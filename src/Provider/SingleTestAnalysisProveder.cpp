@@ -1,13 +1,28 @@
 #include "Provider/SingleTestAnalysisProveder.h"
 
+#include "Model/AnalysisRows.h"
 #include "platform/Console.h"
-#include "platform/JsonReader.h"
 #include "platform/Platform.h"
+#include "Provider/AnalysisLoads.h"
 #include "Session/Session.h"
+
+namespace {
+const QStringList kTestArrays = {QStringLiteral("exam_wise_stats"), QStringLiteral("sections"),
+                                 QStringLiteral("difficulty_wise_statistics")};
+const QStringList kSectionArrays = {QStringLiteral("section_statistics"),
+                                    QStringLiteral("section_stats"),
+                                    QStringLiteral("difficulty_wise_statistics")};
+const QStringList kFilterArrays = {QStringLiteral("section_statistics")};
+const QStringList kTopicArrays = {QStringLiteral("topic_statistics")};
+
+bool passes(const QJsonObject& reply, const QString& successText)
+{
+    return reply.value(QStringLiteral("status")) == successText;
+}
+} // namespace
 
 void SingleTestAnalysisProveder::loadData(int examId)
 {
-    // Two "Analyse" presses in a row: the test asked for last is the one shown.
     const int ticket = m_latest.start();
     selectedTab = QStringLiteral("Overall");
     notifyListeners();
@@ -21,27 +36,122 @@ void SingleTestAnalysisProveder::loadData(int examId)
                     {"id", QString::number(examId)},
                     {"device_id", Session::deviceId},
                     {"api_token", Session::apiToken}};
-    Platform::current().http().post("/exam-analysis", form, this,
-                                    [this, ticket](const HttpResult& reply) {
-                                        if (!m_latest.isCurrent(ticket))
-                                            return;
-                                        const auto object = reply.object();
-                                        if (!object)
-                                            return;
-                                        Console::write(jsonText(*object));
-                                        if (object->value("status") != QStringLiteral("Success"))
-                                            return;
-                                        auto rows = ExamAnalysisModel::AnalysisRows::read(*object);
-                                        if (!rows)
-                                            return;
-                                        notifyListeners();
-                                        examWiseStats = std::move(rows->examWiseStats);
-                                        sections = std::move(rows->sections);
-                                        for (const auto& level : rows->levels)
-                                            DifficultChartData::place(difficultyRows, level);
-                                        isLoading = false;
-                                        notifyListeners();
-                                    });
+    Platform::current().http().post(
+        "/exam-analysis", form, this, [this, ticket](const HttpResult& reply) {
+            if (!stillAwaited(reply, m_latest, ticket))
+                return;
+            const auto object = reply.object();
+            if (!object)
+                return;
+            Console::write(jsonText(*object));
+            if (!passes(*object, QStringLiteral("Success")))
+                return;
+            const auto arrays = AnalysisRows::fetch(*object, kTestArrays);
+            if (!arrays)
+                return;
+            notifyListeners();
+            if (!fillAnalysisRows(*arrays, examWiseStats, sections, difficultyRows))
+                return;
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void SingleTestAnalysisProveder::loadExamSectionAnalysis(int sectionId, int examId)
+{
+    const int ticket = m_latestSection.start();
+    clearData2();
+    sectionDifficultyRows.clear();
+    this->sectionId = sectionId;
+    addData2();
+    notifyListeners();
+    const Form form{{"student_id", QString::number(Session::studentId)},
+                    {"exam_id", QString::number(examId)},
+                    {"section_id", QString::number(sectionId)},
+                    {"api_token", Session::apiToken}};
+    Platform::current().http().post(
+        "/exam_section_analysis", form, this, [this, ticket](const HttpResult& reply) {
+            if (!stillAwaited(reply, m_latestSection, ticket))
+                return;
+            const auto object = reply.object();
+            if (!object || !passes(*object, QStringLiteral("Success")))
+                return;
+            const auto arrays = AnalysisRows::fetch(*object, kSectionArrays);
+            if (!arrays)
+                return;
+            notifyListeners();
+            if (!fillAnalysisRows(*arrays, sectionStatistics, sectionStats, sectionDifficultyRows))
+                return;
+            isLoading = false;
+            // The sub-section or topic rows shown are those of the filter in force, so the
+            // section's own rows make way for them at once.
+            loadFiltersExamSectionAnalysis(this->sectionId, this->examId, filterType);
+            notifyListeners();
+        });
+}
+
+void SingleTestAnalysisProveder::loadFiltersExamSectionAnalysis(int sectionId, int examId,
+                                                                const QString& filterType)
+{
+    const int ticket = m_latestFilter.start();
+    sectionStatistics.clear();
+    notifyListeners();
+    const Form form{{"student_id", QString::number(Session::studentId)},
+                    {"exam_id", QString::number(examId)},
+                    {"section_id", QString::number(sectionId)},
+                    {"filter_type", filterType},
+                    {"api_token", Session::apiToken}};
+    Platform::current().http().post(
+        "/exam_filter_analysis", form, this, [this, ticket](const HttpResult& reply) {
+            if (!stillAwaited(reply, m_latestFilter, ticket))
+                return;
+            const auto object = reply.object();
+            // This one endpoint answers its success in lower case.
+            if (!object || !passes(*object, QStringLiteral("success")))
+                return;
+            const auto arrays = AnalysisRows::fetch(*object, kFilterArrays);
+            if (!arrays)
+                return;
+            notifyListeners();
+            if (!arrays->append(0, sectionStatistics))
+                return;
+            isLoading = false;
+            notifyListeners();
+        });
+}
+
+void SingleTestAnalysisProveder::loadAbcAnalysis(int sectionId, int examId)
+{
+    const int ticket = m_latestAbc.start();
+    this->sectionId = sectionId;
+    this->examId = examId;
+    topicStatistics.clear();
+    strongTopics.clear();
+    weakTopics.clear();
+    moderateTopics.clear();
+    notifyListeners();
+    Form form{{"student_id", QString::number(Session::studentId)},
+              {"api_token", Session::apiToken}};
+    if (examId > 0)
+        form.append({"exam_id", QString::number(examId)});
+    if (sectionId > 0)
+        form.append({"section_id", QString::number(sectionId)});
+    Platform::current().http().post(
+        "/abc_analysis", form, this, [this, ticket](const HttpResult& reply) {
+            if (!stillAwaited(reply, m_latestAbc, ticket))
+                return;
+            const auto object = reply.object();
+            if (!object || !passes(*object, QStringLiteral("Success")))
+                return;
+            const auto arrays = AnalysisRows::fetch(*object, kTopicArrays);
+            if (!arrays)
+                return;
+            notifyListeners();
+            if (!arrays->sortTopics(0, topicStatistics, strongTopics, moderateTopics, weakTopics))
+                return;
+            isLoading = false;
+            notifyListeners();
+        });
 }
 
 void SingleTestAnalysisProveder::clearData()
@@ -56,14 +166,39 @@ void SingleTestAnalysisProveder::addData()
     difficultyRows = DifficultChartData::zeroRows();
 }
 
+void SingleTestAnalysisProveder::clearData2()
+{
+    sectionStats.clear();
+    sectionStatistics.clear();
+    notifyListeners();
+}
+
+void SingleTestAnalysisProveder::addData2()
+{
+    sectionDifficultyRows = DifficultChartData::zeroRows();
+}
+
 void SingleTestAnalysisProveder::forgetStudentData()
 {
+    // Replies still on their way belong to the student who has gone.
     m_latest.start();
+    m_latestSection.start();
+    m_latestFilter.start();
+    m_latestAbc.start();
     examWiseStats.clear();
     sections.clear();
     selectedTab = QStringLiteral("Overall");
     examId = 0;
     difficultyRows.clear();
+    sectionDifficultyRows.clear();
+    sectionStatistics.clear();
+    sectionStats.clear();
+    sectionId = 0;
+    filterType = QStringLiteral("Subsection");
     isLoading = false;
+    topicStatistics.clear();
+    moderateTopics.clear();
+    strongTopics.clear();
+    weakTopics.clear();
     notifyListeners();
 }
