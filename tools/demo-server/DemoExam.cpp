@@ -1,5 +1,6 @@
 // The demo's test catalogue and exam sessions: test lists that follow what the student did, and
 // one sample test of 30 questions that every test runs, with saving, pausing and submitting.
+#include "DemoAnalysis.h"
 #include "DemoServer.h"
 
 #include <QDateTime>
@@ -192,6 +193,11 @@ public:
         const int total = t.value("mock_duration").toString().toInt() * 60;
         const double minutes = qMax(1.0, (total - r.field("time_left").toInt()) / 60.0);
         it->finished = true;
+        DemoSubmission submitted{
+            id, total - r.field("time_left").toInt(), r.field("time_left").toInt(), 75.5, 3, {}};
+        for (auto a = it->answers.cbegin(); a != it->answers.cend(); ++a)
+            submitted.answers.insert(a.key(), {a->answerId, a->timeTaken, a->bookmarked});
+        recordDemoSubmission(submitted);
         it->result = {{"is_end", 1},
                       {"marks", marks},
                       {"marks_per_minute", std::round(marks / minutes * 100) / 100},
