@@ -120,6 +120,8 @@ void AllAnalysisProvider::loadData()
 void AllAnalysisProvider::loadSectionAnalysis(int sectionId, int examId)
 {
     const int ticket = m_latestSection.start();
+    // The rows of a filter load still on its way belong to the section tapped before.
+    m_latestFilter.start();
     sectionDifficultyRows.clear();
     this->sectionId = sectionId;
     this->examId = examId;

@@ -60,6 +60,8 @@ void SingleTestAnalysisProveder::loadData(int examId)
 void SingleTestAnalysisProveder::loadExamSectionAnalysis(int sectionId, int examId)
 {
     const int ticket = m_latestSection.start();
+    // The rows of a filter load still on its way belong to the section tapped before.
+    m_latestFilter.start();
     clearData2();
     sectionDifficultyRows.clear();
     this->sectionId = sectionId;

@@ -275,6 +275,40 @@ private Q_SLOTS:
         QCOMPARE(app.backend().count("/filter_analysis"), 1);
     }
 
+    // The first section's sub-section rows are still on their way when the student taps another
+    // section, which the back end refuses: the first section's rows must not appear under it.
+    void anEarlierSectionsRowsStayOut()
+    {
+        TestApp app;
+        app.backend().once("/exam_section_analysis",
+                           ScriptedReply::json(testData("exam-section-analysis.json")));
+        app.backend().onJson("/exam_section_analysis", R"({"status":"Failed"})");
+        app.backend().on("/exam_filter_analysis",
+                         ScriptedReply::json(filterReply("success")).after(400));
+        app.backend().once("/section_analysis",
+                           ScriptedReply::json(testData("exam-section-analysis.json")));
+        app.backend().onJson("/section_analysis", R"({"status":"Failed"})");
+        app.backend().on("/filter_analysis",
+                         ScriptedReply::json(filterReply("Success")).after(400));
+        Answers answers(app);
+        SingleTestAnalysisProveder& single = state<SingleTestAnalysisProveder>();
+        AllAnalysisProvider& overall = state<AllAnalysisProvider>();
+        single.loadExamSectionAnalysis(3, 9);
+        overall.loadSectionAnalysis(3, 0);
+        QVERIFY(app.backend().waitFor("/exam_filter_analysis"));
+        QVERIFY(app.backend().waitFor("/filter_analysis"));
+        single.loadExamSectionAnalysis(4, 9);
+        overall.loadSectionAnalysis(4, 0);
+        QVERIFY(answers.waitFor(6));
+        QTest::qWait(100);
+        QCOMPARE(single.sectionId, 4);
+        QVERIFY(single.sectionStatistics.isEmpty());
+        QVERIFY(single.sectionStats.isEmpty());
+        QCOMPARE(overall.sectionId, 4);
+        QVERIFY(overall.sectionStatistics.isEmpty());
+        QVERIFY(overall.sectionStats.isEmpty());
+    }
+
     void abcFields_data()
     {
         QTest::addColumn<int>("section");
