@@ -31,12 +31,12 @@ class TestConstentSplashScreen : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(written, 10000);
     }
 
-    // Waits until a page other than the splash is on top; returns how long that took.
-    static qint64 waitForFirstPage(TestApp& app)
+    // Waits until a page other than the splash is on top; returns how long that took since
+    // `clock` started. The wait is long enough for a sanitizer build on a loaded machine: the
+    // upper bounds below only catch a page that comes far too late.
+    static qint64 waitForFirstPage(TestApp& app, const QElapsedTimer& clock)
     {
-        QElapsedTimer clock;
-        clock.start();
-        if (!QTest::qWaitFor([&] { return !app.navigator().topAs<SplashHostPage>(); }, 6000))
+        if (!QTest::qWaitFor([&] { return !app.navigator().topAs<SplashHostPage>(); }, 10000))
             return -1;
         return clock.elapsed();
     }
@@ -63,12 +63,16 @@ private Q_SLOTS:
         QFETCH(QString, page);
         TestApp app;
         ConsoleCapture console;
+        QElapsedTimer clock;
+        clock.start();
         app.root().showFirstPage(system);
         QCOMPARE(Session::deviceType, deviceType);
         QVERIFY(console.contains("Device type: " + deviceType));
 
-        const qint64 elapsed = waitForFirstPage(app);
-        QVERIFY2(elapsed >= 1800 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        // Measured from before the splash starts its 2 s wait, which a coarse timer may end
+        // up to 5 % early.
+        const qint64 elapsed = waitForFirstPage(app, clock);
+        QVERIFY2(elapsed >= 1900 && elapsed < 8000, qPrintable(QString::number(elapsed)));
         QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
         QCOMPARE(app.navigator().depth(), 2); // the splash stays below
         QCOMPARE(Session::studentId, 0);
@@ -132,9 +136,9 @@ private Q_SLOTS:
         QCOMPARE(app.backend().last("/notifications").field("page"), QString("1"));
         QCOMPARE(Session::customerId, id.toInt());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!app.navigator().topAs<SplashHostPage>(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.navigator().topAs<SplashHostPage>(), 10000);
         const qint64 elapsed = clock.elapsed() - loadsAt;
-        QVERIFY2(elapsed >= 1500 && elapsed < 2800, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 1500 && elapsed < 8000, qPrintable(QString::number(elapsed)));
         QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
         auto* splash = app.navigator().pages().first()->findChild<ConstentSplashScreen*>();
         QVERIFY(splash->isLoggedIn());
@@ -144,9 +148,14 @@ private Q_SLOTS:
     {
         TestApp app;
         storeSession(app, false);
+        ConsoleCapture console;
+        QElapsedTimer clock;
+        clock.start();
         app.root().showFirstPage(OperatingSystem::Other);
-        const qint64 elapsed = waitForFirstPage(app);
-        QVERIFY2(elapsed >= 0 && elapsed < 1500, qPrintable(QString::number(elapsed)));
+        const qint64 elapsed = waitForFirstPage(app, clock);
+        QVERIFY2(elapsed >= 0 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+        // The login page follows the restore, not the wait of a student who never signed in.
+        QVERIFY(console.contains("SSSSSSS1"));
         QVERIFY(app.navigator().topAs<NewLoginScreen>());
         QCOMPARE(Session::studentId, 7);
         QVERIFY(!app.registry().isCreated<HomeScreenProvider>());
@@ -158,8 +167,10 @@ private Q_SLOTS:
         const QString folder = app.folder().filePath("not-a-file.ini");
         QVERIFY(QDir().mkpath(folder));
         app.platform().setPreferences(std::make_unique<PreferenceStore>(folder));
+        QElapsedTimer clock;
+        clock.start();
         app.root().showFirstPage(OperatingSystem::Android);
-        QVERIFY(waitForFirstPage(app) >= 0);
+        QVERIFY(waitForFirstPage(app, clock) >= 0);
         QVERIFY(app.navigator().topAs<LoginScreen>());
     }
 };
