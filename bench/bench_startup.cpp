@@ -8,7 +8,9 @@
 //   memory on the login page, and with a running test of 200 questions open, against the
 //   minimal window's once settled.
 //
-// The counters give both figures and their ratio ("times_minimal"); memory is the resident set
+// The counters give both figures and their ratio ("times_minimal"); for start-up also the
+// processor time each process took up to its first frame and its ratio ("cpu_times_minimal"),
+// which stays meaningful on a machine busy with other work. Memory is the resident set
 // (and, as "pss_times_minimal", the ratio of the proportional set, which counts shared libraries
 // by their share). Run it from a Release build:
 //
@@ -25,6 +27,7 @@
 namespace {
 struct ProbeRun {
     double frameMs = 0;
+    double cpuMs = 0;
     double rssMiB = 0;
     double pssMiB = 0;
 };
@@ -54,6 +57,8 @@ std::optional<ProbeRun> runProbe(const QString& program, const QString& mode)
             if (line == "frame") {
                 run.frameMs = double(clock.nsecsElapsed()) / 1e6;
                 framed = true;
+            } else if (line.startsWith("cpu_us ")) {
+                run.cpuMs = line.mid(7).toDouble() / 1000;
             } else if (line.startsWith("rss_kib ")) {
                 run.rssMiB = line.mid(8).toDouble() / 1024;
             } else if (line.startsWith("pss_kib ")) {
@@ -71,6 +76,8 @@ void startUpToFirstFrame(benchmark::State& state)
 {
     double minimal = 0;
     double client = 0;
+    double minimalCpu = 0;
+    double clientCpu = 0;
     for (auto _ : state) {
         const auto yardstick = runProbe(QStringLiteral(MINIMAL_WINDOW_PROBE), "frame");
         const auto started = runProbe(QStringLiteral(CLIENT_PROBE), "frame");
@@ -80,12 +87,17 @@ void startUpToFirstFrame(benchmark::State& state)
         }
         minimal += yardstick->frameMs;
         client += started->frameMs;
+        minimalCpu += yardstick->cpuMs;
+        clientCpu += started->cpuMs;
         state.SetIterationTime(started->frameMs / 1e3);
     }
     const double n = double(state.iterations());
     state.counters["minimal_ms"] = minimal / n;
     state.counters["client_ms"] = client / n;
     state.counters["times_minimal"] = client / minimal;
+    state.counters["minimal_cpu_ms"] = minimalCpu / n;
+    state.counters["client_cpu_ms"] = clientCpu / n;
+    state.counters["cpu_times_minimal"] = minimalCpu > 0 ? clientCpu / minimalCpu : 0;
 }
 BENCHMARK(startUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the start-up probes tell bench_startup on their standard output, one line each:
-// "frame" once the first frame of the window is on screen, then "rss_kib <n>" and "pss_kib <n>"
-// when asked for memory.
+// "frame" once the first frame of the window is on screen, with "cpu_us <n>" (the processor time
+// the process took up to then, which a busy machine stretches far less than the time on the
+// clock), then "rss_kib <n>" and "pss_kib <n>" when asked for memory.
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace ProbeReport {
@@ -33,6 +35,15 @@ inline void line(const QByteArray& text)
     std::fputs(text.constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// The processor time of this process so far, in microseconds, the loading of its libraries
+// included.
+inline long long cpuMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
 inline void memory()
@@ -58,6 +69,7 @@ protected:
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 line("frame");
+                line("cpu_us " + QByteArray::number(cpuMicroseconds()));
                 if (m_then)
                     m_then();
             });
