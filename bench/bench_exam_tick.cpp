@@ -43,7 +43,7 @@ void runningTestTick(benchmark::State& state)
         benchmark::DoNotOptimize(s.answeredIds.size());
     }
 }
-BENCHMARK(runningTestTick)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(runningTestTick)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The first update after a start places every question.
 void firstPaletteUpdate(benchmark::State& state)
@@ -56,7 +56,7 @@ void firstPaletteUpdate(benchmark::State& state)
         s.updatePaletteLists();
     }
 }
-BENCHMARK(firstPaletteUpdate)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstPaletteUpdate)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

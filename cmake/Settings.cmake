@@ -2,7 +2,12 @@
 set(ZENTROVA_API_BASE_URL "https://api.zentrova.example/api" CACHE STRING "REST base address (path ends in /api)")
 set(ZENTROVA_MEDIA_BASE_URL "https://api.zentrova.example/media" CACHE STRING "Base address of stored media (path ends in /media)")
 set(ZENTROVA_IP_LOOKUP_URL "https://api.ipify.org?format=json" CACHE STRING "Public IP lookup answering JSON with \"ip\"")
-set(ZENTROVA_IP_LOOKUP_TIMEOUT_MS "5000" CACHE STRING "Upper bound on the start-up IP lookup, in milliseconds")
+set(ZENTROVA_IP_LOOKUP_TIMEOUT_MS "2000" CACHE STRING "Upper bound on the start-up IP lookup, in milliseconds")
+# The first window waits for the lookup, so a service that accepts and never answers holds it back
+# for the whole bound. Build folders made when the bound was 5 seconds take the shorter one.
+if(ZENTROVA_IP_LOOKUP_TIMEOUT_MS STREQUAL "5000")
+    set_property(CACHE ZENTROVA_IP_LOOKUP_TIMEOUT_MS PROPERTY VALUE "2000")
+endif()
 
 set(ZENTROVA_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "Application version sent to the update check")
 set(ZENTROVA_APP_BUILD_NUMBER "1" CACHE STRING "Application build number sent to the update check")

@@ -1,10 +1,39 @@
 #include "MyApp.h"
 
 #include "ConstentSplashScreen.h"
+#include "platform/Platform.h"
+#include "Provider/SharedState.h"
+#include "Provider/StateRegistry.h"
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
+
+#include <memory>
+
+int runClient(QApplication& app, const StartUp::Settings& settings,
+              const std::function<void(MyApp&)>& shown)
+{
+    Theme::apply(app);
+    Platform platform;
+    Session::maskTokenInConsole();
+    StateRegistry registry;
+    std::unique_ptr<MyApp> root;
+
+    // Nothing of the interface exists until every start-up step has finished.
+    StartUp startUp(runningSystem(), settings);
+    startUp.run([&] {
+        registerSharedState(registry);
+        root = std::make_unique<MyApp>();
+        root->showFirstPage();
+        root->show();
+        if (shown)
+            shown(*root);
+    });
+    return app.exec();
+}
 
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_navigator(new Navigator(this))
 {

@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ConstentSplashScreen;
 class Navigator;
+class QApplication;
 class QVBoxLayout;
 
 // The application root: the one window, titled "Zentrova Student", holding the navigation stack.
@@ -43,3 +46,9 @@ private:
     QVBoxLayout* m_layout;
     bool m_withMargin;
 };
+
+// The client from start-up to the end of the event loop: the theme, the platform adapters, the
+// start-up steps, then the shared state objects and the root window with its first page.
+// `shown` runs right after the root window is shown (the start-up benchmark watches it).
+int runClient(QApplication& app, const StartUp::Settings& settings = StartUp::buildSettings(),
+              const std::function<void(MyApp&)>& shown = {});

@@ -145,6 +145,23 @@ private Q_SLOTS:
         QVERIFY(console.contains("IP lookup failed"));
     }
 
+    void aSilentLookupServiceHoldsTheFirstWindowTwoSecondsAtMost()
+    {
+        TestApp app;
+        QTcpServer silent; // accepts and never answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        StartUp::Settings settings = StartUp::buildSettings();
+        settings.ipLookupUrl =
+            QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+        bool shown = false;
+        QElapsedTimer clock;
+        clock.start();
+        StartUp startUp(OperatingSystem::Windows, settings);
+        startUp.run([&] { shown = true; });
+        QVERIFY(QTest::qWaitFor([&] { return shown; }, 10000));
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void splashMarginOnDesktopSystemsOnly_data()
     {
         QTest::addColumn<OperatingSystem>("system");

@@ -11,6 +11,7 @@
 #include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 
@@ -79,34 +80,69 @@ bool StartTestProveder::isGivenAnswer(const std::optional<QJsonValue>& answer)
            s != QLatin1String("null");
 }
 
+namespace {
+enum PaletteList { NotViewed, Attempted, Answered, Marked, AnsweredMarked };
+
+// The palette list a question belongs in by its answer record.
+int paletteListOf(const StartTestProveder::AnswerListModel& r)
+{
+    // Only an explicit 0 means not shown yet; a missing value counts as shown.
+    if (r.attempted == 0)
+        return NotViewed;
+    const bool given = StartTestProveder::isGivenAnswer(r.answerId);
+    if (given && r.bookmarked == 1)
+        return AnsweredMarked;
+    if (given && r.bookmarked == 0)
+        return Answered;
+    if (r.bookmarked == 1)
+        return Marked;
+    return Attempted;
+}
+} // namespace
+
 void StartTestProveder::updatePaletteLists()
 {
     QList<int>* lists[] = {&notViewedIds, &attemptedIds, &answeredIds, &markedIds,
                            &answeredMarkedIds};
-    for (const AnswerListModel& r : std::as_const(answerList)) {
-        const int id = r.questionId.value_or(0);
-        // Only an explicit 0 means not shown yet; a missing value counts as shown.
-        if (r.attempted == 0) {
-            if (!notViewedIds.contains(id))
-                notViewedIds.append(id);
+    // Every refresh runs this, once a second at least, and mostly nothing has changed since the
+    // last run: every question belongs where it did, and the lists are as that run left them.
+    std::vector<std::pair<int, int>> placed;
+    placed.reserve(answerList.size());
+    for (const AnswerListModel& r : std::as_const(answerList))
+        placed.emplace_back(r.questionId.value_or(0), paletteListOf(r));
+    bool unchanged = placed == m_palettePlaced;
+    for (int l = 0; l < kPaletteLists && unchanged; ++l)
+        unchanged = std::equal(lists[l]->cbegin(), lists[l]->cend(), m_paletteLeft[l].cbegin(),
+                               m_paletteLeft[l].cend());
+    if (unchanged)
+        return;
+
+    // How often each id stands in each list, so that "does the list hold it" is no search.
+    QHash<int, std::array<int, kPaletteLists>> held;
+    held.reserve(answerList.size());
+    for (int l = 0; l < kPaletteLists; ++l) {
+        for (int id : std::as_const(*lists[l]))
+            ++held[id][l];
+    }
+    for (const auto& [id, target] : placed) {
+        std::array<int, kPaletteLists>& counts = held[id];
+        if (counts[target] > 0)
             continue;
-        }
-        const bool given = isGivenAnswer(r.answerId);
-        QList<int>* target = &attemptedIds;
-        if (given && r.bookmarked == 1)
-            target = &answeredMarkedIds;
-        else if (given && r.bookmarked == 0)
-            target = &answeredIds;
-        else if (r.bookmarked == 1)
-            target = &markedIds;
-        if (target->contains(id))
+        lists[target]->append(id);
+        ++counts[target];
+        // A question not shown yet joins "Not Viewed" and leaves no other list.
+        if (target == NotViewed)
             continue;
-        target->append(id);
-        for (QList<int>* other : lists) {
-            if (other != target)
-                other->removeOne(id);
+        for (int l = 0; l < kPaletteLists; ++l) {
+            if (l != target && counts[l] > 0) {
+                lists[l]->removeOne(id);
+                --counts[l];
+            }
         }
     }
+    m_palettePlaced = std::move(placed);
+    for (int l = 0; l < kPaletteLists; ++l)
+        m_paletteLeft[l].assign(lists[l]->cbegin(), lists[l]->cend());
 }
 
 void StartTestProveder::openCourses()

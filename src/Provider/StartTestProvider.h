@@ -9,8 +9,11 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -124,6 +127,11 @@ private:
     void leaveTest(const QString& endpoint, bool& underWay, std::optional<int> testId,
                    std::optional<int> resultId, int timeLeft, std::function<void()> whenAccepted);
 
+    static constexpr int kPaletteLists = 5;
+    // What the last palette update found: each question's id and the list it belongs in, and
+    // the five lists as it left them.
+    std::vector<std::pair<int, int>> m_palettePlaced;
+    std::array<std::vector<int>, kPaletteLists> m_paletteLeft;
     LatestRequest m_startRequest;
     // Counts the tests started, so that a late reply about an earlier test is dropped.
     int m_session = 0;

@@ -8,6 +8,7 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
+#include "Widgets/VerticalScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,11 +170,9 @@ QWidget* StartExamScreen::buildQuestionColumn()
     connect(
         view, &QuestionView::keyPressed, this,
         [this](OnScreenKeyboard::Key key, const QString& text) { typeOnScreen(int(key), text); });
-    m_questionArea = new QScrollArea;
+    m_questionArea = new VerticalScrollArea;
     m_questionArea->setObjectName(QStringLiteral("questionArea"));
     m_questionArea->setFrameShape(QFrame::NoFrame);
-    m_questionArea->setWidgetResizable(true);
-    m_questionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fill(m_questionArea->viewport(), kPageGrey);
     fill(view, kPageGrey);
     m_questionArea->setWidget(view);

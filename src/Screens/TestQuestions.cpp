@@ -7,6 +7,7 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
+#include "Widgets/VerticalScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -152,11 +153,9 @@ QuestionsPage::QuestionsPage()
 
     auto* view = new QuestionView(QuestionView::Look::Mobile, session());
     fill(view, kPageGrey);
-    auto* area = new QScrollArea;
+    auto* area = new VerticalScrollArea;
     area->setObjectName(QStringLiteral("questionArea"));
     area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(view);
     fill(area->viewport(), kPageGrey);
     layout->addWidget(area, 1);

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QSet>
 
 #include <cmath>
@@ -63,16 +64,25 @@ HtmlView::HtmlView(QWidget* parent) : QWidget(parent), m_document(new SafeTextDo
     setSizePolicy(policy);
     m_document->setDocumentMargin(0);
     m_document->setDefaultFont(font());
-    connect(m_document, &SafeTextDocument::imageLoaded, this, &HtmlView::relayout);
+    connect(m_document, &SafeTextDocument::imageLoaded, this, &HtmlView::layoutChanged);
 }
 
 void HtmlView::setHtml(const QString& html)
 {
-    if (html == m_html && !m_document->isEmpty())
+    if (html == m_html)
         return;
     m_html = html;
-    m_document->setHtml(html);
-    relayout();
+    loadText();
+}
+
+void HtmlView::loadText()
+{
+    // Read without laying out (a document with a null page size waits for one): the first
+    // measure or paint lays the text out, once, at the width it is shown at.
+    m_document->setPageSize(QSizeF(0, 0));
+    m_laidOutWidth = -1;
+    m_document->setHtml(m_html);
+    layoutChanged();
 }
 
 QString HtmlView::plainText() const
@@ -83,30 +93,49 @@ QString HtmlView::plainText() const
 void HtmlView::setTextColor(const QColor& colour)
 {
     m_document->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(colour.name()));
-    m_document->setHtml(m_html);
-    relayout();
+    loadText();
+}
+
+void HtmlView::layOutAt(int width) const
+{
+    if (width == m_laidOutWidth)
+        return;
+    m_document->setTextWidth(width);
+    m_laidOutWidth = width;
 }
 
 int HtmlView::heightForWidth(int width) const
 {
     if (m_html.isEmpty())
         return 0;
-    if (width == m_measuredWidth)
-        return m_measuredHeight;
-    // Measure on a copy of the layout width, so that asking does not disturb what is drawn.
-    const qreal current = m_document->textWidth();
-    m_document->setTextWidth(width);
-    const int h = int(std::ceil(m_document->size().height()));
-    m_document->setTextWidth(current);
-    m_measuredWidth = width;
-    m_measuredHeight = h;
-    return h;
+    for (const auto& [measured, height] : m_heights) {
+        if (measured == width)
+            return height;
+    }
+    // The document stays laid out at the width last asked for: a layout measures the width it
+    // is about to give, so that is the width the text is drawn at next.
+    layOutAt(width);
+    const int height = int(std::ceil(m_document->size().height()));
+    if (m_heights.size() >= kRememberedWidths)
+        m_heights.removeFirst();
+    m_heights.append({width, height});
+    return height;
 }
 
 QSize HtmlView::sizeHint() const
 {
+    // A hint never lays the text out: the layouts take the height from heightForWidth at the
+    // width they give, and a hint asked before that would lay it out at a width never shown.
     const int w = width() > 0 ? width() : 300;
-    return {w, heightForWidth(w)};
+    if (m_html.isEmpty())
+        return {w, 0};
+    int height = fontMetrics().height();
+    for (const auto& [measured, measuredHeight] : m_heights) {
+        height = measuredHeight;
+        if (measured == w)
+            break;
+    }
+    return {w, height};
 }
 
 QSize HtmlView::minimumSizeHint() const
@@ -114,18 +143,11 @@ QSize HtmlView::minimumSizeHint() const
     return {0, 0};
 }
 
-void HtmlView::relayout()
+void HtmlView::layoutChanged()
 {
-    m_measuredWidth = -1;
-    m_document->setTextWidth(width());
+    m_heights.clear();
     updateGeometry();
     update();
-}
-
-void HtmlView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_document->setTextWidth(width());
 }
 
 void HtmlView::changeEvent(QEvent* event)
@@ -133,16 +155,20 @@ void HtmlView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         m_document->setDefaultFont(font());
-        relayout();
+        layoutChanged();
     }
 }
 
-void HtmlView::paintEvent(QPaintEvent*)
+void HtmlView::paintEvent(QPaintEvent* event)
 {
+    if (m_html.isEmpty())
+        return;
+    layOutAt(width());
     QPainter p(this);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-    context.clip = rect();
+    // Only what shows: a long text in a scroll area is drawn a screenful at a time.
+    context.clip = event->rect();
     m_document->documentLayout()->draw(&p, context);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QTextDocument>
 #include <QUrl>
@@ -27,13 +29,14 @@ private:
 };
 
 // Shows one HTML text at the width it is given, as high as the text needs. Links are shown but
-// never followed; the text cannot be edited.
+// never followed; the text cannot be edited. The text is laid out once per width: the heights of
+// the last few widths asked for are kept until the text, its font or a picture in it changes.
 class HtmlView : public QWidget {
     Q_OBJECT
 public:
     explicit HtmlView(QWidget* parent = nullptr);
 
-    // Lays the text out again only when it differs from the one shown.
+    // Reads the text again only when it differs from the one shown.
     void setHtml(const QString& html);
     const QString& html() const { return m_html; }
     QString plainText() const;
@@ -46,14 +49,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void relayout();
+    static constexpr int kRememberedWidths = 4;
+
+    void loadText();
+    void layOutAt(int width) const;
+    void layoutChanged();
 
     SafeTextDocument* m_document;
     QString m_html;
-    mutable int m_measuredWidth = -1;
-    mutable int m_measuredHeight = 0;
+    // The width the document is laid out at; -1 before the first layout of a text.
+    mutable int m_laidOutWidth = -1;
+    mutable QList<QPair<int, int>> m_heights;
 };

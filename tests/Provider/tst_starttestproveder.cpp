@@ -462,6 +462,57 @@ private Q_SLOTS:
         QCOMPARE(StartTestProveder::isGivenAnswer(answer), given);
     }
 
+    // The palette update skips its work when nothing changed since the last one; every kind of
+    // change must still be seen: records changed in place, lists changed by hand, a new start.
+    void paletteListsFollowEveryChange()
+    {
+        StartTestProveder s;
+        auto record = [](int id, int attempted) {
+            StartTestProveder::AnswerListModel a;
+            a.questionId = id;
+            a.attempted = attempted;
+            a.bookmarked = 0;
+            return a;
+        };
+        s.answerList = {record(11, 1), record(12, 0), record(13, 0)};
+        using Ids = QList<int>;
+        auto lists = [&s] {
+            return QList<Ids>{s.notViewedIds, s.attemptedIds, s.answeredIds, s.markedIds,
+                              s.answeredMarkedIds};
+        };
+
+        s.updatePaletteLists();
+        QCOMPARE(lists(), QList<Ids>({{12, 13}, {11}, {}, {}, {}}));
+        s.updatePaletteLists();
+        QCOMPARE(lists(), QList<Ids>({{12, 13}, {11}, {}, {}, {}}));
+
+        s.answerList[1].attempted = 1;
+        s.answerList[1].answerId = QJsonValue(2);
+        s.updatePaletteLists();
+        QCOMPARE(lists(), QList<Ids>({{13}, {11}, {12}, {}, {}}));
+
+        // As a palette tap moves a question on by hand.
+        s.notViewedIds.removeOne(13);
+        s.attemptedIds.append(13);
+        s.answerList[2].attempted = 1;
+        s.answerList[2].bookmarked = 1;
+        s.updatePaletteLists();
+        QCOMPARE(lists(), QList<Ids>({{}, {11}, {12}, {13}, {}}));
+
+        s.answeredIds.clear();
+        s.updatePaletteLists();
+        QCOMPARE(lists(), QList<Ids>({{}, {11}, {12}, {13}, {}}));
+
+        s.answerList[2].answerId = QJsonValue("4");
+        s.updatePaletteLists();
+        QCOMPARE(lists(), QList<Ids>({{}, {11}, {12}, {}, {13}}));
+
+        s.clearData();
+        s.answerList = {record(21, 0)};
+        s.updatePaletteLists();
+        QCOMPARE(lists(), QList<Ids>({{21}, {}, {}, {}, {}}));
+    }
+
     void anOlderStartsReplyIsDropped()
     {
         TestApp app;

@@ -350,6 +350,108 @@ private Q_SLOTS:
         QCOMPARE(page->questionNumber()->text(), QString("Question No <b>2</b>"));
     }
 
+    // Moving between questions keeps the option rows and changes only their texts; a question
+    // with fewer options, or a one-line answer, shows no row beyond its own.
+    void optionRowsAreKeptFromQuestionToQuestion()
+    {
+        TestApp app;
+        QJsonObject reply = QJsonDocument::fromJson(startReply()).object();
+        QJsonArray questions = reply["questions"].toArray();
+        QJsonObject third = questions[2].toObject();
+        third["options"] = R"(["<p>1996</p>","<p>1998</p>"])";
+        questions[2] = third;
+        reply["questions"] = questions;
+        auto* page = openRunner<StartExamScreen>(app, QJsonDocument(reply).toJson());
+        auto& s = state<StartTestProveder>();
+        QuestionView* view = page->questionView();
+        auto texts = [view] {
+            QStringList out;
+            for (const OptionRow* row : view->options())
+                out << row->text()->plainText().trimmed();
+            return out;
+        };
+        const QList<OptionRow*> first = view->options();
+        const QList<QPointer<OptionRow>> made(first.cbegin(), first.cend());
+        QCOMPARE(texts(), QStringList({"3", "4", "5"}));
+        QCOMPARE(made[1]->accessibleName().trimmed(), QString("4"));
+
+        ExamActions::openQuestion(s, 1);
+        QVERIFY(view->options().isEmpty());
+        QTRY_VERIFY(view->answerField()->isVisible());
+        QVERIFY(!made[0]->isVisible());
+
+        ExamActions::openQuestion(s, 2);
+        QCOMPARE(texts(), QStringList({"1996", "1998"}));
+        QCOMPARE(view->options(), QList<OptionRow*>({made[0], made[1]}));
+        QTRY_VERIFY(made[1]->isVisible());
+        QVERIFY(!made[2]->isVisible());
+        QCOMPARE(made[1]->accessibleName().trimmed(), QString("1998"));
+        click(made[1]);
+        QCOMPARE(s.selectedAnswers[2], QJsonValue(2));
+        QVERIFY(made[1]->isChosen() && !made[0]->isChosen());
+
+        ExamActions::openQuestion(s, 0);
+        QCOMPARE(texts(), QStringList({"3", "4", "5"}));
+        QCOMPARE(view->options(), QList<OptionRow*>({made[0], made[1], made[2]}));
+        QTRY_VERIFY(made[2]->isVisible());
+        QVERIFY(!made[1]->isChosen());
+    }
+
+    // The question area gives its column the whole width (less the scroll bar when the question
+    // is longer than the area) and scrolls down to the last option.
+    void longQuestionsScrollToTheirLastOption_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("desktop") << "Windows" << QSize(1366, 768);
+        QTest::newRow("phone 360") << "Android" << QSize(360, 640);
+        QTest::newRow("phone 412") << "Android" << QSize(412, 915);
+    }
+    void longQuestionsScrollToTheirLastOption()
+    {
+        QFETCH(QString, device);
+        QFETCH(QSize, window);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(window);
+        QTRY_COMPARE(app.root().size(), window);
+        QJsonObject reply = QJsonDocument::fromJson(startReply()).object();
+        QJsonArray questions = reply["questions"].toArray();
+        QJsonObject first = questions[0].toObject();
+        QString table = "<p>Which year lent the most?</p><table border=\"1\">";
+        for (int row = 0; row < 60; ++row)
+            table += QStringLiteral("<tr><td>%1</td><td>%2 books</td></tr>")
+                         .arg(1960 + row)
+                         .arg(1000 + row);
+        first["question"] = table + "</table>";
+        questions[0] = first;
+        reply["questions"] = questions;
+        ExamRunnerPage* page = device == "Windows"
+                                   ? static_cast<ExamRunnerPage*>(openRunner<StartExamScreen>(
+                                         app, QJsonDocument(reply).toJson()))
+                                   : openRunner<QuestionsPage>(app, QJsonDocument(reply).toJson());
+        auto* area = page->findChild<QScrollArea*>("questionArea");
+        QuestionView* view = page->questionView();
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(view->width(), area->viewport()->width());
+        QVERIFY(view->height() > area->viewport()->height());
+
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        OptionRow* last = view->options().last();
+        const QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                          .arg(shown.x())
+                                                                          .arg(shown.y())
+                                                                          .arg(shown.width())
+                                                                          .arg(shown.height())));
+
+        // A short question fits: no scroll bar, the column as wide as the area.
+        ExamActions::openQuestion(state<StartTestProveder>(), 1);
+        QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(view->width(), area->viewport()->width());
+        QCOMPARE(view->height(), area->viewport()->height());
+    }
+
     void selectionChoosesAWholeNumberOnly_data()
     {
         QTest::addColumn<QJsonValue>("selection");
@@ -634,8 +736,8 @@ private Q_SLOTS:
         auto* page = openRunner<StartExamScreen>(app, startReply({}, {}, 3600));
         QCOMPARE(page->timerLabel()->text(), QString("Time Left : 01:00:00"));
         QCOMPARE(page->titleLabel()->text(), QString("Full Mock 1"));
-        const QList<QPointer<OptionRow>> rows(page->questionView()->options().cbegin(),
-                                              page->questionView()->options().cend());
+        const QList<OptionRow*> shown = page->questionView()->options();
+        const QList<QPointer<OptionRow>> rows(shown.cbegin(), shown.cend());
         const QList<PaletteButton*> buttons = page->palette()->buttons();
         auto& s = state<StartTestProveder>();
         for (int i = 0; i < 3; ++i) {

@@ -68,6 +68,31 @@ private Q_SLOTS:
         QCOMPARE(view.plainText().trimmed().right(4), QString("Text"));
     }
 
+    // The text stays laid out at the width last measured; what is drawn is still laid out at the
+    // view's own width.
+    void measuringAnotherWidthLeavesTheDrawingAlone()
+    {
+        TestApp app;
+        HtmlView view(&app.root());
+        QString text;
+        for (int i = 0; i < 12; ++i)
+            text +=
+                QStringLiteral("<p>The reading room lent <b>%1</b> books in its year.</p>").arg(i);
+        view.setHtml(text);
+        view.resize(300, view.heightForWidth(300));
+        view.show();
+        QTRY_VERIFY(view.isVisible());
+        const QImage before = view.grab().toImage();
+        const int narrow = view.heightForWidth(120);
+        QVERIFY(narrow > view.height());
+        QCOMPARE(view.grab().toImage(), before);
+        QCOMPARE(view.heightForWidth(300), view.height());
+        QCOMPARE(view.heightForWidth(120), narrow);
+
+        view.setHtml("<p>Short.</p>");
+        QVERIFY(view.heightForWidth(300) < view.height());
+    }
+
     void linksAreNotFollowed()
     {
         TestApp app;

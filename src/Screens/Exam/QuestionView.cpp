@@ -6,6 +6,7 @@
 #include "Widgets/HtmlView.h"
 #include "Widgets/Theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,11 +56,17 @@ OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent
 {
     setObjectName(QStringLiteral("optionRow"));
     setCursor(Qt::PointingHandCursor);
-    m_text->setHtml(html);
+    setHtml(html);
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(44, 12, 12, 12);
     row->addWidget(m_text);
+}
+
+void OptionRow::setHtml(const QString& html)
+{
+    m_text->setHtml(html);
+    setAccessibleName(m_text->plainText());
 }
 
 void OptionRow::setChosen(bool chosen)
@@ -240,10 +247,6 @@ void QuestionView::setKeyboardShown(bool shown)
 void QuestionView::showQuestion(int index)
 {
     m_index = index;
-    for (OptionRow* row : std::as_const(m_options))
-        row->deleteLater();
-    m_options.clear();
-
     const bool valid = index >= 0 && index < m_session.questionList.size();
     const StartTestModel::QuestionList q =
         valid ? m_session.questionList[index] : StartTestModel::QuestionList();
@@ -253,26 +256,39 @@ void QuestionView::showQuestion(int index)
     m_question->setHtml(q.question.value_or(QString()));
 
     const bool oneLiner = valid && q.isOneLiner();
-    if (valid && !oneLiner) {
-        const QStringList texts = optionTexts(q.options);
-        const auto mark =
-            m_look == Look::Desktop ? OptionRow::Mark::CheckCircle : OptionRow::Mark::Radio;
-        for (int k = 0; k < texts.size(); ++k) {
-            auto* row = new OptionRow(k + 1, texts[k], mark);
-            row->text()->setFont(Theme::font(15));
-            connect(row, &OptionRow::tapped, this, [this](int number) {
-                ExamActions::chooseOption(m_session, number);
-                refreshChoice();
-            });
-            m_optionsLayout->addWidget(row);
-            m_options << row;
-        }
-    }
-    m_optionsBox->setVisible(!m_options.isEmpty());
+    showOptions(valid && !oneLiner ? optionTexts(q.options) : QStringList());
+    m_optionsBox->setVisible(m_shownOptions > 0);
     m_fieldBox->setVisible(oneLiner);
     setKeyboardShown(m_keyboardShown);
     refreshChoice();
     arrange();
+    // Laid out now and from the top (the scroll area around measures the question at the width
+    // it will have), before a box inside lays itself out, or paints, at the width it had.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+void QuestionView::showOptions(const QStringList& texts)
+{
+    const auto mark =
+        m_look == Look::Desktop ? OptionRow::Mark::CheckCircle : OptionRow::Mark::Radio;
+    while (m_options.size() < texts.size()) {
+        auto* row = new OptionRow(int(m_options.size()) + 1, QString(), mark);
+        row->text()->setFont(Theme::font(15));
+        connect(row, &OptionRow::tapped, this, [this](int number) {
+            ExamActions::chooseOption(m_session, number);
+            refreshChoice();
+        });
+        m_optionsLayout->addWidget(row);
+        m_options << row;
+    }
+    m_shownOptions = int(texts.size());
+    for (int k = 0; k < m_options.size(); ++k) {
+        OptionRow* row = m_options[k];
+        if (k < texts.size())
+            row->setHtml(texts[k]);
+        row->setVisible(k < texts.size());
+    }
 }
 
 void QuestionView::refreshChoice()
@@ -281,20 +297,26 @@ void QuestionView::refreshChoice()
     const int chosen = i >= 0 && i < m_session.selectedAnswers.size()
                            ? ExamActions::chosenOption(m_session.selectedAnswers[i])
                            : 0;
-    for (OptionRow* row : std::as_const(m_options))
-        row->setChosen(row->number() == chosen);
+    for (int k = 0; k < m_shownOptions; ++k)
+        m_options[k]->setChosen(m_options[k]->number() == chosen);
 }
 
 void QuestionView::arrange()
 {
-    while (m_layout->count() > 0)
-        delete m_layout->takeAt(0);
     const bool passage = !m_passage->html().isEmpty() && m_questionColumn->isVisibleTo(this);
-    m_passageBox->setVisible(passage);
     const int w = m_windowWidth;
     // Wide desktop windows put the passage beside the question, each a fraction of the window.
     const bool beside = m_look == Look::Desktop && passage && w >= 1000;
     const bool separator = beside && w > 1000;
+    QList<int> arrangement;
+    arrangement << passage << beside << separator << (beside ? w : 0)
+                << (separator ? m_windowHeight : 0) << (m_keyboard ? w : 0);
+    if (arrangement == m_arranged)
+        return;
+    m_arranged = arrangement;
+    while (m_layout->count() > 0)
+        delete m_layout->takeAt(0);
+    m_passageBox->setVisible(passage);
     m_separator->setVisible(separator);
     if (beside) {
         const int part = int(w / 3.5);

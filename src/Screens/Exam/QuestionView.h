@@ -20,6 +20,8 @@ public:
     OptionRow(int number, const QString& html, Mark mark, QWidget* parent = nullptr);
 
     int number() const { return m_number; }
+    // The row is kept from question to question; only its text changes.
+    void setHtml(const QString& html);
     void setChosen(bool chosen);
     bool isChosen() const { return m_chosen; }
     HtmlView* text() const { return m_text; }
@@ -66,8 +68,8 @@ public:
 
     // Lays the pieces out for a window of this size.
     void setWindowSize(int width, int height);
-    // Shows question `index` of the session (none when out of range). Builds the HTML anew, so
-    // callers call it only when the question shown changes.
+    // Shows question `index` of the session (none when out of range). Sets the texts anew, so
+    // callers call it only when the question shown changes; the option rows are kept.
     void showQuestion(int index);
     // Marks the option that the current selection chooses.
     void refreshChoice();
@@ -78,7 +80,8 @@ public:
     QWidget* questionColumn() const { return m_questionColumn; }
     HtmlView* question() const { return m_question; }
     QWidget* separator() const { return m_separator; }
-    QList<OptionRow*> options() const { return m_options; }
+    // The option rows of the question shown.
+    QList<OptionRow*> options() const { return m_options.first(m_shownOptions); }
     AnswerField* answerField() const { return m_field; }
     OnScreenKeyboard* keyboard() const { return m_keyboard; }
 
@@ -88,6 +91,7 @@ Q_SIGNALS:
 
 private:
     void arrange();
+    void showOptions(const QStringList& texts);
     void syncFieldFromSession();
 
     Look m_look;
@@ -103,7 +107,12 @@ private:
     QWidget* m_fieldBox;
     AnswerField* m_field;
     OnScreenKeyboard* m_keyboard = nullptr;
+    // Every row made so far; the first m_shownOptions show.
     QList<OptionRow*> m_options;
+    int m_shownOptions = 0;
+    // What the last arrange() laid out, so that a refresh that changes none of it keeps the
+    // layout.
+    QList<int> m_arranged;
     int m_index = -1;
     int m_windowWidth = 1280;
     int m_windowHeight = 800;

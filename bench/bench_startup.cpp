@@ -1,0 +1,146 @@
+// Start-up and memory of the client, each set against the smallest Qt Widgets window measured in
+// the same run. Both run as processes of their own (the probes beside this program), so that
+// the time counts everything from the process start: loading the libraries, the start-up steps
+// and the first frame. Run it under the display the figures are for (X11 when DISPLAY is set,
+// the offscreen platform otherwise).
+//
+//   start-up to the first frame: the client's splash screen against the minimal window;
+//   memory on the login page, and with a running test of 200 questions open, against the
+//   minimal window's once settled.
+//
+// The counters give both figures and their ratio ("times_minimal"); for start-up also the
+// processor time each process took up to its first frame and its ratio ("cpu_times_minimal"),
+// which stays meaningful on a machine busy with other work. Memory is the resident set
+// (and, as "pss_times_minimal", the ratio of the proportional set, which counts shared libraries
+// by their share). Run it from a Release build:
+//
+//   tests/support/own-display build/bench/bench/bench_startup
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+struct ProbeRun {
+    double frameMs = 0;
+    double cpuMs = 0;
+    double rssMiB = 0;
+    double pssMiB = 0;
+};
+
+// Runs a probe in `mode` with a fresh, empty configuration folder (no saved session).
+std::optional<ProbeRun> runProbe(const QString& program, const QString& mode)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    if (!environment.contains(QStringLiteral("DISPLAY")) &&
+        !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    probe.start(program, {mode});
+    ProbeRun run;
+    bool framed = false;
+    while (probe.state() != QProcess::NotRunning || probe.canReadLine()) {
+        if (!probe.canReadLine() && !probe.waitForReadyRead(30000))
+            break;
+        while (probe.canReadLine()) {
+            const QByteArray line = probe.readLine().trimmed();
+            if (line == "frame") {
+                run.frameMs = double(clock.nsecsElapsed()) / 1e6;
+                framed = true;
+            } else if (line.startsWith("cpu_us ")) {
+                run.cpuMs = line.mid(7).toDouble() / 1000;
+            } else if (line.startsWith("rss_kib ")) {
+                run.rssMiB = line.mid(8).toDouble() / 1024;
+            } else if (line.startsWith("pss_kib ")) {
+                run.pssMiB = line.mid(8).toDouble() / 1024;
+            }
+        }
+    }
+    probe.waitForFinished(30000);
+    if (!framed || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return std::nullopt;
+    return run;
+}
+
+void startUpToFirstFrame(benchmark::State& state)
+{
+    double minimal = 0;
+    double client = 0;
+    double minimalCpu = 0;
+    double clientCpu = 0;
+    for (auto _ : state) {
+        const auto yardstick = runProbe(QStringLiteral(MINIMAL_WINDOW_PROBE), "frame");
+        const auto started = runProbe(QStringLiteral(CLIENT_PROBE), "frame");
+        if (!yardstick || !started) {
+            state.SkipWithError("a probe did not show its first frame");
+            return;
+        }
+        minimal += yardstick->frameMs;
+        client += started->frameMs;
+        minimalCpu += yardstick->cpuMs;
+        clientCpu += started->cpuMs;
+        state.SetIterationTime(started->frameMs / 1e3);
+    }
+    const double n = double(state.iterations());
+    state.counters["minimal_ms"] = minimal / n;
+    state.counters["client_ms"] = client / n;
+    state.counters["times_minimal"] = client / minimal;
+    state.counters["minimal_cpu_ms"] = minimalCpu / n;
+    state.counters["client_cpu_ms"] = clientCpu / n;
+    state.counters["cpu_times_minimal"] = minimalCpu > 0 ? clientCpu / minimalCpu : 0;
+}
+BENCHMARK(startUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void memory(benchmark::State& state, const char* clientMode)
+{
+    double minimal = 0;
+    double client = 0;
+    double minimalPss = 0;
+    double clientPss = 0;
+    for (auto _ : state) {
+        const auto yardstick = runProbe(QStringLiteral(MINIMAL_WINDOW_PROBE), "memory");
+        const auto started = runProbe(QStringLiteral(CLIENT_PROBE), clientMode);
+        if (!yardstick || !started || yardstick->rssMiB <= 0 || started->rssMiB <= 0) {
+            state.SkipWithError("a probe did not report its memory");
+            return;
+        }
+        minimal += yardstick->rssMiB;
+        client += started->rssMiB;
+        minimalPss += yardstick->pssMiB;
+        clientPss += started->pssMiB;
+    }
+    const double n = double(state.iterations());
+    state.counters["minimal_MiB"] = minimal / n;
+    state.counters["client_MiB"] = client / n;
+    state.counters["times_minimal"] = client / minimal;
+    state.counters["pss_times_minimal"] = minimalPss > 0 ? clientPss / minimalPss : 0;
+}
+// The time of these is that of running both probes to their end.
+BENCHMARK_CAPTURE(memory, onTheLoginPage, "login")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(memory, withA200QuestionTestOpen, "test200")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
