@@ -220,7 +220,7 @@ private Q_SLOTS:
         signIn(page);
         QVERIFY(page->loginButton()->isBusy());
         QTRY_VERIFY_WITH_TIMEOUT(!page->loginButton()->isBusy(), 5000);
-        QCOMPARE(snackBar(), QString());
+        QCOMPARE(snackBar(), QString::fromLatin1(Navigator::kUnreachableText));
         QCOMPARE(app.navigator().top(), page);
     }
 
