@@ -420,6 +420,67 @@ private Q_SLOTS:
         QVERIFY(!page->showKeyboard);
     }
 
+    // A resumed test whose options question holds 2 and whose one-line question holds "paris":
+    // however the one-line question is reached, its field shows "paris", and what a save sends.
+    void theAnswerFieldFollowsTheQuestionOnScreen_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("road");
+        for (const char* device : {"Windows", "Android"}) {
+            QTest::addRow("%s, save and next", device) << device << "save";
+            QTest::addRow("%s, palette", device) << device << "palette";
+        }
+        QTest::newRow("Windows, previous") << "Windows"
+                                           << "previous";
+    }
+    void theAnswerFieldFollowsTheQuestionOnScreen()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, road);
+        TestApp app;
+        Session::deviceType = device;
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        const QByteArray reply = startReply(
+            {answer(9001, 2, 1, 0), answer(9002, "paris", 1, 0), answer(9003, QJsonValue(), 0, 0)});
+        ExamRunnerPage* page =
+            device == "Windows"
+                ? static_cast<ExamRunnerPage*>(openRunner<StartExamScreen>(app, reply))
+                : openRunner<QuestionsPage>(app, reply);
+        QVERIFY(page);
+        auto& s = state<StartTestProveder>();
+        AnswerField* field = page->questionView()->answerField();
+        auto reach = [&] {
+            if (road == "save") {
+                s.currentIndex = 0;
+                s.notifyListeners();
+                ExamActions::saveAndNext(s);
+            } else if (road == "palette") {
+                ExamActions::openQuestion(s, 1);
+            } else {
+                ExamActions::openQuestion(s, 2);
+                ExamActions::previous(s);
+            }
+            QTRY_COMPARE(s.currentIndex, 1);
+        };
+        reach();
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->toPlainText(), QString("paris"));
+
+        // Typed and not saved yet: the field keeps showing what a save would send.
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "rome");
+        QCOMPARE(s.selectedAnswers[1], QJsonValue("rome"));
+        ExamActions::openQuestion(s, 0);
+        QVERIFY(!field->isVisible());
+        reach();
+        QCOMPARE(field->toPlainText(), QString("rome"));
+        app.backend().clearRequests();
+        ExamActions::saveAndNext(s);
+        QVERIFY(app.backend().waitFor("/save-answer"));
+        QCOMPARE(app.backend().last("/save-answer").field("answer"), QString("rome"));
+    }
+
     void typingInTheFieldSelectsTheText()
     {
         TestApp app;
