@@ -18,6 +18,7 @@
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/SideSheet.h"
 #include "Widgets/SnackBarHost.h"
+#include "Widgets/Theme.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -618,9 +619,8 @@ private Q_SLOTS:
     void phoneBarShowsWholeLabels_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("320") << 320;
-        QTest::newRow("390") << 390;
-        QTest::newRow("600") << 600;
+        for (int width : {320, 360, 390, 411, 412, 414, 600})
+            QTest::addRow("%d", width) << width;
     }
     void phoneBarShowsWholeLabels()
     {
@@ -633,7 +633,55 @@ private Q_SLOTS:
         for (QPushButton* b : {page->markButton(), page->clearButton(), page->saveButton()}) {
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(shown(b)));
             QVERIFY(b->mapTo(page, QPoint(b->width(), 0)).x() <= width);
+            // Where the regular type fits, it is kept.
+            if (width >= 600)
+                QCOMPARE(b->font().pixelSize(), 14);
         }
+    }
+
+    // The information bar of the phones' and macOS runner, drawn with the client's theme: the
+    // position and the countdown stand in dark text on the white bar, whole.
+    void theInformationBarIsReadable_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Android 360") << "Android" << 360;
+        QTest::newRow("Android 412") << "Android" << 412;
+        QTest::newRow("MacOS 1366") << "MacOS" << 1366;
+    }
+    void theInformationBarIsReadable()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        Theme::apply(*qApp);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(width, 768);
+        auto* page = openRunner<QuestionsPage>(app, startReply({}, {}, 3661));
+        QTRY_COMPARE(page->width(), width);
+        QToolButton* time = page->pauseControl();
+        QWidget* bar = time->parentWidget();
+        QCOMPARE(time->text(), QString("01:01:01"));
+        const QImage image = bar->grab().toImage();
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+
+        // Dark ink where each text stands: the position at the left, the time after the icon.
+        auto ink = [&](const QRect& area) {
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 100)
+                        ++dark;
+                }
+            }
+            return dark;
+        };
+        const QRect timeArea = time->geometry().adjusted(time->iconSize().width() + 4, 0, 0, 0);
+        QVERIFY2(ink(timeArea) > 40, qPrintable(QString::number(ink(timeArea))));
+        QVERIFY(ink(page->positionLabel()->geometry()) > 20);
+        // Nothing of the bar is cut off at the right edge.
+        QVERIFY(bar->rect().contains(time->geometry()));
+        QVERIFY(time->width() >= time->sizeHint().width());
     }
 
     void drawerShowsThePaletteAndClosesOnATap()
