@@ -174,6 +174,9 @@ QWidget* StartExamScreen::buildQuestionColumn()
     m_questionArea->setFrameShape(QFrame::NoFrame);
     m_questionArea->setWidgetResizable(true);
     m_questionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll bar's room is kept while it is not needed, so that the question and the field do
+    // not narrow when the on-screen keyboard makes the area scroll.
+    m_questionArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fill(m_questionArea->viewport(), kPageGrey);
     fill(view, kPageGrey);
     m_questionArea->setWidget(view);

@@ -482,6 +482,42 @@ private Q_SLOTS:
         QCOMPARE(app.backend().last("/save-answer").field("answer"), QString("rome"));
     }
 
+    // The typed answer is written in the runner's text size, inside the field's padding, and the
+    // field stays where it is when the on-screen keyboard opens under it.
+    void theAnswerFieldKeepsItsPlace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1366x768") << 1366 << 768;
+        QTest::newRow("1280x800") << 1280 << 800;
+        QTest::newRow("900x700") << 900 << 700;
+    }
+    void theAnswerFieldKeepsItsPlace()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Theme::apply(*qApp);
+        TestApp app;
+        app.root().resize(width, height);
+        auto* page = openRunner<StartExamScreen>(app);
+        QTRY_COMPARE(page->width(), width);
+        ExamActions::openQuestion(state<StartTestProveder>(), 1);
+        QuestionView* view = page->questionView();
+        AnswerField* field = view->answerField();
+        QTRY_VERIFY(field->isVisible());
+        QCOMPARE(field->font().pixelSize(), view->question()->font().pixelSize());
+        QVERIFY(field->document()->documentMargin() >= 8);
+        const QRect before(field->mapTo(page, QPoint(0, 0)), field->size());
+        click(field->viewport());
+        QTRY_VERIFY(view->keyboard()->isVisible());
+        QTest::qWait(50);
+        const QRect after(field->mapTo(page, QPoint(0, 0)), field->size());
+        QCOMPARE(after, before);
+        click(field->viewport());
+        QTRY_VERIFY(!view->keyboard()->isVisible());
+        QCOMPARE(QRect(field->mapTo(page, QPoint(0, 0)), field->size()), before);
+    }
+
     void typingInTheFieldSelectsTheText()
     {
         TestApp app;

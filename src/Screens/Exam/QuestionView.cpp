@@ -19,6 +19,7 @@ const QColor kLightBorder(0, 0, 0, 31);
 const QColor kGreenAccent = QColor::fromRgba(0xFF69F0AE);
 const QColor kSeparator(0xE0, 0xE0, 0xE0);
 constexpr int kBoxPadding = 12;
+constexpr int kFieldPadding = 10;
 
 // A white box around one piece of the question.
 QWidget* whiteBox(QWidget* content, const QString& name)
@@ -120,6 +121,8 @@ AnswerField::AnswerField(QWidget* parent) : QPlainTextEdit(parent)
     setPlaceholderText(QStringLiteral("Enter"));
     setInputMethodHints(Qt::ImhEmailCharactersOnly);
     setTabChangesFocus(true);
+    // The typed answer keeps clear of the border, as the question's text does of its box.
+    document()->setDocumentMargin(kFieldPadding);
     setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #BDBDBD; border-radius: 4px;"
                                  " background: white; }"));
     viewport()->installEventFilter(this);
@@ -133,6 +136,13 @@ bool AnswerField::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Q_EMIT tapped();
     return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void AnswerField::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitHeight();
 }
 
 void AnswerField::fitHeight()
@@ -151,6 +161,7 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     m_question->setObjectName(QStringLiteral("question"));
     for (HtmlView* v : {m_passage, m_question})
         v->setFont(Theme::font(16));
+    m_field->setFont(m_question->font());
     m_passageBox = whiteBox(m_passage, QStringLiteral("passageBox"));
 
     // The separator joins the layout only beside a passage, so it is this view's child from the
@@ -189,7 +200,9 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     column->addWidget(whiteBox(m_question, QStringLiteral("questionBox")));
     column->addWidget(m_optionsBox);
     column->addWidget(m_fieldBox);
-    column->addStretch();
+    // The free height stays below the pieces, so none of them moves when another grows (the
+    // on-screen keyboard opening under the field).
+    column->addStretch(1);
 
     m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
     m_layout->setContentsMargins(12, 12, 12, 12);
