@@ -359,7 +359,7 @@ void MainDrawer::togglePracticeTest()
 void MainDrawer::openTests(int testType)
 {
     state<AllTestListProveder>().loadGetExamData(testType);
-    Navigator::current().push(new GetExamScreen);
+    Navigator::current().push(new GetExamScreen(GetExamScreen::Place::OwnPage));
 }
 
 void MainDrawer::openAnalysis()

@@ -14,6 +14,8 @@ Home::Home() : PlaceholderPage(QStringLiteral("Home"))
 {
     auto& home = state<HomeScreenProvider>();
     showBusyOf(home, [&home] { return home.isLoading; });
+    // The way on is the drawer; back asks whether to end the application.
+    setBackBarAllowed(false);
 
     auto* menu = new QToolButton(this);
     menu->setObjectName(QStringLiteral("drawerButton"));

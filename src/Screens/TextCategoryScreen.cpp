@@ -82,7 +82,7 @@ void TextCategoryScreen::choose(const QString& label)
     else if (label == QLatin1String("Area Mocks"))
         type = 1;
     state<AllTestListProveder>().loadGetExamData(type);
-    Navigator::current().push(new GetExamScreen);
+    Navigator::current().push(new GetExamScreen(GetExamScreen::Place::OwnPage));
 }
 
 void TextCategoryScreen::applyWidth()

@@ -64,7 +64,8 @@ QWidget* categoryTile(const QString& name, int textPixels, std::function<void()>
 }
 } // namespace
 
-GetExamScreen::GetExamScreen() : m_desktop(Session::isDesktopLook())
+GetExamScreen::GetExamScreen(Place place)
+    : m_desktop(place == Place::FrameContent && Session::isDesktopLook())
 {
     auto* content = new QWidget;
     m_column = new QVBoxLayout(content);
