@@ -3,6 +3,7 @@
 #include "Account/AccountRequest.h"
 #include "Account/AccountWidgets.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "DesktopScreen/NewForgetPassword.h"
 #include "DesktopScreen/NewSignUpScreen.h"
 #include "platform/Console.h"
@@ -95,6 +96,7 @@ void NewLoginScreen::loginUser(const QString& email, const QString& password)
                                         TypedLogin{email, password});
                         state<NotificationsListProvider>().loadNotificationsList();
                         Navigator::current().push(new LayoutScreen);
+                        MenueScreen::startLoadsOfShownPage();
                         state<HomeScreenProvider>().loadHomeScreenDetails();
                     });
 }
