@@ -4,7 +4,15 @@
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+constexpr QSize kDefaultSize(1280, 800);
+// The title bar and borders that the window manager adds around the window.
+constexpr QSize kFrameAllowance(16, 48);
+} // namespace
 
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_navigator(new Navigator(this))
 {
@@ -13,7 +21,30 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), m_navigator(new Navigator(this)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);
-    resize(1280, 800);
+    resize(kDefaultSize);
+}
+
+MyApp::FirstWindow MyApp::firstWindow(const QRect& available)
+{
+    const QSize withFrame = kDefaultSize + kFrameAllowance;
+    if (available.isEmpty() || withFrame.width() > available.width() ||
+        withFrame.height() > available.height())
+        return {available, true};
+    QRect geometry(QPoint(), kDefaultSize);
+    geometry.moveCenter(available.center());
+    return {geometry, false};
+}
+
+void MyApp::showFirstWindow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const FirstWindow first = firstWindow(screen ? screen->availableGeometry() : QRect());
+    if (first.maximized) {
+        showMaximized();
+        return;
+    }
+    setGeometry(first.geometry);
+    show();
 }
 
 void MyApp::showFirstPage(OperatingSystem system)

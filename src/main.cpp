@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         registerSharedState(registry);
         root = std::make_unique<MyApp>();
         root->showFirstPage();
-        root->show();
+        root->showFirstWindow();
     });
     return app.exec();
 }
