@@ -5,6 +5,7 @@
 #include "Widgets/Navigator.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@ constexpr QSize kFrameAllowance(16, 48);
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_navigator(new Navigator(this))
 {
     setWindowTitle(QStringLiteral("Zentrova Student"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/images/zentrova-student.png")));
     m_navigator->setDesktopLookQuery([] { return Session::isDesktopLook(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Ties the window to the installed desktop entry, and so to its icon, on Wayland too.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zentrova-student"));
     Theme::apply(app);
     Platform platform;
     Session::maskTokenInConsole();

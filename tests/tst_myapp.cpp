@@ -2,7 +2,10 @@
 
 #include "MyApp.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 
@@ -47,6 +50,29 @@ private Q_SLOTS:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(available.contains(root.frameGeometry()));
         QCOMPARE(root.windowTitle(), QString("Zentrova Student"));
+    }
+
+    // The window carries the client's icon, and the desktop entry that `cmake --install` puts in
+    // place names the same icon and the installed program.
+    void theWindowHasTheClientsIcon()
+    {
+        TestApp app;
+        const QIcon icon = app.root().windowIcon();
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(256, 256).toImage();
+        QCOMPARE(image.size(), QSize(256, 256));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // rounded, transparent corners
+        QCOMPARE(image.pixelColor(128, 240).rgb(), QColor::fromRgb(0x233668).rgb());
+
+        QFile entry(QStringLiteral(TEST_DATA_DIR "/../../assets/zentrova-student.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+        QCOMPARE(lines.first(), QString("[Desktop Entry]"));
+        for (const char* line : {"Type=Application", "Name=Zentrova Student",
+                                 "Exec=zentrova-student", "Icon=zentrova-student"})
+            QVERIFY2(lines.contains(QString::fromLatin1(line)), line);
+        QVERIFY(QFile::exists(
+            QStringLiteral(TEST_DATA_DIR "/../../assets/images/zentrova-student.png")));
     }
 };
 
