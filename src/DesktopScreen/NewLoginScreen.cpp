@@ -43,6 +43,7 @@ NewLoginScreen::NewLoginScreen()
     // Only the box itself changes the choice; its words are a plain label.
     auto* options = new QHBoxLayout;
     m_keep->setObjectName(QStringLiteral("keepLoggedIn"));
+    m_keep->setAccessibleName(QStringLiteral("Keep me logged in"));
     auto* keepLabel = new QLabel(QStringLiteral("Keep me logged in"));
     keepLabel->setFont(Theme::font(16));
     keepLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kGrey.name()));

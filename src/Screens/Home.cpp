@@ -19,6 +19,7 @@ Home::Home() : PlaceholderPage(QStringLiteral("Home"))
 
     auto* menu = new QToolButton(this);
     menu->setObjectName(QStringLiteral("drawerButton"));
+    menu->setAccessibleName(QStringLiteral("Menu"));
     menu->setIcon(outlineIcon(OutlineIcon::Menu, Qt::black));
     menu->setIconSize(QSize(24, 24));
     menu->setAutoRaise(true);

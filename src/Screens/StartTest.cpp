@@ -98,6 +98,7 @@ QWidget* StartExamScreen::buildHeader()
     m_title->setPalette(white);
     m_pause = new QToolButton;
     m_pause->setObjectName(QStringLiteral("pause"));
+    m_pause->setAccessibleName(QStringLiteral("Pause test"));
     m_pause->setIcon(pauseIcon(Qt::white));
     m_pause->setIconSize(QSize(30, 30));
     m_pause->setAutoRaise(true);
@@ -143,6 +144,7 @@ QWidget* StartExamScreen::buildQuestionColumn()
     m_number->setFont(Theme::font(16));
     m_calculator = new QToolButton;
     m_calculator->setObjectName(QStringLiteral("calculator"));
+    m_calculator->setAccessibleName(QStringLiteral("Calculator"));
     m_calculator->setIcon(calculatorIcon(Theme::brandNavy));
     m_calculator->setIconSize(QSize(28, 28));
     m_calculator->setAutoRaise(true);

@@ -120,6 +120,7 @@ QuestionsPage::QuestionsPage()
     white.setColor(QPalette::WindowText, Qt::white);
     m_title->setPalette(white);
     m_apps->setObjectName(QStringLiteral("openPalette"));
+    m_apps->setAccessibleName(QStringLiteral("Question palette"));
     m_apps->setIcon(appsIcon(Qt::white));
     m_apps->setIconSize(QSize(26, 26));
     m_apps->setAutoRaise(true);
@@ -139,11 +140,14 @@ QuestionsPage::QuestionsPage()
     positionText.setColor(QPalette::WindowText, kInfoText);
     m_position->setPalette(positionText);
     m_calculator->setObjectName(QStringLiteral("calculator"));
+    m_calculator->setAccessibleName(QStringLiteral("Calculator"));
     m_calculator->setIcon(calculatorIcon(Theme::brandNavy));
     m_calculator->setIconSize(QSize(24, 24));
     m_calculator->setAutoRaise(true);
     m_calculator->hide();
     m_pause->setObjectName(QStringLiteral("pauseAndTime"));
+    m_pause->setAccessibleName(QStringLiteral("Pause test"));
+    m_pause->setAccessibleDescription(QStringLiteral("Time left"));
     m_pause->setIcon(pauseIcon(Theme::brandNavy));
     m_pause->setIconSize(QSize(22, 22));
     m_pause->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

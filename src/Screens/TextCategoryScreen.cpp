@@ -35,6 +35,7 @@ TextCategoryScreen::TextCategoryScreen(int backTo)
         auto* card = new ShadowCard(5);
         card->setObjectName(QStringLiteral("testTypeEntry"));
         card->setCursor(Qt::PointingHandCursor);
+        card->makeAction(label);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(ShadowCard::kShadow + 12, 0, ShadowCard::kShadow + 12, 0);
         row->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "Provider/StartTestProvider.h"
 #include "Screens/Exam/ExamActions.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -56,6 +57,8 @@ OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent
 {
     setObjectName(QStringLiteral("optionRow"));
     setCursor(Qt::PointingHandCursor);
+    makeTappable(this, QStringLiteral("Option %1").arg(number),
+                 [this] { Q_EMIT tapped(m_number); });
     m_text->setHtml(html);
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(this);
@@ -118,6 +121,7 @@ void OptionRow::mouseReleaseEvent(QMouseEvent* event)
 AnswerField::AnswerField(QWidget* parent) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("answerField"));
+    setAccessibleName(QStringLiteral("Answer"));
     setPlaceholderText(QStringLiteral("Enter"));
     setInputMethodHints(Qt::ImhEmailCharactersOnly);
     setTabChangesFocus(true);
