@@ -9,7 +9,9 @@
 #include "Session/Session.h"
 #include "Widgets/LookPages.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -37,7 +39,7 @@ ConstentSplashScreen::ConstentSplashScreen(int durationMs, OperatingSystem syste
     getUserName();
 }
 
-QString ConstentSplashScreen::getDeviceType(OperatingSystem system)
+QString ConstentSplashScreen::getDeviceType(OperatingSystem system, const QSize& screen)
 {
     switch (system) {
     case OperatingSystem::Android:
@@ -46,6 +48,10 @@ QString ConstentSplashScreen::getDeviceType(OperatingSystem system)
         return QStringLiteral("iOS");
     case OperatingSystem::MacOS:
         return QStringLiteral("MacOS");
+    case OperatingSystem::Linux:
+        if (screen.height() > screen.width() && screen.width() < kPhoneScreenBelow)
+            return QStringLiteral("Android");
+        break;
     case OperatingSystem::Windows:
     case OperatingSystem::Other:
         break;
@@ -56,7 +62,8 @@ QString ConstentSplashScreen::getDeviceType(OperatingSystem system)
 void ConstentSplashScreen::getPlatform(OperatingSystem system)
 {
     // Set before any timed step of the restore can fire, which all wait for the store first.
-    Session::deviceType = getDeviceType(system);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Session::deviceType = getDeviceType(system, screen ? screen->size() : QSize());
     Console::write(QStringLiteral("Device type: ") + Session::deviceType);
 }
 

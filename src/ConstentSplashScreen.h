@@ -20,7 +20,12 @@ public:
     explicit ConstentSplashScreen(int durationMs = 2000, OperatingSystem system = runningSystem(),
                                   QWidget* parent = nullptr);
 
-    static QString getDeviceType(OperatingSystem system);
+    // The device type of a system. On Linux it follows the screen (its size in logical pixels):
+    // a portrait screen narrower than kPhoneScreenBelow is a phone's and takes the phone look,
+    // with the Android rows that Linux already identifies itself by; any other screen takes the
+    // desktop look.
+    static constexpr int kPhoneScreenBelow = 600;
+    static QString getDeviceType(OperatingSystem system, const QSize& screen = {});
 
     bool isLoggedIn() const { return m_isLoggedIn; }
     // How far the logo stands from its resting place, in logo heights.

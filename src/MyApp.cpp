@@ -9,13 +9,23 @@
 #include "Widgets/Theme.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
 
+namespace {
+constexpr QSize kDefaultSize(1280, 800);
+// The title bar and borders that the window manager adds around the window.
+constexpr QSize kFrameAllowance(16, 48);
+} // namespace
+
 int runClient(QApplication& app, const StartUp::Settings& settings,
               const std::function<void(MyApp&)>& shown)
 {
+    // Ties the window to the installed desktop entry, and so to its icon, on Wayland too.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zentrova-student"));
     Theme::apply(app);
     Platform platform;
     Session::maskTokenInConsole();
@@ -28,7 +38,7 @@ int runClient(QApplication& app, const StartUp::Settings& settings,
         registerSharedState(registry);
         root = std::make_unique<MyApp>();
         root->showFirstPage();
-        root->show();
+        root->showFirstWindow();
         if (shown)
             shown(*root);
     });
@@ -38,11 +48,35 @@ int runClient(QApplication& app, const StartUp::Settings& settings,
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_navigator(new Navigator(this))
 {
     setWindowTitle(QStringLiteral("Zentrova Student"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/images/zentrova-student.png")));
     m_navigator->setDesktopLookQuery([] { return Session::isDesktopLook(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);
-    resize(1280, 800);
+    resize(kDefaultSize);
+}
+
+MyApp::FirstWindow MyApp::firstWindow(const QRect& available)
+{
+    const QSize withFrame = kDefaultSize + kFrameAllowance;
+    if (available.isEmpty() || withFrame.width() > available.width() ||
+        withFrame.height() > available.height())
+        return {available, true};
+    QRect geometry(QPoint(), kDefaultSize);
+    geometry.moveCenter(available.center());
+    return {geometry, false};
+}
+
+void MyApp::showFirstWindow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const FirstWindow first = firstWindow(screen ? screen->availableGeometry() : QRect());
+    if (first.maximized) {
+        showMaximized();
+        return;
+    }
+    setGeometry(first.geometry);
+    show();
 }
 
 void MyApp::showFirstPage(OperatingSystem system)

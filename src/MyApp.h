@@ -23,6 +23,18 @@ public:
     // Pushes the first page: the splash screen, centred on a plain page.
     void showFirstPage(OperatingSystem system = runningSystem());
 
+    // Where the first window opens on a screen whose available area (without panels and docks)
+    // is `available`: 1280x800 in its middle when that fits with room for the window's frame,
+    // otherwise the whole area, maximised, so that nothing of the window (the snack bars along
+    // its bottom) lies off the screen.
+    struct FirstWindow {
+        QRect geometry;
+        bool maximized = false;
+    };
+    static FirstWindow firstWindow(const QRect& available);
+    // Shows the window as firstWindow() says for its screen.
+    void showFirstWindow();
+
 private:
     Navigator* m_navigator;
 };

@@ -18,6 +18,8 @@ OperatingSystem runningSystem()
     return OperatingSystem::MacOS;
 #elif defined(Q_OS_ANDROID)
     return OperatingSystem::Android;
+#elif defined(Q_OS_LINUX)
+    return OperatingSystem::Linux;
 #else
     return OperatingSystem::Other;
 #endif
@@ -59,6 +61,7 @@ void StartUp::identifyDevice()
         Session::deviceId = DeviceInfo::deviceId();
         break;
     case OperatingSystem::Android:
+    case OperatingSystem::Linux:
     case OperatingSystem::Other:
         Session::deviceId = DeviceInfo::deviceId();
         Session::deviceName = DeviceInfo::model();

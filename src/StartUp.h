@@ -6,9 +6,10 @@
 
 #include <functional>
 
-// The systems the client tells apart. Linux and every other system not named here count as
-// "Other": they identify themselves the way Android does and show the desktop look.
-enum class OperatingSystem { iOS, Windows, MacOS, Android, Other };
+// The systems the client tells apart. Linux and every other system not named here identify
+// themselves the way Android does; "Other" shows the desktop look, and Linux the look that suits
+// its screen (a Linux phone takes the phone look).
+enum class OperatingSystem { iOS, Windows, MacOS, Android, Linux, Other };
 
 OperatingSystem runningSystem();
 

@@ -42,13 +42,48 @@ class TestConstentSplashScreen : public QObject {
     }
 
 private Q_SLOTS:
+    // Linux takes the look of its screen; every other system keeps the look of its kind.
+    void deviceTypeOfTheSystem_data()
+    {
+        QTest::addColumn<OperatingSystem>("system");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("deviceType");
+        QTest::newRow("Linux phone") << OperatingSystem::Linux << QSize(360, 720) << "Android";
+        QTest::newRow("Linux phone, 599 wide")
+            << OperatingSystem::Linux << QSize(599, 1200) << "Android";
+        QTest::newRow("Linux, portrait 600 wide")
+            << OperatingSystem::Linux << QSize(600, 1024) << "Windows";
+        QTest::newRow("Linux, small landscape")
+            << OperatingSystem::Linux << QSize(540, 360) << "Windows";
+        QTest::newRow("Linux, square") << OperatingSystem::Linux << QSize(480, 480) << "Windows";
+        QTest::newRow("Linux desktop") << OperatingSystem::Linux << QSize(1366, 768) << "Windows";
+        QTest::newRow("Linux, no screen") << OperatingSystem::Linux << QSize() << "Windows";
+        QTest::newRow("other system, portrait")
+            << OperatingSystem::Other << QSize(360, 720) << "Windows";
+        QTest::newRow("Windows, portrait")
+            << OperatingSystem::Windows << QSize(360, 720) << "Windows";
+        QTest::newRow("macOS, portrait") << OperatingSystem::MacOS << QSize(360, 720) << "MacOS";
+        QTest::newRow("Android, landscape")
+            << OperatingSystem::Android << QSize(1366, 768) << "Android";
+        QTest::newRow("iOS") << OperatingSystem::iOS << QSize(1024, 768) << "iOS";
+    }
+    void deviceTypeOfTheSystem()
+    {
+        QFETCH(OperatingSystem, system);
+        QFETCH(QSize, screen);
+        QFETCH(QString, deviceType);
+        QCOMPARE(ConstentSplashScreen::getDeviceType(system, screen), deviceType);
+    }
+
     void withoutSavedSessionTheLoginPageFollows_data()
     {
         QTest::addColumn<OperatingSystem>("system");
         QTest::addColumn<QString>("deviceType");
         QTest::addColumn<QString>("page");
-        QTest::newRow("Linux") << OperatingSystem::Other << "Windows"
-                               << "NewLoginScreen";
+        QTest::newRow("Linux, landscape screen") << OperatingSystem::Linux << "Windows"
+                                                 << "NewLoginScreen";
+        QTest::newRow("other system") << OperatingSystem::Other << "Windows"
+                                      << "NewLoginScreen";
         QTest::newRow("macOS") << OperatingSystem::MacOS << "MacOS"
                                << "NewLoginScreen";
         QTest::newRow("Android") << OperatingSystem::Android << "Android"

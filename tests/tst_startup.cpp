@@ -89,6 +89,7 @@ private Q_SLOTS:
         QTest::newRow("macOS") << OperatingSystem::MacOS << true << "before"
                                << "tok-1";
         QTest::newRow("Android") << OperatingSystem::Android << true << model << "tok-1";
+        QTest::newRow("Linux") << OperatingSystem::Linux << true << model << "tok-1";
         QTest::newRow("other systems") << OperatingSystem::Other << true << model << "tok-1";
     }
     void deviceRowsBySystem()
@@ -168,7 +169,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("margin");
         QTest::newRow("Windows") << OperatingSystem::Windows << 200;
         QTest::newRow("macOS") << OperatingSystem::MacOS << 200;
-        QTest::newRow("Linux") << OperatingSystem::Other << 0;
+        QTest::newRow("Linux") << OperatingSystem::Linux << 0;
+        QTest::newRow("other systems") << OperatingSystem::Other << 0;
         QTest::newRow("Android") << OperatingSystem::Android << 0;
     }
     void splashMarginOnDesktopSystemsOnly()

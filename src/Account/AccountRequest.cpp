@@ -31,6 +31,10 @@ void post(const QString& endpoint, const Form& form, ConsoleStyle style, const Q
     Platform::current().http().post(
         endpoint, form, context,
         [style, secrets, done = std::move(done)](const HttpResult& result) {
+            // Every account call is the student's own tap, so one that never reached the back end
+            // says so; a reply that came keeps its own handling.
+            if (result.isTransportFailure())
+                Navigator::current().showUnreachable();
             const auto body = result.object();
             if (!body) {
                 done(std::nullopt);

@@ -33,7 +33,8 @@ struct Reply {
 };
 
 // Posts one account call. `done` gets the decoded reply object, or nothing when no answer came or
-// its body is not a JSON object; it does not run once `context` is gone.
+// its body is not a JSON object; it does not run once `context` is gone. A call that could not
+// reach the back end also shows the snack bar that says so.
 void post(const QString& endpoint, const Form& form, ConsoleStyle style, const QObject* context,
           std::function<void(const std::optional<Reply>&)> done);
 

@@ -3,6 +3,7 @@
 #include "Account/EmailValidator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -51,6 +52,7 @@ TextFormField::TextFormField(const QString& label, const QString& hint, Rule rul
         layout->addWidget(title);
     }
     m_edit->setPlaceholderText(hint);
+    m_edit->setAccessibleName(label.isEmpty() ? hint : label);
     m_edit->setMinimumHeight(kFieldHeight);
     m_edit->setFont(Theme::font(16));
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black;"
@@ -80,7 +82,8 @@ void TextFormField::addVisibilityToggle()
     m_eye =
         m_edit->addAction(outlineIcon(OutlineIcon::EyeOff, kIconGrey), QLineEdit::TrailingPosition);
     m_eye->setObjectName(QStringLiteral("visibilityToggle"));
-    m_eye->setToolTip(QStringLiteral("Show password"));
+    m_eye->setText(QStringLiteral("Show password"));
+    m_eye->setToolTip(m_eye->text());
     connect(m_eye, &QAction::triggered, this, &TextFormField::toggleObscured);
 }
 
@@ -90,7 +93,8 @@ void TextFormField::toggleObscured()
     m_edit->setEchoMode(hide ? QLineEdit::Password : QLineEdit::Normal);
     if (m_eye) {
         m_eye->setIcon(outlineIcon(hide ? OutlineIcon::EyeOff : OutlineIcon::Eye, kIconGrey));
-        m_eye->setToolTip(hide ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
+        m_eye->setText(hide ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
+        m_eye->setToolTip(m_eye->text());
     }
 }
 
@@ -187,6 +191,7 @@ LinkLine::LinkLine(const QString& lead, const QString& link, const QColor& leadC
     }
     m_lead->setVisible(!lead.isEmpty());
     layout->addStretch();
+    makeTappable(this, text(), [this] { Q_EMIT clicked(); });
 }
 
 void LinkLine::setIcon(const QIcon& icon, int size)

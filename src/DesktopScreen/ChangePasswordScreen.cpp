@@ -20,6 +20,9 @@ ChangePasswordScreen::ChangePasswordScreen(const QString& email, int flag)
                                    Rules::password(QStringLiteral("Please enter new password")))),
       m_next(new ActionButton(QStringLiteral("Next"))), m_back(backToLoginLink())
 {
+    // From the frame, the student is signed in and may change their mind: back leads there.
+    if (flag != 1)
+        m_backBar = addBackBar();
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_email->setText(email);
     m_password->addVisibilityToggle();

@@ -18,6 +18,8 @@ public:
     TextFormField* passwordField() const { return m_password; }
     ActionButton* nextButton() const { return m_next; }
     LinkLine* backLink() const { return m_back; }
+    // Opened from the frame, the page can be left back to it; none on the recovery road.
+    AppBar* backBar() const { return m_backBar; }
 
     void resetPassword(const QString& email, const QString& password);
 
@@ -29,4 +31,5 @@ private:
     TextFormField* m_password;
     ActionButton* m_next;
     LinkLine* m_back;
+    AppBar* m_backBar = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "DesktopScreen/DesktopAccountPage.h"
 
+#include "Widgets/AppBar.h"
 #include "Widgets/Theme.h"
 
 #include <QFrame>
@@ -82,6 +83,15 @@ DesktopAccountPage::DesktopAccountPage(const QString& heading, const QString& ti
 
     m_picture->setObjectName(QStringLiteral("sidePicture"));
     m_picture->hide();
+}
+
+AppBar* DesktopAccountPage::addBackBar()
+{
+    auto* bar = new AppBar(QString());
+    bar->setColors(Qt::white, Theme::brandNavy);
+    delete m_panelLayout->takeAt(0); // the gap above the logo
+    m_panelLayout->insertWidget(0, bar);
+    return bar;
 }
 
 int DesktopAccountPage::panelWidth() const

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 
+class AppBar;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -28,6 +29,9 @@ protected:
                        QWidget* parent = nullptr);
 
     QVBoxLayout* form() const { return m_form; }
+    // A bar with a back arrow in place of the gap above the logo, for a page whose other ways on
+    // all lead forward.
+    AppBar* addBackBar();
     void resizeEvent(QResizeEvent* event) override;
 
 private:

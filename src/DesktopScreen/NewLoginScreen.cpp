@@ -3,6 +3,7 @@
 #include "Account/AccountRequest.h"
 #include "Account/AccountWidgets.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "DesktopScreen/NewForgetPassword.h"
 #include "DesktopScreen/NewSignUpScreen.h"
 #include "platform/Console.h"
@@ -42,6 +43,7 @@ NewLoginScreen::NewLoginScreen()
     // Only the box itself changes the choice; its words are a plain label.
     auto* options = new QHBoxLayout;
     m_keep->setObjectName(QStringLiteral("keepLoggedIn"));
+    m_keep->setAccessibleName(QStringLiteral("Keep me logged in"));
     auto* keepLabel = new QLabel(QStringLiteral("Keep me logged in"));
     keepLabel->setFont(Theme::font(16));
     keepLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kGrey.name()));
@@ -95,6 +97,7 @@ void NewLoginScreen::loginUser(const QString& email, const QString& password)
                                         TypedLogin{email, password});
                         state<NotificationsListProvider>().loadNotificationsList();
                         Navigator::current().push(new LayoutScreen);
+                        MenueScreen::startLoadsOfShownPage();
                         state<HomeScreenProvider>().loadHomeScreenDetails();
                     });
 }

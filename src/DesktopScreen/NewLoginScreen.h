@@ -22,6 +22,10 @@ public:
 
     void loginUser(const QString& email, const QString& password);
 
+    // The way in is never left by back: after Log Out, what lies beneath is the frame of the
+    // student who just left.
+    bool canPop() override { return false; }
+
 private:
     void submit();
 

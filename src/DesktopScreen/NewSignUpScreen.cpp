@@ -3,6 +3,7 @@
 #include "Account/AccountRequest.h"
 #include "Account/AccountWidgets.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
@@ -93,6 +94,7 @@ void NewSignUpScreen::registerUser(const QString& email, const QString& password
         saveSession(signIn->student, signIn->apiToken);
         state<NotificationsListProvider>().loadNotificationsList();
         Navigator::current().push(new LayoutScreen);
+        MenueScreen::startLoadsOfShownPage();
         state<HomeScreenProvider>().loadHomeScreenDetails();
     });
 }

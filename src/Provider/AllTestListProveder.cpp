@@ -17,6 +17,8 @@ void AllTestListProveder::loadGetExamData(int type)
                        {QStringLiteral("api_token"), Session::apiToken}};
     RequestLog log;
     log.replyLabel = QStringLiteral("requestAnalysisBodyData: ");
+    // The address is written once as text and once more by the transport, as it goes out.
+    Console::write(Platform::current().http().apiBaseUrl() + QStringLiteral("/getExam"));
     const int ticket = m_examRequest.start();
     Platform::current().http().post(
         QStringLiteral("/getExam"), form, this,
@@ -58,6 +60,7 @@ void AllTestListProveder::loadSectionTestList(int type, const QString& title,
     if (type == 1 || type == 2)
         form.append(FormField{QStringLiteral("section"), jsonText(section)});
 
+    Console::write(Platform::current().http().apiBaseUrl() + QStringLiteral("/section-tests"));
     const int ticket = m_testsRequest.start();
     Platform::current().http().post(
         QStringLiteral("/section-tests"), form, this,

@@ -175,7 +175,13 @@ void StartTestProveder::accessTest(std::optional<int> testId, const QObject* cal
         [this, finish, forgotten](const HttpResult& reply) {
             // After Log Out the answer opens nothing: not over the login page, nor for the next
             // student.
-            const auto object = forgotten == forgottenStudents() ? reply.object() : std::nullopt;
+            if (forgotten != forgottenStudents()) {
+                finish(std::nullopt);
+                return;
+            }
+            if (reply.isTransportFailure())
+                Navigator::current().showUnreachable();
+            const auto object = reply.object();
             if (!object) {
                 finish(std::nullopt);
                 return;
@@ -227,6 +233,13 @@ void StartTestProveder::loadStartTestData(std::optional<int> testId)
             if (!m_startRequest.isCurrent(ticket))
                 return;
             m_starting = false;
+            if (reply.isTransportFailure()) {
+                // Nothing started: "Start Test" is the student's again.
+                isLoading = false;
+                notifyListeners();
+                Navigator::current().showUnreachable();
+                return;
+            }
             const auto object = reply.object();
             if (!object)
                 return;
@@ -362,6 +375,8 @@ void StartTestProveder::saveAnswerData(std::optional<int> testId, std::optional<
         [this, session, index, sent, timeTaken, bookmarkFlag, mode](const HttpResult& reply) {
             if (session != m_session)
                 return;
+            if (reply.isTransportFailure())
+                Navigator::current().showUnreachable();
             const auto object = reply.object();
             if (!object)
                 return;
@@ -423,6 +438,8 @@ void StartTestProveder::leaveTest(const QString& endpoint, bool& underWay,
             if (session != m_session)
                 return;
             underWay = false;
+            if (reply.isTransportFailure())
+                Navigator::current().showUnreachable();
             const auto object = reply.object();
             if (!object)
                 return;

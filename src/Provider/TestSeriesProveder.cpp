@@ -16,6 +16,7 @@ void TestSeriesProveder::loadMockSectionsList(int type, std::optional<int> categ
 
     const Form form = {{QStringLiteral("category_id"), jsonText(category)},
                        {QStringLiteral("mock_type"), QString::number(type)}};
+    Console::write(Platform::current().http().apiBaseUrl() + QStringLiteral("/mock-section"));
     const int ticket = m_request.start();
     Platform::current().http().post(
         QStringLiteral("/mock-section"), form, this, [this, ticket](const HttpResult& reply) {

@@ -22,6 +22,7 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -83,20 +84,24 @@ QPixmap socialSymbol()
 // A picture that opens one of the service's pages when tapped.
 class SocialLink : public QLabel {
 public:
-    SocialLink(const QPixmap& picture, QString address) : m_address(std::move(address))
+    SocialLink(const QPixmap& picture, const QString& name, QString address)
+        : m_address(std::move(address))
     {
         setPixmap(picture);
         setCursor(Qt::PointingHandCursor);
+        makeTappable(this, name, [this] { open(); });
     }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
-            Platform::current().links().launch(m_address, LinkOpener::Source::Setting);
+            open();
     }
 
 private:
+    void open() { Platform::current().links().launch(m_address, LinkOpener::Source::Setting); }
+
     QString m_address;
 };
 } // namespace
@@ -117,6 +122,7 @@ DrawerItem::DrawerItem(const QIcon& icon, const QString& title, const QColor& ti
     if (!icon.isNull())
         iconLabel->setPixmap(icon.pixmap(kItemIcon, kItemIcon));
     row->addWidget(iconLabel);
+    makeTappable(this, title, [this] { Q_EMIT clicked(); });
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(Theme::font(18));
     m_title->setStyleSheet(
@@ -241,10 +247,13 @@ MainDrawer::MainDrawer(QWidget* host)
         return QPixmap(name).scaled(kSocialIcon, kSocialIcon, Qt::KeepAspectRatio,
                                     Qt::SmoothTransformation);
     };
-    m_social = {new SocialLink(socialSymbol(), QString::fromUtf8(BuildSettings::socialProfileUrl)),
+    m_social = {new SocialLink(socialSymbol(), QStringLiteral("Our social network page"),
+                               QString::fromUtf8(BuildSettings::socialProfileUrl)),
                 new SocialLink(picture(QStringLiteral(":/assets/images/f2.png")),
+                               QStringLiteral("Our video channel"),
                                QString::fromUtf8(BuildSettings::videoChannelUrl)),
                 new SocialLink(picture(QStringLiteral(":/assets/images/f3.png")),
+                               QStringLiteral("Our photo page"),
                                QString::fromUtf8(BuildSettings::photoPageUrl))};
     for (QWidget* link : m_social)
         follow->addWidget(link);
@@ -359,7 +368,7 @@ void MainDrawer::togglePracticeTest()
 void MainDrawer::openTests(int testType)
 {
     state<AllTestListProveder>().loadGetExamData(testType);
-    Navigator::current().push(new GetExamScreen);
+    Navigator::current().push(new GetExamScreen(GetExamScreen::Place::OwnPage));
 }
 
 void MainDrawer::openAnalysis()

@@ -14,9 +14,12 @@ Home::Home() : PlaceholderPage(QStringLiteral("Home"))
 {
     auto& home = state<HomeScreenProvider>();
     showBusyOf(home, [&home] { return home.isLoading; });
+    // The way on is the drawer; back asks whether to end the application.
+    setBackBarAllowed(false);
 
     auto* menu = new QToolButton(this);
     menu->setObjectName(QStringLiteral("drawerButton"));
+    menu->setAccessibleName(QStringLiteral("Menu"));
     menu->setIcon(outlineIcon(OutlineIcon::Menu, Qt::black));
     menu->setIconSize(QSize(24, 24));
     menu->setAutoRaise(true);

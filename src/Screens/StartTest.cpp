@@ -99,6 +99,7 @@ QWidget* StartExamScreen::buildHeader()
     m_title->setPalette(white);
     m_pause = new QToolButton;
     m_pause->setObjectName(QStringLiteral("pause"));
+    m_pause->setAccessibleName(QStringLiteral("Pause test"));
     m_pause->setIcon(pauseIcon(Qt::white));
     m_pause->setIconSize(QSize(30, 30));
     m_pause->setAutoRaise(true);
@@ -144,6 +145,7 @@ QWidget* StartExamScreen::buildQuestionColumn()
     m_number->setFont(Theme::font(16));
     m_calculator = new QToolButton;
     m_calculator->setObjectName(QStringLiteral("calculator"));
+    m_calculator->setAccessibleName(QStringLiteral("Calculator"));
     m_calculator->setIcon(calculatorIcon(Theme::brandNavy));
     m_calculator->setIconSize(QSize(28, 28));
     m_calculator->setAutoRaise(true);
@@ -173,6 +175,9 @@ QWidget* StartExamScreen::buildQuestionColumn()
     m_questionArea = new VerticalScrollArea;
     m_questionArea->setObjectName(QStringLiteral("questionArea"));
     m_questionArea->setFrameShape(QFrame::NoFrame);
+    // The scroll bar's room is kept while it is not needed, so that the question and the field do
+    // not narrow when the on-screen keyboard makes the area scroll.
+    m_questionArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fill(m_questionArea->viewport(), kPageGrey);
     fill(view, kPageGrey);
     m_questionArea->setWidget(view);

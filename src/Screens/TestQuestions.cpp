@@ -21,6 +21,8 @@ constexpr int kDrawerWidth = 304;
 constexpr int kCalculatorSheetWidth = 250;
 const QColor kPageGrey(0xEE, 0xEE, 0xEE);
 const QColor kDarkGrey(0x61, 0x61, 0x61);
+// The text of the white information bar: the question's position and the time left.
+const QColor kInfoText(Qt::black);
 
 void fill(QWidget* w, const QColor& colour)
 {
@@ -119,6 +121,7 @@ QuestionsPage::QuestionsPage()
     white.setColor(QPalette::WindowText, Qt::white);
     m_title->setPalette(white);
     m_apps->setObjectName(QStringLiteral("openPalette"));
+    m_apps->setAccessibleName(QStringLiteral("Question palette"));
     m_apps->setIcon(appsIcon(Qt::white));
     m_apps->setIconSize(QSize(26, 26));
     m_apps->setAutoRaise(true);
@@ -134,17 +137,28 @@ QuestionsPage::QuestionsPage()
     infoRow->setContentsMargins(16, 0, 12, 0);
     m_position->setObjectName(QStringLiteral("position"));
     m_position->setFont(Theme::font(15, QFont::Medium));
+    QPalette positionText = m_position->palette();
+    positionText.setColor(QPalette::WindowText, kInfoText);
+    m_position->setPalette(positionText);
     m_calculator->setObjectName(QStringLiteral("calculator"));
+    m_calculator->setAccessibleName(QStringLiteral("Calculator"));
     m_calculator->setIcon(calculatorIcon(Theme::brandNavy));
     m_calculator->setIconSize(QSize(24, 24));
     m_calculator->setAutoRaise(true);
     m_calculator->hide();
     m_pause->setObjectName(QStringLiteral("pauseAndTime"));
+    m_pause->setAccessibleName(QStringLiteral("Pause test"));
+    m_pause->setAccessibleDescription(QStringLiteral("Time left"));
     m_pause->setIcon(pauseIcon(Theme::brandNavy));
     m_pause->setIconSize(QSize(22, 22));
     m_pause->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_pause->setAutoRaise(true);
     m_pause->setFont(Theme::font(15, QFont::Medium));
+    // The theme's button text is white, for the navy buttons; on this white bar the time is
+    // written in the bar's own dark text.
+    QPalette dark = m_pause->palette();
+    dark.setColor(QPalette::ButtonText, kInfoText);
+    m_pause->setPalette(dark);
     infoRow->addWidget(m_position);
     infoRow->addStretch();
     infoRow->addWidget(m_calculator);
@@ -174,7 +188,7 @@ QuestionsPage::QuestionsPage()
     bottomRow->addStretch();
     bottomRow->addWidget(m_save);
     layout->addWidget(m_bottom);
-    fitBottomBar(false);
+    styleBottomBar(false);
 
     connect(m_apps, &QToolButton::clicked, this, &QuestionsPage::openDrawer);
     connect(m_pause, &QToolButton::clicked, this, [this] {
@@ -254,10 +268,23 @@ void QuestionsPage::refreshView(bool testChanged, bool questionChanged)
 void QuestionsPage::applyWindowSize(int width, int height)
 {
     Q_UNUSED(height);
-    fitBottomBar(width < kCompactBelow);
+    fitBottomBar(width);
 }
 
-void QuestionsPage::fitBottomBar(bool compact)
+void QuestionsPage::fitBottomBar(int width)
+{
+    // Measured rather than set at a fixed width: how wide the labels are depends on the fonts of
+    // the system, and common phones are 411 to 414 wide.
+    if (!m_regularBarWidth) {
+        styleBottomBar(false);
+        for (QPushButton* b : {m_mark, m_clear, m_save})
+            b->ensurePolished();
+        m_regularBarWidth = m_bottom->layout()->minimumSize().width();
+    }
+    styleBottomBar(*m_regularBarWidth > width);
+}
+
+void QuestionsPage::styleBottomBar(bool compact)
 {
     if (m_compactBar == compact)
         return;

@@ -61,10 +61,9 @@ protected:
 
 private:
     void refreshDrawer(bool testChanged);
-    void fitBottomBar(bool compact);
-
-    // Narrower windows than this get the compact bottom bar.
-    static constexpr int kCompactBelow = 400;
+    // The compact bar when the three labels do not fit the width in the regular one.
+    void fitBottomBar(int width);
+    void styleBottomBar(bool compact);
 
     QLabel* m_title;
     QToolButton* m_apps;
@@ -76,6 +75,8 @@ private:
     QPushButton* m_save;
     QWidget* m_bottom;
     std::optional<bool> m_compactBar;
+    // The width the regular bar needs to show its labels whole, measured once.
+    std::optional<int> m_regularBarWidth;
     QPointer<SideSheet> m_drawerSheet;
     QPointer<PaletteDrawer> m_drawer;
     bool m_marked = false;

@@ -35,6 +35,7 @@ TextCategoryScreen::TextCategoryScreen(int backTo)
         auto* card = new ShadowCard(5);
         card->setObjectName(QStringLiteral("testTypeEntry"));
         card->setCursor(Qt::PointingHandCursor);
+        card->makeAction(label);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(ShadowCard::kShadow + 12, 0, ShadowCard::kShadow + 12, 0);
         row->setSpacing(0);
@@ -82,7 +83,7 @@ void TextCategoryScreen::choose(const QString& label)
     else if (label == QLatin1String("Area Mocks"))
         type = 1;
     state<AllTestListProveder>().loadGetExamData(type);
-    Navigator::current().push(new GetExamScreen);
+    Navigator::current().push(new GetExamScreen(GetExamScreen::Place::OwnPage));
 }
 
 void TextCategoryScreen::applyWidth()

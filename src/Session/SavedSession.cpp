@@ -4,6 +4,7 @@
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -85,6 +86,7 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
             Console::write(QStringLiteral("Session not saved: the protected store cannot be "
                                           "written (%1)")
                                .arg(error));
+            Navigator::current().showSnackBar(QString::fromLatin1(kSessionNotSavedText));
             return;
         }
         store.setValue(Key::loginUser, true);

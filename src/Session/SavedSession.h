@@ -27,9 +27,15 @@ struct TypedLogin {
     QString password;
 };
 
+// What the student is told when the protected store refuses the session (no keyring service, or
+// its prompt was cancelled).
+inline constexpr auto kSessionNotSavedText =
+    "Your session could not be saved, so the next start will ask you to sign in.";
+
 // Starts the writes of a saved session and returns at once. The secrets are written first; when
-// the protected store refuses them, nothing of this session is saved and a console line says why,
-// so that a secret never lands in the plain store. The sign-in itself goes on either way.
+// the protected store refuses them, nothing of this session is saved, one snack bar tells the
+// student and a console line says why, so that a secret never lands in the plain store. The
+// sign-in itself goes on either way.
 void saveSession(const SignedInStudent& student, const QString& apiToken,
                  const std::optional<QString>& mobile = std::nullopt,
                  const std::optional<TypedLogin>& typed = std::nullopt);

@@ -21,6 +21,7 @@ AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
 
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setText(QStringLiteral("←"));
+    m_back->setAccessibleName(QStringLiteral("Back"));
     m_back->setAutoRaise(true);
     m_back->setCursor(Qt::PointingHandCursor);
     m_back->setFixedSize(44, 44);

@@ -2,7 +2,9 @@
 
 #include "Widgets/SnackBarHost.h"
 
+#include <QApplication>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QVariantAnimation>
 
@@ -27,6 +29,11 @@ Navigator::Navigator(QWidget* parent)
     auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     back->setContext(Qt::WindowShortcut);
     connect(back, &QShortcut::activated, this, &Navigator::backKey);
+    // Alt+Left (and a keyboard's own Back key) and the mouse's back button.
+    auto* systemBack = new QShortcut(QKeySequence::Back, this);
+    systemBack->setContext(Qt::WindowShortcut);
+    connect(systemBack, &QShortcut::activated, this, &Navigator::systemBack);
+    qApp->installEventFilter(this);
 }
 
 Navigator::~Navigator()
@@ -126,6 +133,23 @@ QList<Page*> Navigator::pages() const
 void Navigator::showSnackBar(const QString& text, const QColor& background, const QColor& textColor)
 {
     m_snackBars->show(text, background, textColor);
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::BackButton) {
+        // Only presses in this window; the release is the one that acts, as a click does.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window()) {
+            if (type == QEvent::MouseButtonRelease)
+                systemBack();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Navigator::resizeEvent(QResizeEvent* event)

@@ -28,6 +28,11 @@ public:
     bool maybePop();
     // The Escape key: the back action on the phone look; on the desktop it only closes dialogs.
     void backKey();
+    // The desktop's own back (the mouse's back button, Alt+Left): what the phone's system back
+    // does, on either look. A page that the Parts leave without any back is popped to the one
+    // below; the signed-in frame and the login page refuse, so that back never uncovers what lies
+    // beneath them.
+    void systemBack() { maybePop(); }
     // Tells the navigator which look is showing, asked at each back key.
     void setDesktopLookQuery(std::function<bool()> isDesktopLook)
     {
@@ -60,6 +65,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateVisibility();

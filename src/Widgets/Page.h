@@ -13,4 +13,12 @@ public:
 
     // Dialogs leave the page below them in sight.
     virtual bool isOverlay() const { return false; }
+
+    // The controls that Tab visits on this page, in reading order: the order of the layouts, top
+    // to bottom and left to right, whatever order they were made in. A page shown inside another
+    // (the frame's content page) is part of the one around it.
+    QList<QWidget*> tabOrder() const;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 };

@@ -1,5 +1,7 @@
 #include "Widgets/Theme.h"
 
+#include "Widgets/FocusRing.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QPalette>
@@ -17,6 +19,7 @@ QFont font(int pixelSize, QFont::Weight weight)
 
 void apply(QApplication& app)
 {
+    FocusRing::install(app);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

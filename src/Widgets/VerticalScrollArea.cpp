@@ -59,7 +59,11 @@ void VerticalScrollArea::fitColumn()
     m_fitting = true;
     const QSize area = maximumViewportSize();
     const int least = qMax(column->minimumWidth(), column->minimumSizeHint().width());
-    int width = qMax(least, area.width() - verticalScrollBar()->sizeHint().width());
+    // A scroll bar that is always on is already outside the viewport's room.
+    const int bar = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                        ? verticalScrollBar()->sizeHint().width()
+                        : 0;
+    int width = qMax(least, area.width() - bar);
     int height = heightAt(*column, width);
     if (height <= area.height()) {
         const int full = qMax(least, area.width());

@@ -2,10 +2,29 @@
 
 #include "platform/Console.h"
 
+#include <QBuffer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+
+namespace {
+// The body of one form field that can be read once only. When a connection drops after the back
+// end may have read the call, the network layer would rewind the body and send the call again by
+// itself (a second sign-in, a second saved answer, a second submit); a body that refuses to
+// rewind turns that into a transport failure instead, and the student decides whether to try
+// again.
+class OneShotBody : public QBuffer {
+public:
+    OneShotBody(const QByteArray& data, QObject* parent) : QBuffer(parent)
+    {
+        setData(data);
+        open(QIODevice::ReadOnly);
+    }
+
+    bool reset() override { return pos() == 0; }
+};
+} // namespace
 
 HttpResult HttpResult::answered(int status, QString body)
 {
@@ -83,7 +102,7 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
                        QStringLiteral("form-data; name=\"%1\"").arg(f.name));
-        part.setBody(f.value.toUtf8());
+        part.setBodyDevice(new OneShotBody(f.value.toUtf8(), multipart));
         multipart->append(part);
     }
 
@@ -103,7 +122,10 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
                 HttpResult result =
                     status.isValid()
                         ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
-                        : HttpResult::failure(reply->errorString());
+                        : HttpResult::failure(
+                              reply->error() == QNetworkReply::ContentReSendError
+                                  ? QStringLiteral("the connection closed before the reply came")
+                                  : reply->errorString());
                 if (result.isTransportFailure())
                     Console::write(QStringLiteral("transport failure: ") + result.errorText());
                 else

@@ -9,6 +9,7 @@
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Session/SavedSession.h"
 #include "Session/Session.h"
 #include "support/AccountTestHelpers.h"
 
@@ -136,6 +137,23 @@ private Q_SLOTS:
         QVERIFY(!console.contains("pass word"));
     }
 
+    // No keyring service, or a cancelled keyring prompt: the student is signed in for this run and
+    // told that the next start will ask again.
+    void keptSignInThatCannotBeSavedSaysSo()
+    {
+        TestApp app;
+        app.platform().setSecrets(std::make_unique<UnavailableProtectedStore>());
+        app.backend().onJson("/login", testData("account_signin.json"));
+        auto* page = open(app);
+        click(page->keepLoggedIn());
+        signIn(page);
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator().topAs<LayoutScreen>(), 5000);
+        QCOMPARE(Session::studentId, 7);
+        QTRY_COMPARE_WITH_TIMEOUT(snackBar(), QString::fromLatin1(kSessionNotSavedText), 5000);
+        QVERIFY(!app.preferences().contains("LoginUser"));
+        QVERIFY(app.navigator().topAs<LayoutScreen>());
+    }
+
     void unkeptSignInLeavesTheStoreAlone()
     {
         TestApp app;
@@ -220,7 +238,7 @@ private Q_SLOTS:
         signIn(page);
         QVERIFY(page->loginButton()->isBusy());
         QTRY_VERIFY_WITH_TIMEOUT(!page->loginButton()->isBusy(), 5000);
-        QCOMPARE(snackBar(), QString());
+        QCOMPARE(snackBar(), QString::fromLatin1(Navigator::kUnreachableText));
         QCOMPARE(app.navigator().top(), page);
     }
 

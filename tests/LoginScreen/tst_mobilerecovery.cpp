@@ -125,7 +125,8 @@ private Q_SLOTS:
             << "Something Went to Be Wrong " << false;
         QTest::newRow("status 422")
             << ScriptedReply::json(R"({"success":false,"data":"x"})", 422) << "" << false;
-        QTest::newRow("dropped") << ScriptedReply::dropped() << "" << true;
+        QTest::newRow("dropped") << ScriptedReply::dropped()
+                                 << QString::fromLatin1(Navigator::kUnreachableText) << true;
         QTest::newRow("not JSON") << ScriptedReply::json("oops") << "" << true;
     }
     void resetFailures()

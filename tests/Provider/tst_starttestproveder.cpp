@@ -21,6 +21,7 @@
 
 using Mode = StartTestProveder::SaveMode;
 Q_DECLARE_METATYPE(StartTestProveder::SaveMode)
+Q_DECLARE_METATYPE(ScriptedReply)
 
 namespace {
 constexpr int kNoTicks = 3600 * 1000;
@@ -188,6 +189,72 @@ private Q_SLOTS:
         if (pushed == "LayoutScreen")
             QCOMPARE(state<MenueProveder>().screenName, QString("CourseList"));
         QCOMPARE(app.navigator().snackBars().isShowing(), !snackBar.isEmpty());
+    }
+
+    // Each exam call the student started, when it cannot reach the back end, says so once and
+    // changes nothing else: the test card, "Start Test" and the runner's buttons can be used again.
+    void examCallsThatCannotReachTheBackEndSaySo_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<ScriptedReply>("reply");
+        for (const char* endpoint :
+             {"/access_test", "/start-test", "/save-answer", "/pause-test", "/end-test"}) {
+            QTest::addRow("%s, reset", endpoint) << endpoint << ScriptedReply::dropped();
+            QTest::addRow("%s, closed after reading", endpoint)
+                << endpoint << ScriptedReply::closedAfterReading();
+        }
+    }
+    void examCallsThatCannotReachTheBackEndSaySo()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(ScriptedReply, reply);
+        TestApp app;
+        auto& s = state<StartTestProveder>();
+        const bool running = endpoint != "/access_test" && endpoint != "/start-test";
+        if (running)
+            startTest(app);
+        const int depth = app.navigator().depth();
+        app.backend().on(endpoint, reply);
+        bool accessDone = false;
+        std::optional<QString> access;
+        if (endpoint == "/access_test") {
+            s.accessTest(42, this, [&](std::optional<QString> r) {
+                access = r;
+                accessDone = true;
+            });
+        } else if (endpoint == "/start-test") {
+            s.loadStartTestData(501);
+        } else if (endpoint == "/save-answer") {
+            save(s, 0, 0, Mode::SaveAndNext);
+        } else if (endpoint == "/pause-test") {
+            s.pauseTest(s.testId(), s.resultId(), s.timeLeft);
+        } else {
+            s.submitAnswerData(s.testId(), s.resultId(), s.timeLeft);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator().snackBars().isShowing(), 5000);
+        QCOMPARE(app.navigator().snackBars().text(),
+                 QString::fromLatin1(Navigator::kUnreachableText));
+        QCOMPARE(app.backend().count(endpoint), 1);
+        QCOMPARE(app.navigator().depth(), depth);
+        if (endpoint == "/access_test") {
+            QVERIFY(accessDone);
+            QCOMPARE(access, std::optional<QString>());
+        }
+        QVERIFY(!s.isLoading);
+        QVERIFY(!s.isStarting());
+        if (running) {
+            QCOMPARE(s.currentIndex, 0);
+            QVERIFY(s.timer->isActive());
+            // Pause and submit take a second "Yes".
+            app.backend().onJson(endpoint, R"({"success":false,"message":"Later"})");
+            if (endpoint == "/pause-test")
+                s.pauseTest(s.testId(), s.resultId(), s.timeLeft);
+            else if (endpoint == "/end-test")
+                s.submitAnswerData(s.testId(), s.resultId(), s.timeLeft);
+            else
+                save(s, 0, 0, Mode::SaveAndNext);
+            QTRY_COMPARE_WITH_TIMEOUT(app.navigator().snackBars().text(), QString("Later"), 5000);
+        }
     }
 
     void startingResetsALongCountdown_data()

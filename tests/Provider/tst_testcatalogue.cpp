@@ -37,6 +37,33 @@ private Q_SLOTS:
         QVERIFY(!console.contains("tok-secret"));
     }
 
+    // Each catalogue load writes its address twice before the field map.
+    void catalogueAddressesAreWrittenTwice_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("categories") << "/getExam";
+        QTest::newRow("tests") << "/section-tests";
+        QTest::newRow("sections") << "/mock-section";
+    }
+    void catalogueAddressesAreWrittenTwice()
+    {
+        QFETCH(QString, endpoint);
+        TestApp app;
+        ConsoleCapture console;
+        if (endpoint == "/getExam")
+            state<AllTestListProveder>().loadGetExamData(1);
+        else if (endpoint == "/section-tests")
+            state<AllTestListProveder>().loadSectionTestList(4, "Mini Mock", 0, 3);
+        else
+            state<TestSeriesProveder>().loadMockSectionsList(1, 3);
+        const QString address = app.backend().apiBaseUrl() + endpoint;
+        const QStringList lines = console.lines();
+        QCOMPARE(lines.count(address), 2);
+        const qsizetype first = lines.indexOf(address);
+        QCOMPARE(lines.at(first + 1), address);
+        QVERIFY(lines.at(first + 2).startsWith("requestBody: "));
+    }
+
     void unreadableCategoriesEndTheLoad_data()
     {
         QTest::addColumn<QByteArray>("reply");

@@ -242,6 +242,32 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/getExam"));
     }
 
+    // On macOS a paused test leads to the phones' "Choose Test" page; the categories it opens are
+    // the phone page too, with its back arrow and its own way on, since no frame is there.
+    void categoriesOpenedFromChooseTestOnMacOSHaveAWayBack()
+    {
+        TestApp app;
+        Session::deviceType = "MacOS";
+        app.backend().onJson("/getExam", testData("getExam.json"));
+        app.backend().onJson("/section-tests", R"({"mocks":[],"subsections":[]})");
+        auto* choose = new TextCategoryScreen(1);
+        app.navigator().push(choose);
+        auto* card = qobject_cast<ShadowCard*>(choose->entries()->tiles().at(2));
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        auto* page = app.navigator().topAs<GetExamScreen>();
+        QVERIFY(page);
+        QVERIFY(page->appBar());
+        QVERIFY(page->appBar()->backButton()->isVisible());
+        QTRY_COMPARE(page->grid()->tiles().size(), 3);
+        tapTile(page, 1);
+        QVERIFY(app.navigator().topAs<MobileAllTestScreen>());
+        QCOMPARE(state<MenueProveder>().testScreenName, QString("Area Test")); // no frame state
+        app.navigator().systemBack();
+        QCOMPARE(app.navigator().top(), static_cast<Page*>(page));
+        QTest::mouseClick(page->appBar()->backButton(), Qt::LeftButton);
+        QCOMPARE(app.navigator().top(), static_cast<Page*>(choose));
+    }
+
     void chooseTestBack_data()
     {
         QTest::addColumn<int>("backToHome");

@@ -18,6 +18,7 @@
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/SideSheet.h"
 #include "Widgets/SnackBarHost.h"
+#include "Widgets/Theme.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -522,6 +523,103 @@ private Q_SLOTS:
         QVERIFY(!page->showKeyboard);
     }
 
+    // A resumed test whose options question holds 2 and whose one-line question holds "paris":
+    // however the one-line question is reached, its field shows "paris", and what a save sends.
+    void theAnswerFieldFollowsTheQuestionOnScreen_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("road");
+        for (const char* device : {"Windows", "Android"}) {
+            QTest::addRow("%s, save and next", device) << device << "save";
+            QTest::addRow("%s, palette", device) << device << "palette";
+        }
+        QTest::newRow("Windows, previous") << "Windows"
+                                           << "previous";
+    }
+    void theAnswerFieldFollowsTheQuestionOnScreen()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, road);
+        TestApp app;
+        Session::deviceType = device;
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        const QByteArray reply = startReply(
+            {answer(9001, 2, 1, 0), answer(9002, "paris", 1, 0), answer(9003, QJsonValue(), 0, 0)});
+        ExamRunnerPage* page =
+            device == "Windows"
+                ? static_cast<ExamRunnerPage*>(openRunner<StartExamScreen>(app, reply))
+                : openRunner<QuestionsPage>(app, reply);
+        QVERIFY(page);
+        auto& s = state<StartTestProveder>();
+        AnswerField* field = page->questionView()->answerField();
+        auto reach = [&] {
+            if (road == "save") {
+                s.currentIndex = 0;
+                s.notifyListeners();
+                ExamActions::saveAndNext(s);
+            } else if (road == "palette") {
+                ExamActions::openQuestion(s, 1);
+            } else {
+                ExamActions::openQuestion(s, 2);
+                ExamActions::previous(s);
+            }
+            QTRY_COMPARE(s.currentIndex, 1);
+        };
+        reach();
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->toPlainText(), QString("paris"));
+
+        // Typed and not saved yet: the field keeps showing what a save would send.
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "rome");
+        QCOMPARE(s.selectedAnswers[1], QJsonValue("rome"));
+        ExamActions::openQuestion(s, 0);
+        QVERIFY(!field->isVisible());
+        reach();
+        QCOMPARE(field->toPlainText(), QString("rome"));
+        app.backend().clearRequests();
+        ExamActions::saveAndNext(s);
+        QVERIFY(app.backend().waitFor("/save-answer"));
+        QCOMPARE(app.backend().last("/save-answer").field("answer"), QString("rome"));
+    }
+
+    // The typed answer is written in the runner's text size, inside the field's padding, and the
+    // field stays where it is when the on-screen keyboard opens under it.
+    void theAnswerFieldKeepsItsPlace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1366x768") << 1366 << 768;
+        QTest::newRow("1280x800") << 1280 << 800;
+        QTest::newRow("900x700") << 900 << 700;
+    }
+    void theAnswerFieldKeepsItsPlace()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Theme::apply(*qApp);
+        TestApp app;
+        app.root().resize(width, height);
+        auto* page = openRunner<StartExamScreen>(app);
+        QTRY_COMPARE(page->width(), width);
+        ExamActions::openQuestion(state<StartTestProveder>(), 1);
+        QuestionView* view = page->questionView();
+        AnswerField* field = view->answerField();
+        QTRY_VERIFY(field->isVisible());
+        QCOMPARE(field->font().pixelSize(), view->question()->font().pixelSize());
+        QVERIFY(field->document()->documentMargin() >= 8);
+        const QRect before(field->mapTo(page, QPoint(0, 0)), field->size());
+        click(field->viewport());
+        QTRY_VERIFY(view->keyboard()->isVisible());
+        QTest::qWait(50);
+        const QRect after(field->mapTo(page, QPoint(0, 0)), field->size());
+        QCOMPARE(after, before);
+        click(field->viewport());
+        QTRY_VERIFY(!view->keyboard()->isVisible());
+        QCOMPARE(QRect(field->mapTo(page, QPoint(0, 0)), field->size()), before);
+    }
+
     void typingInTheFieldSelectsTheText()
     {
         TestApp app;
@@ -659,9 +757,8 @@ private Q_SLOTS:
     void phoneBarShowsWholeLabels_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("320") << 320;
-        QTest::newRow("390") << 390;
-        QTest::newRow("600") << 600;
+        for (int width : {320, 360, 390, 411, 412, 414, 600})
+            QTest::addRow("%d", width) << width;
     }
     void phoneBarShowsWholeLabels()
     {
@@ -674,7 +771,55 @@ private Q_SLOTS:
         for (QPushButton* b : {page->markButton(), page->clearButton(), page->saveButton()}) {
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(shown(b)));
             QVERIFY(b->mapTo(page, QPoint(b->width(), 0)).x() <= width);
+            // Where the regular type fits, it is kept.
+            if (width >= 600)
+                QCOMPARE(b->font().pixelSize(), 14);
         }
+    }
+
+    // The information bar of the phones' and macOS runner, drawn with the client's theme: the
+    // position and the countdown stand in dark text on the white bar, whole.
+    void theInformationBarIsReadable_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Android 360") << "Android" << 360;
+        QTest::newRow("Android 412") << "Android" << 412;
+        QTest::newRow("MacOS 1366") << "MacOS" << 1366;
+    }
+    void theInformationBarIsReadable()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        Theme::apply(*qApp);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(width, 768);
+        auto* page = openRunner<QuestionsPage>(app, startReply({}, {}, 3661));
+        QTRY_COMPARE(page->width(), width);
+        QToolButton* time = page->pauseControl();
+        QWidget* bar = time->parentWidget();
+        QCOMPARE(time->text(), QString("01:01:01"));
+        const QImage image = bar->grab().toImage();
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+
+        // Dark ink where each text stands: the position at the left, the time after the icon.
+        auto ink = [&](const QRect& area) {
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 100)
+                        ++dark;
+                }
+            }
+            return dark;
+        };
+        const QRect timeArea = time->geometry().adjusted(time->iconSize().width() + 4, 0, 0, 0);
+        QVERIFY2(ink(timeArea) > 40, qPrintable(QString::number(ink(timeArea))));
+        QVERIFY(ink(page->positionLabel()->geometry()) > 20);
+        // Nothing of the bar is cut off at the right edge.
+        QVERIFY(bar->rect().contains(time->geometry()));
+        QVERIFY(time->width() >= time->sizeHint().width());
     }
 
     void drawerShowsThePaletteAndClosesOnATap()

@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/SnackBarHost.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -216,6 +218,8 @@ private Q_SLOTS:
         saveSession(student(), "tok-abc", QString("9876543210"),
                     TypedLogin{"a@b.example", "secret1"});
         QTRY_VERIFY_WITH_TIMEOUT(console.contains("protected store cannot be written"), 5000);
+        QVERIFY(app.navigator().snackBars().isShowing());
+        QCOMPARE(app.navigator().snackBars().text(), QString::fromLatin1(kSessionNotSavedText));
         QVERIFY(!app.preferences().contains("LoginUser"));
         QVERIFY(!app.preferences().contains("user_data"));
         const QByteArray file = preferenceFile(app);

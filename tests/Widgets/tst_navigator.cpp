@@ -60,6 +60,47 @@ private Q_SLOTS:
         QCOMPARE(nav.top()->objectName(), QString("frame"));
     }
 
+    // Alt+Left and the mouse's back button are the phone's system back on either look: they pop
+    // pages and dialogs alike, unless the page refuses.
+    void altLeftAndTheMouseBackButtonGoBack_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("mouse");
+        for (const char* device : {"Windows", "MacOS", "Android"}) {
+            QTest::addRow("%s, Alt+Left", device) << device << false;
+            QTest::addRow("%s, mouse back button", device) << device << true;
+        }
+    }
+    void altLeftAndTheMouseBackButtonGoBack()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, mouse);
+        TestApp app;
+        Session::deviceType = device;
+        Navigator& nav = app.navigator();
+        auto back = [&] {
+            if (mouse)
+                QTest::mouseClick(nav.top(), Qt::BackButton);
+            else
+                QTest::keyClick(nav.top(), Qt::Key_Left, Qt::AltModifier);
+        };
+        nav.push(new NamedPage("first"));
+        nav.push(new NamedPage("runner", true));
+        nav.push(new NamedPage("instructions"));
+        nav.push(new ConfirmDialog("Pause Test ", "?", [] {}));
+        back();
+        QCOMPARE(nav.top()->objectName(), QString("instructions"));
+        back();
+        QCOMPARE(nav.top()->objectName(), QString("runner"));
+        back();
+        QCOMPARE(nav.top()->objectName(), QString("runner"));
+        QCOMPARE(nav.depth(), 2);
+        // Other mouse buttons are left to the page.
+        QTest::mouseClick(nav.top(), Qt::ForwardButton);
+        QTest::mouseClick(nav.top(), Qt::MiddleButton);
+        QCOMPARE(nav.depth(), 2);
+    }
+
     void pageCanRefuseBack()
     {
         TestApp app;

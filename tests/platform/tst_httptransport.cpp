@@ -8,6 +8,8 @@
 
 #include <optional>
 
+Q_DECLARE_METATYPE(ScriptedReply)
+
 class TestHttpTransport : public QObject {
     Q_OBJECT
 
@@ -72,6 +74,35 @@ private Q_SLOTS:
         auto refusedConnection = send(app, "/login", {});
         QVERIFY(refusedConnection);
         QVERIFY(refusedConnection->isTransportFailure());
+    }
+
+    // A call whose connection goes away after the back end has read it is a failure the student
+    // sees, never a second call: a sign-in, a saved answer or a submitted test must not arrive
+    // twice.
+    void aCallIsNeverSentTwice_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<ScriptedReply>("reply");
+        for (const char* endpoint : {"/login", "/save-answer", "/end-test"}) {
+            QTest::addRow("%s, closed after reading", endpoint)
+                << endpoint << ScriptedReply::closedAfterReading();
+            QTest::addRow("%s, reset", endpoint) << endpoint << ScriptedReply::dropped();
+        }
+    }
+    void aCallIsNeverSentTwice()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(ScriptedReply, reply);
+        TestApp app;
+        // A kept-alive connection from an earlier call is the one that drops.
+        app.backend().onJson("/warm-up", "{}");
+        QVERIFY(send(app, "/warm-up", {}));
+        app.backend().on(endpoint, reply);
+        const auto result = send(app, endpoint, {{"student_id", "1"}, {"test_id", "7"}});
+        QVERIFY(result);
+        QVERIFY(result->isTransportFailure());
+        QTest::qWait(300);
+        QCOMPARE(app.backend().count(endpoint), 1);
     }
 
     void replyToADestroyedCallerIsNotDelivered()

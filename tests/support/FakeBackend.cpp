@@ -60,6 +60,13 @@ ScriptedReply ScriptedReply::redirect(const QByteArray& location, int status)
     return r;
 }
 
+ScriptedReply ScriptedReply::closedAfterReading()
+{
+    ScriptedReply r;
+    r.close = true;
+    return r;
+}
+
 ScriptedReply ScriptedReply::after(int ms) const
 {
     ScriptedReply r = *this;
@@ -185,6 +192,10 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     QPointer<QTcpSocket> guard(socket);
     if (reply.drop) {
         socket->abort();
+        return true;
+    }
+    if (reply.close) {
+        socket->disconnectFromHost();
         return true;
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));

@@ -32,11 +32,16 @@ struct ScriptedReply {
     int delayMs = 0;
     bool drop = false;
     QByteArray location;
+    bool close = false;
 
     static ScriptedReply json(const QByteArray& body, int status = 200);
     static ScriptedReply json(const QJsonDocument& doc, int status = 200);
+    // The connection is reset at once, with no answer.
     static ScriptedReply dropped();
     static ScriptedReply redirect(const QByteArray& location, int status = 302);
+    // The request is read whole, then the connection is closed in order, with no answer: what a
+    // back end that goes away mid-call looks like to the client.
+    static ScriptedReply closedAfterReading();
     ScriptedReply after(int ms) const;
 };
 

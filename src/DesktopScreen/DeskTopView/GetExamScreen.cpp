@@ -35,6 +35,7 @@ QWidget* categoryTile(const QString& name, int textPixels, std::function<void()>
     cellLayout->setContentsMargins(0, 0, 0, kTileGapBelow);
     auto* card = new ShadowCard(5);
     card->setCursor(Qt::PointingHandCursor);
+    card->makeAction(name);
     auto* layout = new QVBoxLayout(card);
     // The stretches space picture and name evenly; no fixed margins or spacing above, between
     // or below them, so that a short tile (a narrow window beside the side menu) still has room
@@ -64,7 +65,8 @@ QWidget* categoryTile(const QString& name, int textPixels, std::function<void()>
 }
 } // namespace
 
-GetExamScreen::GetExamScreen() : m_desktop(Session::isDesktopLook())
+GetExamScreen::GetExamScreen(Place place)
+    : m_desktop(place == Place::FrameContent && Session::isDesktopLook())
 {
     auto* content = new QWidget;
     m_column = new QVBoxLayout(content);

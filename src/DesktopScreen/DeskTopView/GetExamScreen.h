@@ -13,7 +13,12 @@ class QVBoxLayout;
 class GetExamScreen : public Page {
     Q_OBJECT
 public:
-    GetExamScreen();
+    // Pushed as a page of its own it always takes the phone page, with its back arrow and the
+    // phone pages after it: on macOS the phone test-type page (after a pause) pushes it, and no
+    // frame is there to show the desktop content's choices.
+    enum class Place { FrameContent, OwnPage };
+
+    explicit GetExamScreen(Place place = Place::FrameContent);
 
     AspectGrid* grid() const { return m_grid; }
     EmptyListView* emptyView() const { return m_empty; }

@@ -38,6 +38,7 @@ NotificationBell::NotificationBell(QWidget* parent)
     : QAbstractButton(parent), m_badge(new QLabel(this))
 {
     setObjectName(QStringLiteral("notificationBell"));
+    setAccessibleName(QStringLiteral("Notifications"));
     setCursor(Qt::PointingHandCursor);
     m_badge->setObjectName(QStringLiteral("notificationBadge"));
     m_badge->setAlignment(Qt::AlignCenter);
@@ -81,6 +82,7 @@ void NotificationBell::paintEvent(QPaintEvent*)
 ProfileAvatar::ProfileAvatar(QWidget* parent) : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("profileAvatar"));
+    setAccessibleName(QStringLiteral("Profile"));
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -14,6 +14,7 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSpacerItem>
@@ -31,6 +32,30 @@ constexpr double kTopGap = 0.05;
 constexpr double kEntryGap = 0.03;
 constexpr double kGapAfterBlogs = 0.02;
 constexpr double kIconGap = 0.01;
+
+// The loads of the pages that the menu opens, shared by its entries and by a new sign-in that
+// lands on one of them.
+void loadLectures()
+{
+    auto& lectures = state<LectureProveder>();
+    lectures.loadSubjectData();
+    lectures.loadLiveLecturesData();
+}
+
+void loadNotes()
+{
+    state<StudyMateralsProveder>().loadStudyMaterals();
+}
+
+void loadAnalysis()
+{
+    state<AllAnalysisProvider>().loadGetExamData();
+}
+
+void loadOrders()
+{
+    state<OrderListProvider>().loadAllOrderList();
+}
 } // namespace
 
 MenueEntry::MenueEntry(const QString& label, std::optional<OutlineIcon> icon, int iconSize,
@@ -143,17 +168,15 @@ MenueScreen::MenueScreen(QWidget* parent)
             return;
         }
         menu.updateScreen(QStringLiteral("Learn"));
-        auto& lectures = state<LectureProveder>();
-        lectures.loadSubjectData();
-        lectures.loadLiveLecturesData();
+        loadLectures();
     });
     addEntry(QStringLiteral("Notes"), OutlineIcon::PdfDocument, 36, [&menu] {
         menu.updateScreen(QStringLiteral("Notes"));
-        state<StudyMateralsProveder>().loadStudyMaterals();
+        loadNotes();
     });
     addEntry(QStringLiteral("Analysis"), OutlineIcon::Analytics, 35, [&menu] {
         menu.updateScreen(QStringLiteral("Analysis"));
-        state<AllAnalysisProvider>().loadGetExamData();
+        loadAnalysis();
     });
     addEntry(QStringLiteral("Blogs"), OutlineIcon::NotePen, 35, [&menu] {
         auto& blogs = state<BlogListProvider>();
@@ -163,7 +186,7 @@ MenueScreen::MenueScreen(QWidget* parent)
     });
     addEntry(QStringLiteral("My Courses"), OutlineIcon::Computer, 35, [&menu] {
         menu.updateScreen(QStringLiteral("My Course"));
-        state<OrderListProvider>().loadAllOrderList();
+        loadOrders();
     });
     addEntry(QStringLiteral("Support"), OutlineIcon::Help, 35,
              [&menu] { menu.updateScreen(QStringLiteral("support")); });
@@ -260,6 +283,42 @@ void MenueScreen::openTestType(const QString& label, int testType)
     menu.testTypeData2(label);
     menu.testTypeData(label);
     state<AllTestListProveder>().loadGetExamData(testType);
+}
+
+void MenueScreen::startLoadsOfShownPage()
+{
+    auto& menu = state<MenueProveder>();
+    const QString& page = menu.screenName;
+    if (page == QLatin1String("Test")) {
+        auto& tests = state<AllTestListProveder>();
+        const QString& sub = menu.testScreenName;
+        // The sections are no student's; a category list and a test list were dropped at Log Out.
+        // A test list cannot be asked for again without its category, so the categories that led
+        // to it show instead, as their test-type entry shows them.
+        if (sub == QLatin1String("all_test_screen1"))
+            return;
+        const int type = tests.chosenTestType.value_or(1);
+        if (sub == QLatin1String("all_test_screen")) {
+            static const QHash<int, QString> labels = {{1, QStringLiteral("Area Test")},
+                                                       {2, QStringLiteral("Sectional")},
+                                                       {4, QStringLiteral("Mini Mock")},
+                                                       {5, QStringLiteral("Full Mock")}};
+            menu.testTypeData(labels.value(type, QStringLiteral("Area Test")));
+        }
+        tests.loadGetExamData(type);
+    } else if (page == QLatin1String("Learn")) {
+        loadLectures();
+    } else if (page == QLatin1String("Notes")) {
+        loadNotes();
+    } else if (page == QLatin1String("Analysis")) {
+        loadAnalysis();
+    } else if (page == QLatin1String("Blog")) {
+        auto& blogs = state<BlogListProvider>();
+        blogs.loadBlogCategory();
+        blogs.loadBlogDetails(1, true);
+    } else if (page == QLatin1String("My Course")) {
+        loadOrders();
+    }
 }
 
 void MenueScreen::logOut()

@@ -54,6 +54,11 @@ public:
 
     MenueEntry* entry(const QString& label) const;
 
+    // A new sign-in lands on the page the navigation state holds, whose lists Log Out dropped
+    // with the last student: this starts the loads that the page's entry starts, without
+    // changing the page. The home page's data is loaded by the sign-in itself.
+    static void startLoadsOfShownPage();
+
 private:
     struct Row {
         MenueEntry* entry;

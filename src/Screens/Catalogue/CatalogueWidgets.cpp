@@ -1,6 +1,7 @@
 #include "Screens/Catalogue/CatalogueWidgets.h"
 
 #include "Widgets/AppBar.h"
+#include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -97,6 +98,11 @@ QRect ShadowCard::cardRect() const
     return rect().adjusted(kShadow, kShadow - 2, -kShadow, -(kShadow + 2));
 }
 
+void ShadowCard::makeAction(const QString& name)
+{
+    makeTappable(this, name, [this] { activate(); });
+}
+
 void ShadowCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -128,7 +134,7 @@ void ShadowCard::mouseReleaseEvent(QMouseEvent* event)
     update();
     if (wasPressed && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
+        activate();
 }
 
 AspectGrid::AspectGrid(int columns, int spacing, double aspect, QWidget* parent)

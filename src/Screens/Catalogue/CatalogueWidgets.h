@@ -37,10 +37,17 @@ public:
     // The card's own area, inside the room kept for the shadow.
     QRect cardRect() const;
 
+    // A card that acts when tapped (a tile, an entry) is a control: the keyboard reaches it and
+    // acts on it as on a tap, and assistive technology finds it under `name`. A card that only
+    // shows something (a test card) stays out of the way.
+    void makeAction(const QString& name);
+
 Q_SIGNALS:
     void clicked();
 
 protected:
+    // What a tap does; the keyboard does the same.
+    virtual void activate() { Q_EMIT clicked(); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

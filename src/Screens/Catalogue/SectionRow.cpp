@@ -40,6 +40,7 @@ SectionRow::SectionRow(const Mocks& section, int radius, int padding, std::funct
     // being squeezed into the width of its first word.
     layout->addWidget(m_name);
     layout->addWidget(m_count, 0, Qt::AlignLeft);
+    makeAction(m_name->text() + QStringLiteral(", ") + m_count->text());
 }
 
 bool SectionRow::eventFilter(QObject* watched, QEvent* event)

@@ -19,6 +19,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // From the keyboard the whole row is the control.
+    void activate() override
+    {
+        if (m_onTap)
+            m_onTap();
+    }
 
 private:
     QLabel* m_name;

@@ -45,6 +45,7 @@ void openQuestion(StartTestProveder& s, int index)
     if (s.notViewedIds.removeOne(id))
         s.attemptedIds.append(id);
     s.calculate();
+    showCurrentAnswer(s);
     s.notifyListeners();
 }
 
@@ -100,6 +101,16 @@ void previous(StartTestProveder& s)
         --s.currentIndex;
     Console::write(QStringLiteral("questionNo: %1").arg(s.currentIndex));
     s.notifyListeners();
+}
+
+void showCurrentAnswer(StartTestProveder& s)
+{
+    if (!hasCurrent(s) || !s.questionList[s.currentIndex].isOneLiner())
+        return;
+    // A question without an answer shows an empty field, never the word null.
+    const QString shown = jsonText(s.selectedAnswers[s.currentIndex]);
+    s.answerController.setText(
+        shown == QLatin1String("null") || shown == QLatin1String("Null") ? QString() : shown);
 }
 
 int chosenOption(const QJsonValue& selection)

@@ -23,6 +23,11 @@ void markForReviewAndNext(StartTestProveder& session, bool writeConsoleLine);
 // " Previous" of the "Windows" runner: nothing is saved.
 void previous(StartTestProveder& session);
 
+// Puts the answer that a save of the current question would send into the one-line field, when
+// that question is answered there. The field is one text for the whole test, so it must follow
+// the question on screen, never keep another question's answer.
+void showCurrentAnswer(StartTestProveder& session);
+
 // The option number a selection chooses: a whole number written in decimal, else 0.
 int chosenOption(const QJsonValue& selection);
 

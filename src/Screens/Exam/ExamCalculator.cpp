@@ -3,6 +3,7 @@
 #include "Widgets/Theme.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,12 @@ namespace {
 const QColor kIndigo(0x3F, 0x51, 0xB5);
 const QStringList kKeys = {"C", "⌫", "÷", "×", "7", "8", "9", "−", "4", "5",
                            "6", "+", "1", "2", "3", "=", "0", ".", "±", ""};
+// Keys that show a symbol are named for what they do; digits are their own names.
+const QHash<QString, QString> kKeyNames = {{"C", "Clear"},      {"⌫", "Delete last digit"},
+                                           {"÷", "Divide"},     {"×", "Multiply"},
+                                           {"−", "Minus"},      {"+", "Plus"},
+                                           {"=", "Equals"},     {".", "Decimal point"},
+                                           {"±", "Change sign"}};
 
 int digitsOf(const QString& entry)
 {
@@ -47,6 +54,7 @@ ExamCalculator::ExamCalculator(double startValue, QWidget* parent)
             continue;
         auto* button = new QPushButton(kKeys[i]);
         button->setObjectName(QStringLiteral("key ") + kKeys[i]);
+        button->setAccessibleName(kKeyNames.value(kKeys[i]));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setFont(Theme::font(20));
         button->setStyleSheet(
@@ -202,6 +210,7 @@ CalculatorCard::CalculatorCard(double startValue, int columnWidth, int calculato
     white.setColor(QPalette::WindowText, Qt::white);
     title->setPalette(white);
     m_close->setObjectName(QStringLiteral("closeCalculator"));
+    m_close->setAccessibleName(QStringLiteral("Close calculator"));
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->setFlat(true);
     m_close->setFixedSize(32, 32);

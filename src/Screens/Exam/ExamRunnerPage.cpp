@@ -2,6 +2,7 @@
 
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Exam/ExamActions.h"
 #include "Screens/Exam/ExamCalculator.h"
 #include "Screens/Exam/QuestionView.h"
 #include "Widgets/DialogPage.h"
@@ -69,9 +70,10 @@ void ExamRunnerPage::refresh()
     m_shownSession = s.sessionNumber();
     m_shownCount = int(s.questionList.size());
     m_shownIndex = s.currentIndex;
-    if (questionChanged)
+    if (questionChanged) {
+        ExamActions::showCurrentAnswer(s);
         m_questionView->showQuestion(s.currentIndex);
-    else
+    } else
         m_questionView->refreshChoice();
     refreshView(testChanged, questionChanged);
     m_refreshing = false;

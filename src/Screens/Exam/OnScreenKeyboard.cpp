@@ -2,6 +2,7 @@
 
 #include "Widgets/Theme.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +25,14 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
                           QHBoxLayout* row) {
         auto* button = new QPushButton(label);
         button->setObjectName(QStringLiteral("key ") + label);
+        // Keys that show a symbol are named for what they do.
+        static const QHash<QString, QString> names = {
+            {QStringLiteral("⇧"), QStringLiteral("Shift")},
+            {QStringLiteral("⌫"), QStringLiteral("Backspace")},
+            {QStringLiteral("⏎"), QStringLiteral("Return")},
+            {QStringLiteral("EN"), QStringLiteral("Language")},
+            {QStringLiteral("space"), QStringLiteral("Space")}};
+        button->setAccessibleName(names.value(label));
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setFont(Theme::font(20));

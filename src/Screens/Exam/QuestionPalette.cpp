@@ -97,6 +97,7 @@ void PaletteGrid::setCount(int count)
     for (int i = 0; i < count; ++i) {
         auto* b = new PaletteButton(i + 1, m_tick, this);
         b->setObjectName(QStringLiteral("paletteButton"));
+        b->setAccessibleName(QStringLiteral("Question %1").arg(i + 1));
         connect(b, &QAbstractButton::clicked, this, [this, i] { Q_EMIT questionTapped(i); });
         b->show();
         m_buttons << b;

@@ -4,6 +4,7 @@
 #include "Provider/StartTestProvider.h"
 #include "Screens/Exam/ExamActions.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ const QColor kLightBorder(0, 0, 0, 31);
 const QColor kGreenAccent = QColor::fromRgba(0xFF69F0AE);
 const QColor kSeparator(0xE0, 0xE0, 0xE0);
 constexpr int kBoxPadding = 12;
+constexpr int kFieldPadding = 10;
 
 // A white box around one piece of the question.
 QWidget* whiteBox(QWidget* content, const QString& name)
@@ -56,6 +58,8 @@ OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent
 {
     setObjectName(QStringLiteral("optionRow"));
     setCursor(Qt::PointingHandCursor);
+    makeTappable(this, QStringLiteral("Option %1").arg(number),
+                 [this] { Q_EMIT tapped(m_number); });
     setHtml(html);
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(this);
@@ -124,9 +128,12 @@ void OptionRow::mouseReleaseEvent(QMouseEvent* event)
 AnswerField::AnswerField(QWidget* parent) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("answerField"));
+    setAccessibleName(QStringLiteral("Answer"));
     setPlaceholderText(QStringLiteral("Enter"));
     setInputMethodHints(Qt::ImhEmailCharactersOnly);
     setTabChangesFocus(true);
+    // The typed answer keeps clear of the border, as the question's text does of its box.
+    document()->setDocumentMargin(kFieldPadding);
     setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #BDBDBD; border-radius: 4px;"
                                  " background: white; }"));
     viewport()->installEventFilter(this);
@@ -140,6 +147,13 @@ bool AnswerField::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Q_EMIT tapped();
     return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void AnswerField::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitHeight();
 }
 
 void AnswerField::fitHeight()
@@ -158,6 +172,7 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     m_question->setObjectName(QStringLiteral("question"));
     for (HtmlView* v : {m_passage, m_question})
         v->setFont(Theme::font(16));
+    m_field->setFont(m_question->font());
     m_passageBox = whiteBox(m_passage, QStringLiteral("passageBox"));
 
     // The separator joins the layout only beside a passage, so it is this view's child from the
@@ -196,7 +211,9 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     column->addWidget(whiteBox(m_question, QStringLiteral("questionBox")));
     column->addWidget(m_optionsBox);
     column->addWidget(m_fieldBox);
-    column->addStretch();
+    // The free height stays below the pieces, so none of them moves when another grows (the
+    // on-screen keyboard opening under the field).
+    column->addStretch(1);
 
     m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
     m_layout->setContentsMargins(12, 12, 12, 12);

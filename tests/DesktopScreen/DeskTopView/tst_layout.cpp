@@ -15,18 +15,22 @@
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Screens/InstructionScreen.h"
 #include "Screens/NotificationScreen.h"
 #include "Session/Session.h"
+#include "Widgets/AppBar.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 LayoutScreen* pushFrame(TestApp& app)
@@ -288,6 +292,104 @@ private Q_SLOTS:
         app.navigator().push(new ConfirmDialog("Delete Account", "?", [] {}));
         QTest::keyClick(app.navigator().top(), Qt::Key_Escape);
         QCOMPARE(app.navigator().top(), frame);
+    }
+
+    // Every page that the frame pushes over itself can be left again: by its own back control,
+    // by Alt+Left and by the mouse's back button, as the phone's system back leaves it; Escape
+    // closes the dialogs only.
+    void everyPagePushedOverTheFrameCanBeLeft_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("way");
+        for (const char* device : {"Windows", "MacOS"}) {
+            for (const char* page : {"notifications", "change password", "instructions"}) {
+                for (const char* way : {"control", "alt+left", "mouse back"})
+                    QTest::addRow("%s, %s, %s", device, page, way) << device << page << way;
+            }
+            for (const char* way : {"control", "escape", "alt+left", "mouse back"})
+                QTest::addRow("%s, delete account, %s", device, way)
+                    << device << "delete account" << way;
+        }
+    }
+    void everyPagePushedOverTheFrameCanBeLeft()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, page);
+        QFETCH(QString, way);
+        TestApp app;
+        Session::deviceType = device;
+        app.backend().onJson("/notifications", "[]");
+        auto* frame = pushFrame(app);
+        QAbstractButton* control = nullptr;
+        if (page == "notifications") {
+            QTest::mouseClick(frame->logoBar()->bell(), Qt::LeftButton);
+            auto* notifications = app.navigator().topAs<NotificationScreen>();
+            QVERIFY(notifications);
+            QTRY_VERIFY(notifications->backBar()->isVisible());
+            control = notifications->backBar()->backButton();
+        } else if (page == "change password") {
+            QTest::mouseClick(openProfileMenu(frame)->button("Change Password"), Qt::LeftButton);
+            auto* change = app.navigator().topAs<ChangePasswordScreen>();
+            QVERIFY(change && change->backBar());
+            control = change->backBar()->backButton();
+        } else if (page == "instructions") {
+            SectionTestList test;
+            test.id = 501;
+            test.mockTitle = QStringLiteral("Full Mock 1");
+            auto* instructions = new InstructionScreen(test);
+            app.navigator().push(instructions);
+            control = instructions->appBar()->backButton();
+        } else {
+            QTest::mouseClick(openProfileMenu(frame)->button("Delete Account"), Qt::LeftButton);
+            auto* dialog = app.navigator().topAs<ConfirmDialog>();
+            QVERIFY(dialog);
+            control = dialog->noButton();
+        }
+        Page* pushed = app.navigator().top();
+        QVERIFY(pushed != frame);
+        QTRY_VERIFY(control->isVisible());
+
+        // Escape leaves no full page on the desktop.
+        if (way != "escape") {
+            QTest::keyClick(pushed, Qt::Key_Escape);
+            QCOMPARE(app.navigator().top(), page == "delete account" ? frame : pushed);
+            if (page == "delete account")
+                return;
+        }
+        if (way == "control")
+            QTest::mouseClick(control, Qt::LeftButton);
+        else if (way == "escape")
+            QTest::keyClick(pushed, Qt::Key_Escape);
+        else if (way == "alt+left")
+            QTest::keyClick(pushed, Qt::Key_Left, Qt::AltModifier);
+        else
+            QTest::mouseClick(pushed, Qt::BackButton);
+        QTRY_COMPARE(app.navigator().top(), static_cast<Page*>(frame));
+        QCOMPARE(app.navigator().depth(), 1);
+        QVERIFY(app.backend().requests("/delete-account").isEmpty());
+    }
+
+    // The frame and the login page pushed over it at Log Out are left through what they offer,
+    // never by back: that would uncover the login page under a signed-in frame, or the frame of
+    // the student who just logged out.
+    void backNeverUncoversWhatLiesBeneathTheFrameOrTheLoginPage()
+    {
+        TestApp app;
+        auto* first = new NewLoginScreen;
+        app.navigator().push(first);
+        auto* frame = pushFrame(app);
+        for (Page* page : {static_cast<Page*>(frame), static_cast<Page*>(nullptr)}) {
+            if (!page) {
+                QTest::mouseClick(frame->menu()->entry("Log Out"), Qt::LeftButton);
+                page = app.navigator().topAs<NewLoginScreen>();
+                QVERIFY(page && page != first);
+            }
+            QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier);
+            QTest::mouseClick(page, Qt::BackButton);
+            QTest::keyClick(page, Qt::Key_Escape);
+            QCOMPARE(app.navigator().top(), page);
+        }
     }
 
     void bellBadge_data()

@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "DesktopScreen/DeskTopView/GetExamScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
@@ -13,9 +14,11 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
 #include "support/AccountTestHelpers.h"
+#include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
 
 #include <QLabel>
@@ -295,6 +298,80 @@ private Q_SLOTS:
         QTRY_VERIFY(!home.isLoading);
         QVERIFY(!home.homeModel.today);
         QCOMPARE(Session::studentId, 8);
+    }
+
+    // After Log Out the next sign-in lands on the page that was shown, and that page loads the
+    // new student's data as its entry would, instead of showing "No data found".
+    void theNextSignInLoadsThePageItLandsOn_data()
+    {
+        QTest::addColumn<QStringList>("taps");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("categories")
+            << QStringList{"Test", "Full Mock"} << "GetExamScreen" << QStringList{"/getExam"};
+        QTest::newRow("a test list") << QStringList{"Test", "Mini Mock", "tile"} << "GetExamScreen"
+                                     << QStringList{"/getExam"};
+        QTest::newRow("Learn") << QStringList{"Learn"} << "AllLectureScreen"
+                               << QStringList{"/get-subjects", "/live_lectures"};
+        QTest::newRow("Notes") << QStringList{"Notes"} << "StudyMateralsDesktopPage"
+                               << QStringList{"/study-materials"};
+        // The analysis goes on to the first category's analysis once the categories are read.
+        QTest::newRow("Analysis") << QStringList{"Analysis"} << "DesktopAnalyzeScreen"
+                                  << QStringList{"/getExam", "/analysis"};
+        QTest::newRow("Blogs") << QStringList{"Blogs"} << "BlogScreen"
+                               << QStringList{"/blog_category", "/blogs/"};
+        QTest::newRow("My Courses")
+            << QStringList{"My Courses"} << "PopularCouresScreen" << QStringList{"/my-orders"};
+        QTest::newRow("Home") << QStringList{"Home"} << "Dashboard" << QStringList{};
+    }
+    void theNextSignInLoadsThePageItLandsOn()
+    {
+        QFETCH(QStringList, taps);
+        QFETCH(QString, page);
+        QFETCH(QStringList, requests);
+        Fixture f;
+        Session::studentId = Session::customerId = 7;
+        f.app.backend().onJson("/getExam", testData("getExam.json"));
+        f.app.backend().onJson("/section-tests", testData("section-tests-full.json"));
+        for (const QString& tap : taps) {
+            if (tap != "tile") {
+                f.tap(tap);
+                continue;
+            }
+            auto* categories = qobject_cast<GetExamScreen*>(f.frame->content());
+            QTRY_COMPARE(categories->grid()->tiles().size(), 3);
+            auto* card = categories->grid()->tiles().at(0)->findChild<ShadowCard*>();
+            QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+            QTRY_VERIFY(!state<AllTestListProveder>().testList.isEmpty());
+        }
+        f.tap("Log Out");
+
+        f.app.backend().onJson("/login", R"({"success":true,"api_token":"tok-8","user_data":[
+            {"id":8,"first_name":"Ravi","email":"ravi@zentrova.example","mobile":"1234567890"}]})");
+        f.app.backend().onJson("/notifications", "[]");
+        f.app.backend().onJson("/index", "{}");
+        QTest::qWait(200); // the last student's loads have all arrived
+        f.app.backend().clearRequests();
+        auto* login = f.app.navigator().topAs<NewLoginScreen>();
+        AccountTest::type(login->emailField(), QStringLiteral("ravi@zentrova.example"));
+        AccountTest::type(login->passwordField(), QStringLiteral("secret2"));
+        AccountTest::press(login->loginButton());
+        QTRY_VERIFY(f.app.navigator().topAs<LayoutScreen>());
+        auto* next = f.app.navigator().topAs<LayoutScreen>();
+        QCOMPARE(next->content()->metaObject()->className(), page);
+        const QStringList expected = (QStringList{"/index", "/login", "/notifications"} + requests);
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(f.requested(expected.size()), sorted);
+        for (const RecordedRequest& r : f.app.backend().requests()) {
+            if (r.hasField("student_id"))
+                QCOMPARE(r.field("student_id"), QString("8"));
+        }
+        if (page == "GetExamScreen") {
+            auto* categories = qobject_cast<GetExamScreen*>(next->content());
+            QTRY_COMPARE(categories->grid()->tiles().size(), 3);
+            QVERIFY(!categories->emptyView()->isVisible());
+        }
     }
 };
 
