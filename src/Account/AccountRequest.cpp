@@ -84,6 +84,8 @@ std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile)
     const auto token = top.text(QStringLiteral("api_token"));
     if (!record.ok() || !top.ok() || !id || !email || !firstName || !token)
         return std::nullopt;
+    if (token->size() > kMaxApiTokenLength)
+        return std::nullopt;
 
     SignIn signIn;
     signIn.student = {*id, *email, *firstName, first.toObject()};

@@ -54,9 +54,12 @@ struct SignIn {
 
 enum class Mobile { Ignored, Read };
 
+// Far longer than any token the back end issues; a longer one is refused, never kept.
+inline constexpr qsizetype kMaxApiTokenLength = 4096;
+
 // Reads element 0 of "user_data" ("id" a whole number; "email", "first_name" texts; with
 // Mobile::Read also "mobile", a text or null) and the reply's "api_token". Nothing when a value
-// is missing or of another kind.
+// is missing or of another kind, or the token is longer than kMaxApiTokenLength.
 std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile);
 
 // Sets the session values of an accepted sign-in in one go; `userMobile` only when it was read.

@@ -14,6 +14,7 @@
 
 namespace {
 const QColor kNearBlack(0x21, 0x21, 0x21);
+constexpr int kMaximumDurationCharacters = 40;
 
 struct Piece {
     bool bold;
@@ -34,7 +35,11 @@ QString instruction(const QList<Piece>& pieces)
 
 QList<QList<Piece>> instructionsFor(const SectionTestList& test)
 {
-    const QString duration = test.mockDuration.value_or(QString());
+    // The duration is the back end's text; no real one is longer than a few characters, and one
+    // of megabytes would hold the page while it is laid out.
+    QString duration = test.mockDuration.value_or(QString());
+    if (duration.size() > kMaximumDurationCharacters)
+        duration = duration.left(kMaximumDurationCharacters) + QChar(0x2026);
     const QString questions =
         test.totalQuestions ? QString::number(*test.totalQuestions) : QString();
     const QString right = jsonText(test.correctMarks);

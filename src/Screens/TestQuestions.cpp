@@ -60,7 +60,7 @@ QFrame* divider(const QColor& colour)
 } // namespace
 
 PaletteDrawer::PaletteDrawer(int windowHeight, QWidget* parent)
-    : QWidget(parent), m_title(new QLabel), m_count(new QLabel),
+    : QWidget(parent), m_title(new ElidedLabel), m_count(new QLabel),
       m_palette(new PaletteGrid(Palette::Tick::Dot)),
       m_legend(new PaletteLegend(Palette::Tick::Dot)),
       m_submit(new QPushButton(QStringLiteral("SUBMIT TEST")))
@@ -69,8 +69,8 @@ PaletteDrawer::PaletteDrawer(int windowHeight, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, int(windowHeight * 0.06), 12, 16);
     layout->setSpacing(10);
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
+    // The test's title from the back end, in at most three lines.
+    static_cast<ElidedLabel*>(m_title)->setMaximumLines(3);
     m_title->setFont(Theme::font(18, QFont::Bold));
     m_count->setFont(Theme::font(15));
     layout->addWidget(m_title);

@@ -15,13 +15,20 @@
 #include <QVBoxLayout>
 
 TestSeriesScreen::TestSeriesScreen(const QString& titleText)
-    : title(titleText), m_appBar(Catalogue::whiteAppBar(titleText)), m_rows(new QVBoxLayout)
+    : title(titleText), m_appBar(Catalogue::whiteAppBar(titleText)),
+      m_rows(new SectionList(5, 10, [](const Mocks& section) {
+          const std::optional<int> id = section.id;
+          const QString name = jsonText(section.sectionName);
+          state<AllTestListProveder>().loadSectionTestList(sectionTestType(), name, id,
+                                                           state<TestSeriesProveder>().categoryId);
+          Navigator::current().push(new MobileAllTestScreen(name));
+      }))
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(10, 10, 10, 10);
     m_rows->setSpacing(10 - 2 * ShadowCard::kShadow);
-    column->addLayout(m_rows);
+    column->addWidget(m_rows);
     column->addStretch();
 
     auto* outer = new QVBoxLayout(this);
@@ -37,33 +44,12 @@ TestSeriesScreen::TestSeriesScreen(const QString& titleText)
 
 QList<SectionRow*> TestSeriesScreen::rows() const
 {
-    QList<SectionRow*> out;
-    for (int i = 0; i < m_rows->count(); ++i) {
-        if (auto* row = qobject_cast<SectionRow*>(m_rows->itemAt(i)->widget()))
-            out << row;
-    }
-    return out;
+    return m_rows->rows();
 }
 
 void TestSeriesScreen::refresh()
 {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
-    const auto& series = state<TestSeriesProveder>();
-    for (const Mocks& section : series.sections) {
-        const std::optional<int> id = section.id;
-        const QString name = jsonText(section.sectionName);
-        m_rows->addWidget(new SectionRow(section, 5, 10, [id, name] {
-            state<AllTestListProveder>().loadSectionTestList(
-                sectionTestType(), name, id, state<TestSeriesProveder>().categoryId);
-            Navigator::current().push(new MobileAllTestScreen(name));
-        }));
-    }
+    m_rows->refresh();
 }
 
 void TestSeriesScreen::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 
 class AppBar;
 class QVBoxLayout;
+class SectionList;
 class SectionRow;
 
 // The sections of an exam category's area or sectional tests, on phones.
@@ -24,5 +25,5 @@ private:
     void refresh();
 
     AppBar* m_appBar;
-    QVBoxLayout* m_rows;
+    SectionList* m_rows;
 };

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -28,32 +29,7 @@ TextCategoryScreen::TextCategoryScreen(int backTo)
     column->addWidget(m_entries);
     column->addStretch();
 
-    QList<QWidget*> tiles;
-    for (int i = 0; i < testTypeLabels.size(); ++i) {
-        const QString label = testTypeLabels[i];
-        Console::write(QString::number(i + 1));
-        auto* card = new ShadowCard(5);
-        card->setObjectName(QStringLiteral("testTypeEntry"));
-        card->setCursor(Qt::PointingHandCursor);
-        card->makeAction(label);
-        auto* row = new QHBoxLayout(card);
-        row->setContentsMargins(ShadowCard::kShadow + 12, 0, ShadowCard::kShadow + 12, 0);
-        row->setSpacing(0);
-        auto* picture = new QLabel;
-        picture->setObjectName(QStringLiteral("picture"));
-        picture->setAlignment(Qt::AlignCenter);
-        auto* name = new QLabel(label);
-        name->setObjectName(QStringLiteral("label"));
-        auto* arrow = new QLabel(QStringLiteral("→"));
-        arrow->setFont(Theme::font(24));
-        row->addWidget(picture);
-        row->addSpacing(15);
-        row->addWidget(name, 1);
-        row->addWidget(arrow);
-        connect(card, &ShadowCard::clicked, this, [this, label] { choose(label); });
-        tiles << card;
-    }
-    m_entries->setTiles(tiles);
+    m_entries->setTiles(int(testTypeLabels.size()), [this](int i) { return makeEntry(i); });
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -61,6 +37,52 @@ TextCategoryScreen::TextCategoryScreen(int backTo)
     outer->addWidget(m_appBar);
     outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground));
     applyWidth();
+}
+
+QWidget* TextCategoryScreen::makeEntry(int i)
+{
+    const QString label = testTypeLabels[i];
+    Console::write(QString::number(i + 1));
+    auto* card = new ShadowCard(5);
+    card->setObjectName(QStringLiteral("testTypeEntry"));
+    card->setCursor(Qt::PointingHandCursor);
+    card->makeAction(label);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(ShadowCard::kShadow + 12, 0, ShadowCard::kShadow + 12, 0);
+    row->setSpacing(0);
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setAlignment(Qt::AlignCenter);
+    auto* name = new QLabel(label);
+    name->setObjectName(QStringLiteral("label"));
+    auto* arrow = new QLabel(QStringLiteral("→"));
+    arrow->setFont(Theme::font(24));
+    row->addWidget(picture);
+    row->addSpacing(15);
+    row->addWidget(name, 1);
+    row->addWidget(arrow);
+    connect(card, &ShadowCard::clicked, this, [this, label] { choose(label); });
+    sizeEntry(card);
+    return card;
+}
+
+void TextCategoryScreen::sizeEntry(QWidget* entry) const
+{
+    const int w = Catalogue::windowWidth(this);
+    const int box = w > 600 ? 80 : 40;
+    auto* image = entry->findChild<QLabel*>(QStringLiteral("picture"));
+    image->setFixedSize(box, box);
+    // Loaded and scaled once for each size, whatever the number of entries and resize steps.
+    const QString key = QStringLiteral("testType/%1").arg(box);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(QStringLiteral(":/assets/images/test1.png"))
+                      .scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, picture);
+    }
+    image->setPixmap(picture);
+    entry->findChild<QLabel*>(QStringLiteral("label"))
+        ->setFont(Theme::font(w > 600 ? 30 : 18, QFont::Medium));
 }
 
 bool TextCategoryScreen::canPop()
@@ -91,15 +113,8 @@ void TextCategoryScreen::applyWidth()
     const int w = Catalogue::windowWidth(this);
     Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, 40);
     m_topGap->setFixedHeight(Catalogue::windowHeight(this) / 100);
-    const int box = w > 600 ? 80 : 40;
-    const QPixmap picture(QStringLiteral(":/assets/images/test1.png"));
-    for (QWidget* tile : m_entries->tiles()) {
-        auto* image = tile->findChild<QLabel*>(QStringLiteral("picture"));
-        image->setFixedSize(box, box);
-        image->setPixmap(picture.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        tile->findChild<QLabel*>(QStringLiteral("label"))
-            ->setFont(Theme::font(w > 600 ? 30 : 18, QFont::Medium));
-    }
+    for (QWidget* tile : m_entries->tiles())
+        sizeEntry(tile);
 }
 
 void TextCategoryScreen::resizeEvent(QResizeEvent* event)

@@ -30,6 +30,8 @@ protected:
 private:
     void choose(const QString& label);
     void applyWidth();
+    QWidget* makeEntry(int index);
+    void sizeEntry(QWidget* entry) const;
 
     AppBar* m_appBar;
     QWidget* m_topGap;

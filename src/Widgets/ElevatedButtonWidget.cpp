@@ -2,20 +2,62 @@
 
 #include "Widgets/Theme.h"
 
+#include <QPainter>
+
+namespace {
+constexpr int kPadding = 16;
+constexpr int kRadius = 4;
+const QColor kDisabled(0xBD, 0xBD, 0xBD);
+} // namespace
+
 ElevatedButtonWidget::ElevatedButtonWidget(const QString& label, std::function<void()> onPressed,
                                            QWidget* parent)
-    : QPushButton(label, parent),
-      m_background(label == QLatin1String("Analyse") ? Theme::analyseOrange : Theme::brandNavy)
+    : QPushButton(parent)
 {
+    setLabel(label);
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                 " border-radius: 4px; padding: 0 16px; }"
-                                 "QPushButton:disabled { background: #BDBDBD; }")
-                      .arg(m_background.name()));
+    setAttribute(Qt::WA_Hover);
     setEnabled(bool(onPressed));
     if (onPressed)
         connect(this, &QPushButton::clicked, this,
                 [onPressed = std::move(onPressed)] { onPressed(); });
+}
+
+void ElevatedButtonWidget::setLabel(const QString& label)
+{
+    m_background = label == QLatin1String("Analyse") ? Theme::analyseOrange : Theme::brandNavy;
+    setText(label);
+    updateGeometry();
+    update();
+}
+
+QSize ElevatedButtonWidget::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(text()) + 2 * kPadding, kHeight};
+}
+
+void ElevatedButtonWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = isEnabled() ? m_background : kDisabled;
+    if (isDown())
+        fill = fill.darker(115);
+    else if (underMouse())
+        fill = fill.lighter(110);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    if (hasFocus()) {
+        // The keyboard's place, drawn inside the button so that no neighbour covers it.
+        QPen ring(Qt::white, 2, Qt::DashLine);
+        p.setPen(ring);
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), kRadius, kRadius);
+    }
+    p.setPen(Qt::white);
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }

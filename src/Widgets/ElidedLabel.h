@@ -1,19 +1,67 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 
-// A one-line plain-text label that ends in "…" when its text is wider than the room it is given.
-// It never asks for more than a few characters' width, so a long title cannot push its page wider
+// A plain-text label for a text the back end sends (a name, a title, a message) in a place of a
+// few lines: it wraps at word boundaries up to its number of lines, and the last line ends in "…"
+// when the text goes on. Hovering an elided label shows the text in a tool tip. The text is never
+// read as HTML, whatever it holds.
+//
+// However long the text (megabytes, thousands of lines), only the part that can show is laid
+// out, once per width: a hostile reply costs what fits in the label, not what it sent. The label
+// never asks for more than a few characters' width, so a long title cannot push its page wider
 // than the window. text() stays the whole text.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(const QString& text = QString(), QWidget* parent = nullptr);
 
+    // One line unless told otherwise.
+    void setMaximumLines(int lines);
+    int maximumLines() const { return m_maxLines; }
+
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // The text as it is painted at the label's present width.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+    // The lines as they are painted at the label's present width.
+    QStringList shownLines() const;
+    // The same lines joined by line breaks.
     QString shownText() const;
+    // Whether the present width leaves part of the text out.
+    bool isElided() const;
+    // What the tool tip shows: toolTipFor(text()), or nothing when nothing is left out.
+    QString elisionToolTip() const;
+
+    // A tool tip that shows a back-end text as it stands: escaped so that tags read as typed,
+    // with its line breaks, and cut after kToolTipCharacters or kToolTipLines when it is too long
+    // to read there.
+    static QString toolTipFor(const QString& text);
+
+    static constexpr int kToolTipCharacters = 2000;
+    static constexpr int kToolTipLines = 30;
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Shape {
+        int width = -1;
+        QStringList lines;
+        bool elided = false;
+    };
+    // The lines for a content width, from the cache when text, font and width are unchanged.
+    const Shape& shapeFor(int contentWidth) const;
+    void invalidateShapes() const;
+
+    int m_maxLines = 1;
+    // The text the shapes were made for, and the shapes of the last two widths asked for (the
+    // layout's and the painted one, which may differ by the margins).
+    mutable QString m_shapedText;
+    mutable Shape m_shapes[2];
+    mutable int m_nextShape = 0;
 };

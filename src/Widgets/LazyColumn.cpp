@@ -41,6 +41,7 @@ void LazyColumn::setRows(int count, Make make, Bind bind)
     m_make = std::move(make);
     m_bind = std::move(bind);
     m_rows.assign(m_count, Row{});
+    m_minimumWidth = 0;
     m_measuredSum = 0;
     m_measuredCount = 0;
     m_measuredWidth = width();
@@ -80,6 +81,27 @@ void LazyColumn::refreshRows()
     updateGeometry();
     for (int i = 0; i < m_count; ++i)
         place(i);
+    updateVisibleRows();
+}
+
+void LazyColumn::refreshRows(int count)
+{
+    if (!m_bind) {
+        setRows(count, m_make);
+        return;
+    }
+    for (Row& row : m_rows) {
+        if (row.widget) {
+            row.widget->hide();
+            m_pool << row.widget;
+        }
+    }
+    m_count = std::max(0, count);
+    m_rows.assign(m_count, Row{});
+    m_measuredSum = 0;
+    m_measuredCount = 0;
+    recomputeOffsets();
+    updateGeometry();
     updateVisibleRows();
 }
 
@@ -165,11 +187,13 @@ QSize LazyColumn::sizeHint() const
 
 QSize LazyColumn::minimumSizeHint() const
 {
-    return {0, m_offsets[m_count]};
+    return {m_minimumWidth, m_offsets[m_count]};
 }
 
 int LazyColumn::measure(QWidget* row) const
 {
+    // The style's fonts and sizes come with polishing, which a row made out of sight has not had.
+    row->ensurePolished();
     const int w = std::max(1, width());
     const int h = row->hasHeightForWidth() ? row->heightForWidth(w) : row->sizeHint().height();
     return std::max({h, row->minimumSizeHint().height(), row->minimumHeight(), 0});
@@ -202,6 +226,10 @@ QWidget* LazyColumn::makeRow(int index)
     if (!w)
         return nullptr;
     row.widget = w;
+    if (const int minimum = w->minimumSizeHint().width(); minimum > m_minimumWidth) {
+        m_minimumWidth = minimum;
+        updateGeometry();
+    }
     const int h = measure(w);
     if (row.height < 0) {
         m_measuredSum += h;
@@ -389,6 +417,37 @@ void LazyColumn::resizeEvent(QResizeEvent* event)
         recomputeOffsets();
         updateGeometry();
     }
+    for (int i = 0; i < m_count; ++i)
+        place(i);
+    updateVisibleRows();
+}
+
+bool LazyColumn::event(QEvent* event)
+{
+    // A row asks for another size when its content changes after it was made (a text, a font):
+    // its height is measured again and the rows below it move.
+    if (event->type() == QEvent::LayoutRequest && !m_updating)
+        remeasureMadeRows();
+    return QWidget::event(event);
+}
+
+void LazyColumn::remeasureMadeRows()
+{
+    bool changed = false;
+    for (Row& row : m_rows) {
+        if (!row.widget)
+            continue;
+        const int h = measure(row.widget);
+        if (h == row.height)
+            continue;
+        m_measuredSum += h - row.height;
+        row.height = h;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    recomputeOffsets();
+    updateGeometry();
     for (int i = 0; i < m_count; ++i)
         place(i);
     updateVisibleRows();

@@ -33,6 +33,9 @@ public:
     // The data behind the rows changed, their number did not: the rows that exist are bound
     // again in place (or made anew without a binder); heights are measured again.
     void refreshRows();
+    // The data behind the rows changed, and their number with it: the rows that exist are kept
+    // and bound to the rows that come into sight (made anew without a binder).
+    void refreshRows(int count);
     void clear() { setRows(0, {}); }
 
     int count() const { return m_count; }
@@ -62,6 +65,7 @@ public:
     void updateVisibleRows();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -83,6 +87,7 @@ private:
     void place(int index);
     void orderFocusChain();
     void syncScrollArea();
+    void remeasureMadeRows();
 
     int m_count = 0;
     Make m_make;
@@ -95,6 +100,9 @@ private:
     double m_overscan = 1.0;
     int m_measuredWidth = -1;
     int m_bandSize = 0;
+    // The widest minimum of the rows made since the rows were set: rows are never squeezed below
+    // it, and the column does not narrow and widen as rows come and go.
+    int m_minimumWidth = 0;
     long long m_measuredSum = 0;
     int m_measuredCount = 0;
     bool m_updating = false;

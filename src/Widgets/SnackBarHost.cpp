@@ -1,20 +1,21 @@
 #include "Widgets/SnackBarHost.h"
 
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QTimer>
 
 SnackBarHost::SnackBarHost(QWidget* parent)
-    : QWidget(parent), m_label(new QLabel(this)), m_timer(new QTimer(this))
+    : QWidget(parent), m_label(new ElidedLabel(QString(), this)), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_StyledBackground, true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
-    m_label->setWordWrap(true);
-    m_label->setTextFormat(Qt::PlainText);
+    // A message from the back end may run to megabytes or thousands of lines; the bar shows
+    // its beginning and the tool tip the rest.
+    m_label->setMaximumLines(kMaximumLines);
     m_label->setFont(Theme::font(14));
     layout->addWidget(m_label);
     m_timer->setSingleShot(true);
@@ -58,4 +59,9 @@ bool SnackBarHost::isShowing() const
 QString SnackBarHost::text() const
 {
     return m_label->text();
+}
+
+QString SnackBarHost::shownText() const
+{
+    return m_label->shownText();
 }

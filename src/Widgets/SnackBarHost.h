@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-class QLabel;
+class ElidedLabel;
 class QTimer;
 
 // Shows one snack bar at a time along the bottom of the window; a new one replaces the old.
@@ -21,10 +21,14 @@ public:
     QColor background() const { return m_background; }
     QColor textColor() const { return m_textColor; }
 
+    // The shown part of the text, at most kMaximumLines lines.
+    QString shownText() const;
+
     static constexpr int kDurationMs = 4000;
+    static constexpr int kMaximumLines = 3;
 
 private:
-    QLabel* m_label;
+    ElidedLabel* m_label;
     QTimer* m_timer;
     QColor m_background;
     QColor m_textColor;

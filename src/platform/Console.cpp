@@ -12,9 +12,11 @@ const QStringList kSecretKeys = {"api_token", "password", "pass", "otp", "new_pa
 
 const QRegularExpression& jsonSecretPattern()
 {
-    // "key": "text" | number | true/false
+    // "key": "text" | number | true/false. The quantifiers never give back what they took, so a
+    // text of megabytes is matched in one pass instead of running out of the matcher's stack
+    // and going unmasked.
     static const QRegularExpression re(
-        QStringLiteral(R"re("(%1)"(\s*:\s*)("(?:[^"\\]|\\.)*"|-?[0-9][0-9.eE+-]*))re")
+        QStringLiteral(R"re("(%1)"(\s*+:\s*+)("(?:[^"\\]++|\\.)*+"|-?[0-9][0-9.eE+-]*+))re")
             .arg(kSecretKeys.join('|')));
     return re;
 }
@@ -54,6 +56,11 @@ QString masked(const QString& text, const QStringList& secretValues)
 
 void write(const QString& line, const QStringList& secretValues)
 {
+    if (line.size() > kMaxLineCharacters) {
+        qInfo().noquote()
+            << QStringLiteral("<a line of %1 characters, too long to show>").arg(line.size());
+        return;
+    }
     QStringList secrets = secretValues;
     if (g_secretSource)
         secrets << g_secretSource();

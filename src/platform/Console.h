@@ -19,6 +19,10 @@ bool isSecretKey(const QString& key);
 // text carries under a secret JSON key, wherever they stand.
 QString masked(const QString& text, const QStringList& secretValues = {});
 
+// Lines longer than this are told by their length only: a reply of megabytes would hold the
+// client while it is masked and written out, and nobody reads it in a console.
+inline constexpr qsizetype kMaxLineCharacters = 512 * 1024;
+
 // Writes one masked line; the values of the secret source are always among the secrets.
 void write(const QString& line, const QStringList& secretValues = {});
 

@@ -112,20 +112,41 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
     QNetworkReply* reply = m_network.post(request, multipart);
     multipart->setParent(reply);
 
+    // A body over the limit, announced or as it arrives, ends the call before it is read whole.
+    static constexpr char kOversize[] = "zentrovaOversize";
+    auto refuseOversize = [reply] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (reply->isRunning() &&
+            (announced > kMaxReplyBytes || reply->bytesAvailable() > kMaxReplyBytes)) {
+            reply->setProperty(kOversize, true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, refuseOversize);
+    connect(reply, &QNetworkReply::readyRead, reply, refuseOversize);
+
     QPointer<const QObject> guard(context);
     const bool guarded = context != nullptr;
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel,
              secrets]() {
                 reply->deleteLater();
-                const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                HttpResult result =
-                    status.isValid()
-                        ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
-                        : HttpResult::failure(
-                              reply->error() == QNetworkReply::ContentReSendError
-                                  ? QStringLiteral("the connection closed before the reply came")
-                                  : reply->errorString());
+                HttpResult result = HttpResult::failure(QString());
+                if (reply->property(kOversize).toBool()) {
+                    result = HttpResult::failure(QStringLiteral("the reply is larger than %1 bytes")
+                                                     .arg(HttpTransport::kMaxReplyBytes));
+                } else {
+                    const QVariant status =
+                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                    result = status.isValid()
+                                 ? HttpResult::answered(status.toInt(),
+                                                        QString::fromUtf8(reply->readAll()))
+                                 : HttpResult::failure(
+                                       reply->error() == QNetworkReply::ContentReSendError
+                                           ? QStringLiteral(
+                                                 "the connection closed before the reply came")
+                                           : reply->errorString());
+                }
                 if (result.isTransportFailure())
                     Console::write(QStringLiteral("transport failure: ") + result.errorText());
                 else

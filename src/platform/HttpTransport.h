@@ -67,6 +67,10 @@ class HttpTransport : public QObject {
 public:
     using Done = std::function<void(const HttpResult&)>;
 
+    // No real reply comes near this size. A larger body is a transport failure: reading stops
+    // as soon as it is known to be over, and nothing of it is kept.
+    static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+
     // `network` is the process's one network access, shared with WebFetcher.
     HttpTransport(QNetworkAccessManager& network, QString apiBaseUrl, QObject* parent = nullptr);
     ~HttpTransport() override;

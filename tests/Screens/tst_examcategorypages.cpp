@@ -15,6 +15,7 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
 

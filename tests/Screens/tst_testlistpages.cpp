@@ -7,6 +7,7 @@
 #include "Provider/AllTestListProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Catalogue/ChipStrip.h"
 #include "Screens/Catalogue/TestListBody.h"
 #include "Screens/CoursesScreen.h"
 #include "Screens/Drawer.h"
@@ -16,6 +17,7 @@
 #include "Screens/SingleTestAnalyze.h"
 #include "Session/Session.h"
 #include "Widgets/ElevatedButtonWidget.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
@@ -58,6 +60,38 @@ TestListBody* openList(TestApp& app, int type, const QByteArray& reply)
 void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Only the cards near the visible part exist: a card is scrolled into sight before it is looked
+// at.
+TestCard* card(TestListBody* body, int index)
+{
+    return body->scrollToCard(index);
+}
+
+QStringList chipNames(TestListBody* body)
+{
+    QStringList names;
+    for (int i = 0; i < body->chipStrip()->count(); ++i)
+        names << body->chipStrip()->name(i);
+    return names;
+}
+
+void clickChip(TestListBody* body, int index)
+{
+    ChipStrip* strip = body->chipStrip();
+    strip->scrollTo(strip->model()->index(index, 0));
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->chipRect(index).center());
+}
+
+// The colour a chip is filled with, as painted.
+QColor chipFill(TestListBody* body, int index)
+{
+    ChipStrip* strip = body->chipStrip();
+    const QRect chip = strip->chipRect(index);
+    const QImage painted = strip->viewport()->grab().toImage();
+    return painted.pixelColor(QPoint(chip.left() + 8, chip.center().y()) *
+                              painted.devicePixelRatio());
 }
 } // namespace
 
@@ -107,16 +141,16 @@ private Q_SLOTS:
         TestApp app;
         Session::deviceType = device;
         TestListBody* body = openList(app, type, testData("section-tests-full.json"));
-        QCOMPARE(body->cards().size(), 5);
-        const TestCard* c = body->cards()[card];
+        QCOMPARE(body->cardCount(), 5);
+        const TestCard* c = ::card(body, card);
         QCOMPARE(c->dateText(), date);
         QCOMPARE(c->actionButton()->text(), action);
         QVERIFY(c->actionButton()->isEnabled());
         QCOMPARE(c->resultBoxes(), boxes);
         QVERIFY(!body->emptyView()->isVisible());
-        QCOMPARE(body->cards()[0]->countsText(),
+        QCOMPARE(::card(body, 0)->countsText(),
                  QString("100 Questions  |  200 Marks  |  60 Mins "));
-        QCOMPARE(body->cards()[3]->countsText(), QString("0 Questions  |  0 Marks  |  45 Mins "));
+        QCOMPARE(::card(body, 3)->countsText(), QString("0 Questions  |  0 Marks  |  45 Mins "));
     }
 
     void desktopFullMockBoxesWrapByWidth_data()
@@ -134,7 +168,7 @@ private Q_SLOTS:
         TestApp app;
         app.root().resize(width, 800);
         TestListBody* body = openList(app, 5, testData("section-tests-full.json"));
-        auto* pairs = body->cards()[2]->findChild<ResultPairs*>();
+        auto* pairs = card(body, 2)->findChild<ResultPairs*>();
         QVERIFY(pairs);
         QTRY_COMPARE(pairs->sideBySide(), sideBySide);
     }
@@ -144,23 +178,23 @@ private Q_SLOTS:
         TestApp app;
         Session::deviceType = "Android";
         TestListBody* body = openList(app, 1, testData("section-tests-area.json"));
-        QCOMPARE(body->chips().size(), 2);
-        QCOMPARE(body->chips()[0]->text(), QString("Algebra"));
-        QCOMPARE(body->cards().size(), 2);
-        QCOMPARE(body->cards()[0]->titleLabel()->text(), QString("Algebra 1"));
+        QCOMPARE(chipNames(body), QStringList({"Algebra", "Geometry"}));
+        QCOMPARE(body->cardCount(), 2);
+        QCOMPARE(card(body, 0)->titleLabel()->text(), QString("Algebra 1"));
         // Area-test cards have a blank of their own in the counts and dates, and no percentile.
-        QCOMPARE(body->cards()[0]->countsText(),
-                 QString("10 Questions  |  20 Marks  |  15  Mins "));
-        QCOMPARE(body->cards()[0]->dateText(), QString("Attempted Date: Jan 6, 2024"));
-        QCOMPARE(body->cards()[0]->resultBoxes(), Boxes({{"Score", "14"}, {"MPM", "2.50"}}));
-        QCOMPARE(body->cards()[1]->dateText(), QString("Release Date: Jan 7, 2024 "));
+        QCOMPARE(card(body, 0)->countsText(), QString("10 Questions  |  20 Marks  |  15  Mins "));
+        QCOMPARE(card(body, 0)->dateText(), QString("Attempted Date: Jan 6, 2024"));
+        QCOMPARE(card(body, 0)->resultBoxes(), Boxes({{"Score", "14"}, {"MPM", "2.50"}}));
+        QCOMPARE(card(body, 1)->dateText(), QString("Release Date: Jan 7, 2024 "));
+        QCOMPARE(chipFill(body, 0), QColor(0xFF233668));
 
-        click(body->chips()[1]);
+        clickChip(body, 1);
         QCOMPARE(body->selectedSubSection, 1);
-        QCOMPARE(body->cards().size(), 1);
-        QCOMPARE(body->cards()[0]->titleLabel()->text(), QString("Geometry 1"));
-        QCOMPARE(body->cards()[0]->actionButton()->text(), QString("Continue"));
-        QVERIFY(body->chips()[0]->styleSheet().contains("background: white"));
+        QCOMPARE(body->cardCount(), 1);
+        QCOMPARE(card(body, 0)->titleLabel()->text(), QString("Geometry 1"));
+        QCOMPARE(card(body, 0)->actionButton()->text(), QString("Continue"));
+        QCOMPARE(chipFill(body, 0), QColor(Qt::white));
+        QCOMPARE(chipFill(body, 1), QColor(0xFF233668));
     }
 
     void wheelMovesTheChipStripSideways()
@@ -176,7 +210,7 @@ private Q_SLOTS:
         const QByteArray reply =
             QJsonDocument(QJsonObject{{"subsections", subsections}, {"mocks", mocks}}).toJson();
         TestListBody* body = openList(app, 1, reply);
-        QScrollArea* strip = body->chipStrip();
+        QAbstractScrollArea* strip = body->chipStrip();
         QTRY_VERIFY(strip->horizontalScrollBar()->maximum() > 0);
         QWidget* viewport = strip->viewport();
         const QPointF at = viewport->rect().center();
@@ -190,8 +224,8 @@ private Q_SLOTS:
     {
         TestApp app;
         TestListBody* body = openList(app, 1, R"({"mocks":[],"subsections":[]})");
-        QVERIFY(body->chips().isEmpty());
-        QVERIFY(body->cards().isEmpty());
+        QCOMPARE(body->chipStrip()->count(), 0);
+        QCOMPARE(body->cardCount(), 0);
         QVERIFY(!body->emptyView()->isVisible());
     }
 
@@ -208,7 +242,7 @@ private Q_SLOTS:
         TestApp app;
         Session::deviceType = device;
         TestListBody* body = openList(app, 4, testData("section-tests-full.json"));
-        QCOMPARE(body->cards().size(), 5);
+        QCOMPARE(body->cardCount(), 5);
 
         app.backend().on("/section-tests",
                          ScriptedReply::json(R"({"mocks":[],"subsections":[]})").after(200));
@@ -216,7 +250,7 @@ private Q_SLOTS:
         if (device == "Windows") {
             // No progress circle on the desktop: the emptied list shows the empty view.
             QVERIFY(body->emptyView()->isVisible());
-            QVERIFY(body->cards().isEmpty());
+            QCOMPARE(body->cardCount(), 0);
         } else {
             auto* page = app.navigator().topAs<MobileAllTestScreen>();
             QVERIFY(page->progress()->isVisible());
@@ -225,7 +259,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!state<AllTestListProveder>().isLoading);
         QVERIFY(body->isVisible());
         QVERIFY(body->emptyView()->isVisible());
-        QVERIFY(body->cards().isEmpty());
+        QCOMPARE(body->cardCount(), 0);
     }
 
     void startOpensInstructionsOnlyOnZero_data()
@@ -275,8 +309,8 @@ private Q_SLOTS:
         const int depth = app.navigator().depth();
         app.backend().on("/access_test", ScriptedReply::json(reply).after(100));
         // Taps while the check runs start nothing more.
-        click(body->cards()[0]->actionButton());
-        click(body->cards()[0]->actionButton());
+        click(card(body, 0)->actionButton());
+        click(card(body, 0)->actionButton());
         QVERIFY(app.backend().waitFor("/access_test"));
         const auto request = app.backend().last("/access_test");
         QCOMPARE(request.fieldNames(),
@@ -299,7 +333,7 @@ private Q_SLOTS:
             QCOMPARE(app.navigator().snackBars().text(), snackBar);
 
         // The card takes taps again once its check is over.
-        click(body->cards()[0]->actionButton());
+        click(card(body, 0)->actionButton());
         QVERIFY(app.backend().waitFor("/access_test", 2));
     }
 
@@ -337,14 +371,14 @@ private Q_SLOTS:
             app.navigator().push(frame);
             auto* list = qobject_cast<AllTestScreen*>(frame->content());
             QVERIFY(list);
-            click(list->body()->cards()[0]->actionButton());
+            click(card(list->body(), 0)->actionButton());
             QVERIFY(app.backend().waitFor("/access_test"));
             click(frame->menu()->entry("Log Out"));
         } else {
             app.navigator().push(new Home);
             auto* page = new MobileAllTestScreen("Full Mocks");
             app.navigator().push(page);
-            click(page->body()->cards()[0]->actionButton());
+            click(card(page->body(), 0)->actionButton());
             QVERIFY(app.backend().waitFor("/access_test"));
             QVERIFY(app.navigator().maybePop());
             QTest::qWait(50);
@@ -367,7 +401,7 @@ private Q_SLOTS:
         Session::deviceType = "Android";
         TestListBody* body = openList(app, 1, testData("section-tests-area.json"));
         app.backend().onJson("/access_test", R"({"success":false,"type":"0"})");
-        click(body->cards()[1]->actionButton());
+        click(card(body, 1)->actionButton());
         QTRY_VERIFY(app.navigator().topAs<InstructionScreen>());
         const SectionTestList& test = app.navigator().topAs<InstructionScreen>()->sectionTest;
         QCOMPARE(test.id, std::optional<int>(602));
@@ -388,7 +422,7 @@ private Q_SLOTS:
         Session::deviceType = device;
         TestListBody* body = openList(app, 5, testData("section-tests-full.json"));
         Session::selectedTestTitle = "old";
-        click(body->cards()[2]->actionButton());
+        click(card(body, 2)->actionButton());
         QCOMPARE(Session::selectedTestTitle, QString("Full Mock 3"));
         if (device == "Windows") {
             QTRY_COMPARE(state<MenueProveder>().screenName, QString("SingleTestAnalyze"));
@@ -404,7 +438,7 @@ private Q_SLOTS:
         TestListBody* body =
             openList(app, 4, R"({"subsections":[],"mocks":[{"id":9,"is_end":1}]})");
         Session::selectedTestTitle = "old";
-        click(body->cards()[0]->actionButton());
+        click(card(body, 0)->actionButton());
         QCOMPARE(Session::selectedTestTitle, QString());
     }
 };

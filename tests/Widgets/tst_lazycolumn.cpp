@@ -164,6 +164,55 @@ private Q_SLOTS:
         QVERIFY(page.area.viewport()->rect().contains(shown));
     }
 
+    // A row whose content changes after it was made (a longer text, a larger font) is measured
+    // again, and the rows below it move down.
+    void aRowThatGrowsPushesTheRowsBelowIt()
+    {
+        Page page;
+        page.fill(
+            20, [](int) { return 30; }, false);
+        auto* first = static_cast<QLabel*>(page.column->rowWidget(0));
+        first->setFixedHeight(90);
+        QTRY_COMPARE(page.column->rowWidget(1)->y(), 90);
+        QCOMPARE(page.column->rowTop(1), 90);
+        page.verifyStacked();
+    }
+
+    // Rows are never squeezed below the width they need: the column asks for it, so the page
+    // scrolls sideways in a narrow window instead of cutting the rows off.
+    void theColumnIsAsWideAsItsWidestRowNeeds()
+    {
+        Page page;
+        page.column->setRows(5, [](int i) {
+            auto* row = new QLabel(QStringLiteral("row %1").arg(i));
+            row->setMinimumWidth(300 + 10 * i);
+            return row;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(page.column->minimumSizeHint().width(), 340);
+        page.area.resize(200, 400);
+        QTRY_VERIFY(page.column->width() >= 340);
+    }
+
+    // New data of another length binds the rows that exist instead of making them again.
+    void refreshingWithANewCountReusesTheRows()
+    {
+        Page page;
+        page.fill(
+            100, [](int) { return 40; }, true);
+        const int madeBefore = page.made;
+        page.column->refreshRows(30);
+        QCOMPARE(page.column->count(), 30);
+        QCOMPARE(page.made, madeBefore);
+        QCOMPARE(page.textOf(0), QString("row 0"));
+        page.column->refreshRows(0);
+        QTRY_COMPARE(page.column->height(), 0);
+        page.column->refreshRows(1000);
+        QCOMPARE(page.made, madeBefore);
+        QVERIFY(page.column->madeRows().size() < 60);
+        page.verifyStacked();
+    }
+
     void anEmptyListTakesNoHeight()
     {
         Page page;

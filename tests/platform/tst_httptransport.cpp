@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "platform/HttpTransport.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
 
@@ -103,6 +104,28 @@ private Q_SLOTS:
         QVERIFY(result->isTransportFailure());
         QTest::qWait(300);
         QCOMPARE(app.backend().count(endpoint), 1);
+    }
+
+    // A body over the limit is dropped, not read and kept: the call ends as a transport failure
+    // and the console shows no part of it.
+    void aBodyOverTheLimitIsATransportFailure()
+    {
+        TestApp app;
+        QByteArray body(HttpTransport::kMaxReplyBytes + 1, ' ');
+        body.replace(0, 16, "{\"marker\": \"m1\"}");
+        app.backend().onJson("/huge", body);
+        app.backend().onJson("/small", R"({"marker":"m2"})");
+        ConsoleCapture console;
+        const auto huge = send(app, "/huge", {});
+        QVERIFY(huge);
+        QVERIFY(huge->isTransportFailure());
+        QVERIFY(huge->body().isEmpty());
+        QVERIFY(!console.contains("m1"));
+        QVERIFY(console.contains("transport failure"));
+
+        const auto small = send(app, "/small", {});
+        QVERIFY(small);
+        QCOMPARE(small->status(), 200);
     }
 
     void replyToADestroyedCallerIsNotDelivered()

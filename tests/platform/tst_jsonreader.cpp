@@ -167,6 +167,28 @@ private Q_SLOTS:
         QVERIFY2(!line.contains("tok-98765"), qPrintable(line));
         QVERIFY2(line.contains(R"("id":4)"), qPrintable(line));
     }
+
+    // A secret of megabytes is masked as well as a short one, and a line far longer than any
+    // real reply is told by its length, never written out.
+    void aHugeSecretIsMaskedAndAHugeLineIsNotWritten()
+    {
+        const QString token(1024 * 1024, QLatin1Char('t'));
+        const QString line =
+            Console::masked(QStringLiteral(R"({"api_token": "%1", "id": 4})").arg(token));
+        QCOMPARE(line, QStringLiteral(R"({"api_token": "****", "id": 4})"));
+
+        QStringList written;
+        static QStringList* sink = nullptr;
+        sink = &written;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { *sink << text; });
+        Console::write(QStringLiteral("requestBodyData: ") +
+                       QString(Console::kMaxLineCharacters, QLatin1Char('r')));
+        qInstallMessageHandler(previous);
+        QCOMPARE(written.size(), 1);
+        QVERIFY(written[0].size() < 100);
+        QVERIFY(!written[0].contains("rrr"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestJsonReader)

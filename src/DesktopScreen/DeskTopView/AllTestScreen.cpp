@@ -4,20 +4,20 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Catalogue/TestListBody.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 AllTestScreen::AllTestScreen()
-    : m_heading(new QLabel), m_body(new TestListBody(TestCard::Look::Desktop))
+    : m_heading(new ElidedLabel), m_body(new TestListBody(TestCard::Look::Desktop))
 {
     auto* content = new QWidget;
     m_column = new QVBoxLayout(content);
     m_column->setSpacing(0);
     m_heading->setObjectName(QStringLiteral("heading"));
-    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setMaximumLines(kHeadingLines);
     QPalette navy = m_heading->palette();
     navy.setColor(QPalette::WindowText, Theme::brandNavy);
     m_heading->setPalette(navy);
@@ -46,6 +46,7 @@ void AllTestScreen::resizeEvent(QResizeEvent* event)
     const int w = Catalogue::windowWidth(this);
     const int side = w > 800 ? 30 : 10;
     m_column->setContentsMargins(side, 15, side, 15);
-    m_heading->setFont(Theme::font(w > 600 ? 18 : 16, QFont::Bold));
+    if (const int pixels = w > 600 ? 18 : 16; pixels != m_heading->font().pixelSize())
+        m_heading->setFont(Theme::font(pixels, QFont::Bold));
     m_body->applyWindowSize(w, Catalogue::windowHeight(this));
 }

@@ -2,7 +2,7 @@
 
 #include "Widgets/Page.h"
 
-class QLabel;
+class ElidedLabel;
 class QVBoxLayout;
 class TestListBody;
 
@@ -13,7 +13,10 @@ class AllTestScreen : public Page {
 public:
     AllTestScreen();
 
-    QLabel* heading() const { return m_heading; }
+    ElidedLabel* heading() const { return m_heading; }
+
+    // A section's name as the heading takes at most this many lines.
+    static constexpr int kHeadingLines = 2;
     TestListBody* body() const { return m_body; }
 
 protected:
@@ -23,6 +26,6 @@ private:
     void refresh();
 
     QVBoxLayout* m_column;
-    QLabel* m_heading;
+    ElidedLabel* m_heading;
     TestListBody* m_body;
 };

@@ -11,12 +11,14 @@
 #include "Screens/TestSeriesScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -27,42 +29,79 @@ constexpr double kDesktopAspect = 4.4;
 constexpr int kTileGapBelow = 10;
 constexpr int kPictureHeight = 40;
 
-// One category: the card fills its cell but for a gap below it.
-QWidget* categoryTile(const QString& name, int textPixels, std::function<void()> onTap)
+// The lines a category name takes on its tile; a longer name ends in "…".
+constexpr int kNameLines = 2;
+
+QPixmap categoryPicture()
 {
-    auto* cell = new QWidget;
-    auto* cellLayout = new QVBoxLayout(cell);
-    cellLayout->setContentsMargins(0, 0, 0, kTileGapBelow);
-    auto* card = new ShadowCard(5);
-    card->setCursor(Qt::PointingHandCursor);
-    card->makeAction(name);
-    auto* layout = new QVBoxLayout(card);
-    // The stretches space picture and name evenly; no fixed margins or spacing above, between
-    // or below them, so that a short tile (a narrow window beside the side menu) still has room
-    // for the whole picture.
-    const QMargins sides = layout->contentsMargins();
-    layout->setContentsMargins(sides.left(), 0, sides.right(), 0);
-    layout->setSpacing(0);
-    auto* picture = new QLabel;
-    picture->setObjectName(QStringLiteral("categoryPicture"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/ex2.png"))
-                           .scaledToHeight(kPictureHeight, Qt::SmoothTransformation));
-    picture->setAlignment(Qt::AlignCenter);
-    auto* label = new QLabel(name);
-    label->setObjectName(QStringLiteral("categoryName"));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(Theme::font(textPixels, QFont::Medium));
-    layout->addStretch();
-    layout->addWidget(picture);
-    layout->addStretch();
-    layout->addWidget(label);
-    layout->addStretch();
-    cellLayout->addWidget(card);
-    QObject::connect(card, &ShadowCard::clicked, card, std::move(onTap));
-    return cell;
+    static const QString key = QStringLiteral("getExam/ex2");
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(QStringLiteral(":/assets/images/ex2.png"))
+                      .scaledToHeight(kPictureHeight, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
+
+// One category: the card fills its cell but for a gap below it. A tile that scrolls away shows
+// another category.
+class CategoryTile : public QWidget {
+public:
+    explicit CategoryTile(std::function<void(int index)> onTap)
+        : m_card(new ShadowCard(5)), m_name(new ElidedLabel), m_onTap(std::move(onTap))
+    {
+        auto* cellLayout = new QVBoxLayout(this);
+        cellLayout->setContentsMargins(0, 0, 0, kTileGapBelow);
+        auto* card = m_card;
+        card->setCursor(Qt::PointingHandCursor);
+        card->makeAction(QString());
+        auto* layout = new QVBoxLayout(card);
+        // The stretches space picture and name evenly; no fixed margins or spacing above,
+        // between or below them, so that a short tile (a narrow window beside the side menu)
+        // still has room for the whole picture.
+        const QMargins sides = layout->contentsMargins();
+        layout->setContentsMargins(sides.left(), 0, sides.right(), 0);
+        layout->setSpacing(0);
+        auto* picture = new QLabel;
+        picture->setObjectName(QStringLiteral("categoryPicture"));
+        picture->setPixmap(categoryPicture());
+        picture->setAlignment(Qt::AlignCenter);
+        m_name->setObjectName(QStringLiteral("categoryName"));
+        m_name->setAlignment(Qt::AlignCenter);
+        m_name->setMaximumLines(kNameLines);
+        layout->addStretch();
+        layout->addWidget(picture);
+        layout->addStretch();
+        layout->addWidget(m_name);
+        layout->addStretch();
+        cellLayout->addWidget(card);
+        QObject::connect(card, &ShadowCard::clicked, card, [this] { m_onTap(m_index); });
+    }
+
+    void showCategory(int index, const QString& name, int textPixels)
+    {
+        m_index = index;
+        m_name->setText(name);
+        m_card->setAccessibleName(name);
+        setTextPixels(textPixels);
+    }
+
+    void setTextPixels(int pixels)
+    {
+        if (pixels != m_textPixels) {
+            m_textPixels = pixels;
+            m_name->setFont(Theme::font(pixels, QFont::Medium));
+        }
+    }
+
+private:
+    ShadowCard* m_card;
+    ElidedLabel* m_name;
+    std::function<void(int)> m_onTap;
+    int m_index = -1;
+    int m_textPixels = -1;
+};
 } // namespace
 
 GetExamScreen::GetExamScreen(Place place)
@@ -111,18 +150,35 @@ void GetExamScreen::refresh()
     const bool empty = provider.examCategories.isEmpty();
     m_empty->setVisible(empty);
     m_grid->setVisible(!empty);
+    auto bind = [this](QWidget* tile, int index) {
+        const auto& categories = state<AllTestListProveder>().examCategories;
+        if (index >= categories.size())
+            return;
+        Console::write(QString::number(index + 1));
+        static_cast<CategoryTile*>(tile)->showCategory(
+            index, jsonText(categories[index].examCategoryName), textPixels());
+    };
+    m_grid->setTiles(
+        int(provider.examCategories.size()),
+        [this, bind](int index) {
+            auto* tile = new CategoryTile([this](int tapped) { openAt(tapped); });
+            bind(tile, index);
+            return tile;
+        },
+        bind);
+}
 
+int GetExamScreen::textPixels() const
+{
     const int w = Catalogue::windowWidth(this);
-    const int textPixels = m_desktop ? (w > 1100 ? 25 : 18) : (w > 1100 ? 30 : 20);
-    QList<QWidget*> tiles;
-    for (int i = 0; i < provider.examCategories.size(); ++i) {
-        const GetExamModelData& category = provider.examCategories[i];
-        Console::write(QString::number(i + 1));
-        const std::optional<int> id = category.id;
-        tiles << categoryTile(jsonText(category.examCategoryName), textPixels,
-                              [this, id] { open(id); });
-    }
-    m_grid->setTiles(tiles);
+    return m_desktop ? (w > 1100 ? 25 : 18) : (w > 1100 ? 30 : 20);
+}
+
+void GetExamScreen::openAt(int index)
+{
+    const auto& categories = state<AllTestListProveder>().examCategories;
+    if (index >= 0 && index < categories.size())
+        open(categories[index].id);
 }
 
 void GetExamScreen::applyWidth()
@@ -139,11 +195,8 @@ void GetExamScreen::applyWidth()
         Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, 40);
         m_topGap->setFixedHeight(h / 100);
     }
-    const int textPixels = m_desktop ? (w > 1100 ? 25 : 18) : (w > 1100 ? 30 : 20);
-    for (QWidget* tile : m_grid->tiles()) {
-        if (auto* name = tile->findChild<QLabel*>(QStringLiteral("categoryName")))
-            name->setFont(Theme::font(textPixels, QFont::Medium));
-    }
+    for (QWidget* tile : m_grid->tiles())
+        static_cast<CategoryTile*>(tile)->setTextPixels(textPixels());
 }
 
 void GetExamScreen::resizeEvent(QResizeEvent* event)

@@ -33,6 +33,8 @@ private:
     void refresh();
     void applyWidth();
     void open(std::optional<int> categoryId);
+    void openAt(int index);
+    int textPixels() const;
 
     bool m_desktop;
     AppBar* m_appBar = nullptr;

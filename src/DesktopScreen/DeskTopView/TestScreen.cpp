@@ -18,7 +18,14 @@ namespace {
 constexpr int kRowGap = 15;
 }
 
-TestScreen::TestScreen() : m_heading(new QLabel), m_rows(new QVBoxLayout)
+TestScreen::TestScreen()
+    : m_heading(new QLabel), m_rows(new SectionList(10, 20, [](const Mocks& section) {
+          const std::optional<int> id = section.id;
+          const QString name = jsonText(section.sectionName);
+          state<MenueProveder>().testTypeData(QStringLiteral("all_test_screen"));
+          state<AllTestListProveder>().loadSectionTestList(sectionTestType(), name, id,
+                                                           state<TestSeriesProveder>().categoryId);
+      }))
 {
     auto* content = new QWidget;
     m_column = new QVBoxLayout(content);
@@ -31,7 +38,7 @@ TestScreen::TestScreen() : m_heading(new QLabel), m_rows(new QVBoxLayout)
     m_column->addWidget(m_heading);
     m_column->addSpacing(kRowGap - ShadowCard::kShadow);
     m_rows->setSpacing(kRowGap - 2 * ShadowCard::kShadow);
-    m_column->addLayout(m_rows);
+    m_column->addWidget(m_rows);
     m_column->addStretch();
 
     auto* outer = new QVBoxLayout(this);
@@ -44,12 +51,7 @@ TestScreen::TestScreen() : m_heading(new QLabel), m_rows(new QVBoxLayout)
 
 QList<SectionRow*> TestScreen::rows() const
 {
-    QList<SectionRow*> out;
-    for (int i = 0; i < m_rows->count(); ++i) {
-        if (auto* row = qobject_cast<SectionRow*>(m_rows->itemAt(i)->widget()))
-            out << row;
-    }
-    return out;
+    return m_rows->rows();
 }
 
 void TestScreen::refresh()
@@ -60,22 +62,7 @@ void TestScreen::refresh()
     m_heading->setText(series.mockType == 1 ? QStringLiteral("Area Tests")
                                             : QStringLiteral("Sectional Tests"));
 
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
-    for (const Mocks& section : series.sections) {
-        const std::optional<int> id = section.id;
-        const QString name = jsonText(section.sectionName);
-        m_rows->addWidget(new SectionRow(section, 10, 20, [id, name] {
-            state<MenueProveder>().testTypeData(QStringLiteral("all_test_screen"));
-            state<AllTestListProveder>().loadSectionTestList(
-                sectionTestType(), name, id, state<TestSeriesProveder>().categoryId);
-        }));
-    }
+    m_rows->refresh();
 }
 
 void TestScreen::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QVBoxLayout;
+class SectionList;
 class SectionRow;
 
 // The sections of an exam category's area or sectional tests: desktop content of the frame.
@@ -26,5 +27,5 @@ private:
 
     QVBoxLayout* m_column;
     QLabel* m_heading;
-    QVBoxLayout* m_rows;
+    SectionList* m_rows;
 };

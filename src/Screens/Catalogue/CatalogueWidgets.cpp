@@ -1,17 +1,18 @@
 #include "Screens/Catalogue/CatalogueWidgets.h"
 
 #include "Widgets/AppBar.h"
+#include "Widgets/LazyColumn.h"
 #include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -137,12 +138,65 @@ void ShadowCard::mouseReleaseEvent(QMouseEvent* event)
         activate();
 }
 
+namespace {
+int cellHeightFor(int width, int columns, int spacing, double aspect)
+{
+    const double cellWidth = (width - spacing * (columns - 1)) / double(columns);
+    return qMax(1, int(std::lround(cellWidth / aspect)));
+}
+} // namespace
+
+// One row of an aspect grid: its tiles side by side, sharing the width equally whatever their
+// content asks for, as high as the ratio makes them.
+class TileRow : public QWidget {
+public:
+    explicit TileRow(const AspectGrid* grid) : m_grid(grid)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QList<QWidget*> tiles;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return cellHeightFor(width, m_grid->m_columns, m_grid->m_spacing, m_grid->m_aspect);
+    }
+    QSize sizeHint() const override { return {0, heightForWidth(width())}; }
+
+    void place()
+    {
+        const int columns = m_grid->m_columns;
+        const double cellWidth = (width() - m_grid->m_spacing * (columns - 1)) / double(columns);
+        for (int c = 0; c < tiles.size(); ++c) {
+            const int left = int(std::lround(c * (cellWidth + m_grid->m_spacing)));
+            const int right = int(std::lround(c * (cellWidth + m_grid->m_spacing) + cellWidth));
+            tiles[c]->setGeometry(left, 0, right - left, height());
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+
+private:
+    const AspectGrid* m_grid;
+};
+
 AspectGrid::AspectGrid(int columns, int spacing, double aspect, QWidget* parent)
-    : QWidget(parent), m_grid(new QGridLayout(this)), m_columns(columns), m_spacing(spacing),
+    : QWidget(parent), m_rows(new LazyColumn), m_columns(columns), m_spacing(spacing),
       m_aspect(aspect)
 {
-    m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setSpacing(spacing);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_rows);
+    m_rows->setSpacing(spacing);
+    m_rows->setEstimatedRowHeight(cellHeightFor(800, columns, spacing, aspect));
 }
 
 void AspectGrid::setColumns(int columns)
@@ -150,49 +204,76 @@ void AspectGrid::setColumns(int columns)
     if (columns == m_columns)
         return;
     m_columns = columns;
-    place();
+    setRows();
 }
 
-void AspectGrid::setTiles(const QList<QWidget*>& tiles)
+void AspectGrid::setTiles(int count, MakeTile make, BindTile bind)
 {
-    for (QWidget* old : std::as_const(m_tiles)) {
-        m_grid->removeWidget(old);
-        old->hide();
-        old->deleteLater();
+    m_count = qMax(0, count);
+    m_make = std::move(make);
+    m_bind = std::move(bind);
+    setRows();
+}
+
+void AspectGrid::setRows()
+{
+    const int rows = (m_count + m_columns - 1) / m_columns;
+    auto makeRow = [this](int rowIndex) {
+        auto* row = new TileRow(this);
+        fillRow(row, rowIndex);
+        return row;
+    };
+    LazyColumn::Bind bindRow;
+    if (m_bind)
+        bindRow = [this](QWidget* row, int rowIndex) { fillRow(row, rowIndex); };
+    m_rows->setRows(rows, makeRow, bindRow);
+}
+
+void AspectGrid::fillRow(QWidget* rowWidget, int rowIndex)
+{
+    auto* row = static_cast<TileRow*>(rowWidget);
+    for (int c = 0; c < m_columns; ++c) {
+        const int index = rowIndex * m_columns + c;
+        if (c < row->tiles.size()) {
+            QWidget* tile = row->tiles[c];
+            tile->setVisible(index < m_count);
+            if (index < m_count && m_bind)
+                m_bind(tile, index);
+            continue;
+        }
+        if (index >= m_count)
+            break;
+        QWidget* tile = m_make(index);
+        tile->setParent(row);
+        tile->show();
+        row->tiles << tile;
     }
-    m_tiles = tiles;
-    place();
+    row->place();
+}
+
+QList<QWidget*> AspectGrid::tiles() const
+{
+    QList<QWidget*> out;
+    const QList<int> rows = m_rows->madeIndexes();
+    for (int rowIndex : rows) {
+        const auto* row = static_cast<const TileRow*>(m_rows->rowWidget(rowIndex));
+        for (int c = 0; c < row->tiles.size(); ++c) {
+            if (rowIndex * m_columns + c < m_count)
+                out << row->tiles[c];
+        }
+    }
+    return out;
+}
+
+QWidget* AspectGrid::scrollToTile(int index)
+{
+    if (index < 0 || index >= m_count)
+        return nullptr;
+    auto* row = static_cast<TileRow*>(m_rows->scrollToRow(index / m_columns));
+    return row ? row->tiles.value(index % m_columns) : nullptr;
 }
 
 int AspectGrid::cellHeight() const
 {
-    const double cellWidth = (width() - m_spacing * (m_columns - 1)) / double(m_columns);
-    return qMax(1, int(std::lround(cellWidth / m_aspect)));
-}
-
-void AspectGrid::place()
-{
-    for (QWidget* tile : std::as_const(m_tiles))
-        m_grid->removeWidget(tile);
-    for (int c = 0; c < 4; ++c)
-        m_grid->setColumnStretch(c, c < m_columns ? 1 : 0);
-    for (int i = 0; i < m_tiles.size(); ++i) {
-        // Cells share the width equally, whatever their content asks for.
-        m_tiles[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        m_grid->addWidget(m_tiles[i], i / m_columns, i % m_columns);
-    }
-    sizeTiles();
-}
-
-void AspectGrid::sizeTiles()
-{
-    const int h = cellHeight();
-    for (QWidget* tile : std::as_const(m_tiles))
-        tile->setFixedHeight(h);
-}
-
-void AspectGrid::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    sizeTiles();
+    return cellHeightFor(width(), m_columns, m_spacing, m_aspect);
 }

@@ -1,33 +1,28 @@
 #include "Screens/Catalogue/SectionRow.h"
 
-#include "Model/Mocks.h"
 #include "platform/JsonReader.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 SectionRow::SectionRow(const Mocks& section, int radius, int padding, std::function<void()> onTap)
-    : ShadowCard(radius), m_name(new QLabel(jsonText(section.sectionName))),
-      m_count(new QLabel(jsonText(section.totalTests) + QStringLiteral(" Test"))),
-      m_onTap(std::move(onTap))
+    : ShadowCard(radius), m_name(new ElidedLabel), m_count(new ElidedLabel)
 {
     setObjectName(QStringLiteral("sectionRow"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ShadowCard::kShadow + padding, ShadowCard::kShadow - 2 + padding,
                                ShadowCard::kShadow + padding, ShadowCard::kShadow + 2 + padding);
     layout->setSpacing(10);
-    m_name->setTextFormat(Qt::PlainText);
-    m_name->setWordWrap(true);
+    m_name->setMaximumLines(kNameLines);
     m_name->setFont(Theme::font(18, QFont::Bold));
     QPalette navy = m_name->palette();
     navy.setColor(QPalette::WindowText, Theme::brandNavy);
     m_name->setPalette(navy);
-    m_count->setTextFormat(Qt::PlainText);
     m_count->setFont(Theme::font(18, QFont::Bold));
     QPalette grey = m_count->palette();
     grey.setColor(QPalette::WindowText, QColor(0, 0, 0, 115));
@@ -40,7 +35,16 @@ SectionRow::SectionRow(const Mocks& section, int radius, int padding, std::funct
     // being squeezed into the width of its first word.
     layout->addWidget(m_name);
     layout->addWidget(m_count, 0, Qt::AlignLeft);
-    makeAction(m_name->text() + QStringLiteral(", ") + m_count->text());
+    makeAction(QString());
+    bind(section, std::move(onTap));
+}
+
+void SectionRow::bind(const Mocks& section, std::function<void()> onTap)
+{
+    m_name->setText(jsonText(section.sectionName));
+    m_count->setText(jsonText(section.totalTests) + QStringLiteral(" Test"));
+    m_onTap = std::move(onTap);
+    setAccessibleName(m_name->text() + QStringLiteral(", ") + m_count->text());
 }
 
 bool SectionRow::eventFilter(QObject* watched, QEvent* event)
@@ -56,6 +60,43 @@ bool SectionRow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return ShadowCard::eventFilter(watched, event);
+}
+
+SectionList::SectionList(int radius, int padding, std::function<void(const Mocks&)> open)
+    : m_radius(radius), m_padding(padding), m_open(std::move(open))
+{
+}
+
+void SectionList::refresh()
+{
+    const int count = int(state<TestSeriesProveder>().sections.size());
+    if (m_rowsSet) {
+        refreshRows(count);
+        return;
+    }
+    m_rowsSet = true;
+    auto tapOf = [this](int index) {
+        const Mocks section = state<TestSeriesProveder>().sections.value(index);
+        return [this, section] { m_open(section); };
+    };
+    setRows(
+        count,
+        [this, tapOf](int index) {
+            return new SectionRow(state<TestSeriesProveder>().sections.value(index), m_radius,
+                                  m_padding, tapOf(index));
+        },
+        [tapOf](QWidget* row, int index) {
+            static_cast<SectionRow*>(row)->bind(state<TestSeriesProveder>().sections.value(index),
+                                                tapOf(index));
+        });
+}
+
+QList<SectionRow*> SectionList::rows() const
+{
+    QList<SectionRow*> out;
+    for (QWidget* row : madeRows())
+        out << static_cast<SectionRow*>(row);
+    return out;
 }
 
 int sectionTestType()

@@ -3,18 +3,23 @@
 #include "platform/DateFormat.h"
 #include "platform/JsonReader.h"
 #include "Widgets/ElevatedButtonWidget.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kBoxHeight = 80;
 constexpr int kBoxPicture = 50;
 constexpr int kBoxGap = 10;
+// A value from the back end takes at most this much of its line; a longer one ends in "…".
+constexpr int kMaximumValueWidth = 240;
 const QColor kBoxColor(0xEE, 0xEE, 0xEE);
 const QColor kCountGrey(0x75, 0x75, 0x75);
 
@@ -65,28 +70,156 @@ std::optional<QString> textAt(const QJsonObject& o, const QString& key)
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
-QLabel* piece(const QString& text, QFont::Weight weight, const QColor& colour)
+// The pictures of the result boxes, loaded and scaled once for every card.
+QPixmap boxPicture(const QString& name)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setProperty("weight", int(weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
+    const QString key = QStringLiteral("testCard/") + name;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture =
+            QPixmap(QStringLiteral(":/assets/images/%1.png").arg(name))
+                .scaled(kBoxPicture, kBoxPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
-QString joined(const QList<QLabel*>& pieces)
+QFont weighted(QFont font, QFont::Weight weight)
 {
-    QString out;
-    for (const QLabel* p : pieces)
-        out += p->text();
-    return out;
+    font.setWeight(weight);
+    return font;
 }
+} // namespace
 
-class ResultBoxWidget : public QWidget {
+// A line of texts side by side, each in its own weight and colour, painted in one widget. A
+// piece that comes from the back end is cut to kMaximumValueWidth.
+class TextPieces : public QWidget {
 public:
-    using QWidget::QWidget;
+    struct Piece {
+        QString text;
+        QFont::Weight weight = QFont::Normal;
+        QColor colour = Qt::black;
+        bool fromBackEnd = false;
+    };
+
+    explicit TextPieces(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    void setPieces(QList<Piece> pieces)
+    {
+        m_pieces = std::move(pieces);
+        reshape();
+    }
+
+    void setPixelSize(int pixels)
+    {
+        m_pixels = pixels;
+        reshape();
+    }
+
+    QString text() const
+    {
+        QString out;
+        for (const Piece& p : m_pieces)
+            out += p.text;
+        return out;
+    }
+
+    QSize sizeHint() const override { return {m_width, m_height}; }
+    // The whole line, so that a narrow window scrolls sideways rather than cutting it off.
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        int x = 0;
+        for (int i = 0; i < m_pieces.size(); ++i) {
+            const QFont font = weighted(Theme::font(m_pixels), m_pieces[i].weight);
+            p.setFont(font);
+            p.setPen(m_pieces[i].colour);
+            p.drawText(QRect(x, 0, m_shown[i].second, height()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_shown[i].first);
+            x += m_shown[i].second;
+        }
+    }
+
+private:
+    void reshape()
+    {
+        m_shown.clear();
+        m_width = 0;
+        m_height = 0;
+        bool cut = false;
+        for (const Piece& piece : std::as_const(m_pieces)) {
+            const QFontMetrics metrics(weighted(Theme::font(m_pixels), piece.weight));
+            QString shown = piece.text;
+            if (piece.fromBackEnd) {
+                shown = metrics.elidedText(shown.left(kMaximumValueWidth), Qt::ElideRight,
+                                           kMaximumValueWidth);
+                cut = cut || shown != piece.text;
+            }
+            const int w = metrics.horizontalAdvance(shown);
+            m_shown.append({shown, w});
+            m_width += w;
+            m_height = std::max(m_height, metrics.height());
+        }
+        setToolTip(cut ? ElidedLabel::toolTipFor(text()) : QString());
+        updateGeometry();
+        update();
+    }
+
+    QList<Piece> m_pieces;
+    QList<QPair<QString, int>> m_shown;
+    int m_pixels = 14;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// One result: a picture beside its value over its label on a light grey rounded box, painted in
+// one widget. Tapping it does nothing.
+class ResultBox : public QWidget {
+public:
+    explicit ResultBox(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("resultBox"));
+        setFixedHeight(kBoxHeight);
+    }
+
+    void setContent(const QString& picture, int valuePixels, const QString& label)
+    {
+        m_picture = boxPicture(picture);
+        m_valueFont = Theme::font(valuePixels, QFont::Bold);
+        m_label = label;
+        updateGeometry();
+        update();
+    }
+
+    void setValue(const QString& value)
+    {
+        m_value = value;
+        const QString shown =
+            QFontMetrics(m_valueFont)
+                .elidedText(value.left(kMaximumValueWidth), Qt::ElideRight, kMaximumValueWidth);
+        setToolTip(shown == value ? QString() : ElidedLabel::toolTipFor(value));
+        setAccessibleName(m_label + QStringLiteral(": ") + shown);
+        updateGeometry();
+        update();
+    }
+
+    QString label() const { return m_label; }
+    QString value() const { return m_value; }
+
+    QSize sizeHint() const override
+    {
+        const int valueWidth =
+            std::min(kMaximumValueWidth,
+                     QFontMetrics(m_valueFont).horizontalAdvance(m_value.left(kMaximumValueWidth)));
+        const int labelWidth = QFontMetrics(labelFont()).horizontalAdvance(m_label);
+        return {kTextLeft + std::max(valueWidth, labelWidth) + kRightMargin, kBoxHeight};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -96,9 +229,37 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(kBoxColor);
         p.drawRoundedRect(rect(), 8, 8);
+        p.drawPixmap(kLeftMargin + (kBoxPicture - m_picture.width()) / 2,
+                     (height() - m_picture.height()) / 2, m_picture);
+
+        const QFontMetrics valueMetrics(m_valueFont);
+        const QFontMetrics labelMetrics(labelFont());
+        const int room = std::max(0, width() - kTextLeft - kRightMargin);
+        const int top = (height() - valueMetrics.height() - labelMetrics.height()) / 2;
+        p.setPen(Qt::black);
+        p.setFont(m_valueFont);
+        p.drawText(QRect(kTextLeft, top, room, valueMetrics.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   valueMetrics.elidedText(m_value.left(kMaximumValueWidth), Qt::ElideRight,
+                                           std::min(room, kMaximumValueWidth)));
+        p.setFont(labelFont());
+        p.drawText(QRect(kTextLeft, top + valueMetrics.height(), room, labelMetrics.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   labelMetrics.elidedText(m_label, Qt::ElideRight, room));
     }
+
+private:
+    static QFont labelFont() { return Theme::font(14, QFont::Medium); }
+
+    static constexpr int kLeftMargin = 12;
+    static constexpr int kTextLeft = kLeftMargin + kBoxPicture + 10;
+    static constexpr int kRightMargin = 16;
+
+    QPixmap m_picture;
+    QFont m_valueFont;
+    QString m_label;
+    QString m_value;
 };
-} // namespace
 
 TestCard::Facts TestCard::factsOf(const SectionTestList& test)
 {
@@ -142,188 +303,268 @@ TestCard::Facts TestCard::factsOf(const QJsonObject& o)
     return f;
 }
 
-TestCard::TestCard(Facts facts, Look look, bool showPercentileAndRank, QWidget* parent)
-    : ShadowCard(10, parent), m_facts(std::move(facts)), m_look(look),
-      m_title(new QLabel(m_facts.title.value_or(QString())))
+TestCard::TestCard(Look look, QWidget* parent)
+    : ShadowCard(10, parent), m_look(look), m_title(new ElidedLabel), m_counts(new TextPieces),
+      m_date(new TextPieces), m_action(new ElevatedButtonWidget(QStringLiteral("Start"), [this] {
+          if (m_facts.attempt == Attempt::Finished)
+              Q_EMIT analysePressed();
+          else
+              Q_EMIT startPressed();
+      }))
 {
     setObjectName(QStringLiteral("testCard"));
-    const bool desktop = look == Look::Desktop;
-    const bool finished = m_facts.attempt == Attempt::Finished;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kShadow + 15, kShadow + 13, kShadow + 15, kShadow + 17);
     column->setSpacing(10);
 
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
+    m_title->setMaximumLines(kTitleLines);
     column->addWidget(m_title);
-
-    // Counts: value, then label, three times; an area test's duration keeps a blank of its own.
-    auto* counts = new QHBoxLayout;
-    counts->setSpacing(0);
-    m_countPieces = {piece(m_facts.questions + QLatin1Char(' '), QFont::DemiBold, kCountGrey),
-                     piece(QStringLiteral("Questions  |  "), QFont::Normal, Qt::black),
-                     piece(m_facts.marks + QLatin1Char(' '), QFont::DemiBold, kCountGrey),
-                     piece(QStringLiteral("Marks  |  "), QFont::Normal, Qt::black),
-                     piece(m_facts.duration + (m_facts.areaTest ? QStringLiteral(" ") : QString()),
-                           QFont::DemiBold, kCountGrey),
-                     piece(QStringLiteral(" Mins "), QFont::Normal, Qt::black)};
-    for (QLabel* p : m_countPieces)
-        counts->addWidget(p);
-    counts->addStretch();
-
-    auto* dateLine = new QHBoxLayout;
-    dateLine->setSpacing(0);
-    if (!m_facts.dateLabel.isEmpty()) {
-        m_datePieces = {piece(m_facts.dateLabel, QFont::DemiBold, Qt::black),
-                        piece(m_facts.date, QFont::Normal, Qt::black)};
-        for (QLabel* p : m_datePieces)
-            dateLine->addWidget(p);
-    }
-    dateLine->addStretch();
-
-    const QString label = finished                            ? QStringLiteral("Analyse")
-                          : m_facts.attempt == Attempt::Begun ? QStringLiteral("Continue")
-                                                              : QStringLiteral("Start");
-    m_action = new ElevatedButtonWidget(label, [this, finished] {
-        if (finished)
-            Q_EMIT analysePressed();
-        else
-            Q_EMIT startPressed();
-    });
     m_action->setObjectName(QStringLiteral("cardAction"));
 
-    if (desktop) {
+    m_boxArea = new QWidget;
+    auto* boxLayout = new QVBoxLayout(m_boxArea);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->setSpacing(kBoxGap);
+
+    if (look == Look::Desktop) {
         auto* row = new QHBoxLayout;
         auto* lines = new QVBoxLayout;
         lines->setSpacing(8);
-        lines->addLayout(counts);
-        lines->addLayout(dateLine);
+        lines->addWidget(m_counts);
+        lines->addWidget(m_date);
         row->addLayout(lines, 1);
         row->addWidget(m_action, 0, Qt::AlignVCenter);
         column->addLayout(row);
+        column->addWidget(m_boxArea);
     } else {
-        column->addLayout(counts);
-        if (!finished)
-            dateLine->addWidget(m_action);
-        column->addLayout(dateLine);
-    }
-
-    if (finished) {
-        QWidget* score =
-            resultBox(QStringLiteral("p5"), m_facts.score, 30, QStringLiteral("Score"));
-        QWidget* mpm = resultBox(QStringLiteral("mpm"), m_facts.mpm, 20, QStringLiteral("MPM"));
-        const bool fourBoxes = showPercentileAndRank && !m_facts.areaTest;
-        QWidget* percentile = nullptr;
-        QWidget* rank = nullptr;
-        if (fourBoxes) {
-            percentile = resultBox(QStringLiteral("per"), m_facts.percentile, 30,
-                                   QStringLiteral("Percentile"));
-            rank = resultBox(QStringLiteral("p4"), m_facts.rank, 30, QStringLiteral("Rank"));
-        }
-        auto pair = [](QWidget* a, QWidget* b) {
+        column->addWidget(m_counts);
+        m_dateRow = new QHBoxLayout;
+        m_dateRow->setSpacing(0);
+        m_dateRow->addWidget(m_date);
+        m_dateRow->addStretch();
+        m_dateRow->addWidget(m_action);
+        column->addLayout(m_dateRow);
+        // Score and MPM share the card's width, Percentile and Rank below them.
+        auto pair = [this](int first, int second) {
             auto* w = new QWidget;
             auto* l = new QHBoxLayout(w);
             l->setContentsMargins(0, 0, 0, 0);
             l->setSpacing(kBoxGap);
-            l->addWidget(a, 1);
-            l->addWidget(b, 1);
+            l->addWidget(box(first), 1);
+            l->addWidget(box(second), 1);
             return w;
         };
-        if (!desktop) {
-            column->addWidget(pair(score, mpm));
-            if (fourBoxes)
-                column->addWidget(pair(percentile, rank));
-            column->addWidget(m_action, 0, Qt::AlignHCenter);
-        } else if (fourBoxes) {
-            m_pairs = new ResultPairs(pair(score, mpm), pair(percentile, rank));
-            column->addWidget(m_pairs);
-        } else {
-            m_scoreRow = new QHBoxLayout;
-            m_scoreRow->setSpacing(0);
-            m_scoreRow->addWidget(score);
-            m_scoreGap = new QSpacerItem(kBoxGap, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
-            m_scoreRow->addSpacerItem(m_scoreGap);
-            m_scoreRow->addWidget(mpm);
-            m_scoreRow->addStretch();
-            column->addLayout(m_scoreRow);
-        }
+        m_firstPair = pair(0, 1);
+        m_secondPair = pair(2, 3);
+        boxLayout->addWidget(m_firstPair);
+        boxLayout->addWidget(m_secondPair);
+        column->addWidget(m_boxArea);
+        m_bottomRow = new QHBoxLayout;
+        m_bottomRow->setContentsMargins(0, 0, 0, 0);
+        column->addLayout(m_bottomRow);
     }
+    m_boxArea->hide();
 }
 
-QWidget* TestCard::resultBox(const QString& picture, const QString& value, int valuePixels,
-                             const QString& label)
+TestCard::TestCard(Facts facts, Look look, bool showPercentileAndRank, QWidget* parent)
+    : TestCard(look, parent)
 {
-    auto* box = new ResultBoxWidget;
-    box->setObjectName(QStringLiteral("resultBox"));
-    box->setProperty("label", label);
-    box->setProperty("value", value);
-    box->setFixedHeight(kBoxHeight);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 0, 16, 0);
-    row->setSpacing(10);
-    auto* image = new QLabel;
-    image->setPixmap(
-        QPixmap(QStringLiteral(":/assets/images/%1.png").arg(picture))
-            .scaled(kBoxPicture, kBoxPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    image->setFixedSize(kBoxPicture, kBoxPicture);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    auto* valueLabel = new QLabel(value);
-    valueLabel->setTextFormat(Qt::PlainText);
-    valueLabel->setFont(Theme::font(valuePixels, QFont::Bold));
-    auto* name = new QLabel(label);
-    name->setFont(Theme::font(14, QFont::Medium));
-    texts->addStretch();
-    texts->addWidget(valueLabel);
-    texts->addWidget(name);
-    texts->addStretch();
-    row->addWidget(image);
-    row->addLayout(texts);
-    row->addStretch();
-    m_boxes << box;
-    return box;
+    bind(std::move(facts), showPercentileAndRank);
+}
+
+ResultBox* TestCard::box(int index)
+{
+    static const struct {
+        const char* picture;
+        int valuePixels;
+        const char* label;
+    } kinds[4] = {
+        {"p5", 30, "Score"}, {"mpm", 20, "MPM"}, {"per", 30, "Percentile"}, {"p4", 30, "Rank"}};
+    if (!m_boxes[index]) {
+        m_boxes[index] = new ResultBox;
+        m_boxes[index]->setContent(QLatin1String(kinds[index].picture), kinds[index].valuePixels,
+                                   QLatin1String(kinds[index].label));
+    }
+    return m_boxes[index];
+}
+
+void TestCard::bind(Facts facts, bool showPercentileAndRank)
+{
+    m_facts = std::move(facts);
+    const bool finished = m_facts.attempt == Attempt::Finished;
+
+    m_title->setText(m_facts.title.value_or(QString()));
+    // Counts: value, then label, three times; an area test's duration keeps a blank of its own.
+    m_counts->setPieces({{m_facts.questions + QLatin1Char(' '), QFont::DemiBold, kCountGrey},
+                         {QStringLiteral("Questions  |  ")},
+                         {m_facts.marks + QLatin1Char(' '), QFont::DemiBold, kCountGrey},
+                         {QStringLiteral("Marks  |  ")},
+                         {m_facts.duration + (m_facts.areaTest ? QStringLiteral(" ") : QString()),
+                          QFont::DemiBold, kCountGrey, true},
+                         {QStringLiteral(" Mins ")}});
+    if (m_facts.dateLabel.isEmpty()) {
+        m_date->setPieces({});
+        m_date->hide();
+    } else {
+        m_date->setPieces({{m_facts.dateLabel, QFont::DemiBold}, {m_facts.date}});
+        m_date->show();
+    }
+    m_action->setLabel(finished                            ? QStringLiteral("Analyse")
+                       : m_facts.attempt == Attempt::Begun ? QStringLiteral("Continue")
+                                                           : QStringLiteral("Start"));
+
+    const bool fourBoxes = showPercentileAndRank && !m_facts.areaTest;
+    arrangeBoxes(!finished ? Boxes::None : fourBoxes ? Boxes::Four : Boxes::Two);
+    if (finished) {
+        box(0)->setValue(m_facts.score);
+        box(1)->setValue(m_facts.mpm);
+        if (fourBoxes) {
+            box(2)->setValue(m_facts.percentile);
+            box(3)->setValue(m_facts.rank);
+        }
+    }
+    if (m_look == Look::Mobile)
+        placeAction(finished);
+    applyTitleFont();
+    applyBoxRoom();
+}
+
+void TestCard::arrangeBoxes(Boxes boxes)
+{
+    m_boxArea->setVisible(boxes != Boxes::None);
+    if (boxes == Boxes::None || boxes == m_boxesShown)
+        return;
+    m_boxesShown = boxes;
+    if (m_look == Look::Mobile) {
+        m_secondPair->setVisible(boxes == Boxes::Four);
+        return;
+    }
+    // The desktop spreads two boxes with room between them, and four as two pairs that wrap;
+    // Score and MPM move to the arrangement the list asks for.
+    auto moveInto = [](QBoxLayout* to, int at, QWidget* w, int stretch) {
+        if (QWidget* holder = w->parentWidget(); holder && holder->layout())
+            holder->layout()->removeWidget(w);
+        to->insertWidget(at, w, stretch);
+    };
+    auto* layout = static_cast<QVBoxLayout*>(m_boxArea->layout());
+    if (boxes == Boxes::Four) {
+        if (!m_pairs) {
+            auto pair = [] {
+                auto* w = new QWidget;
+                auto* l = new QHBoxLayout(w);
+                l->setContentsMargins(0, 0, 0, 0);
+                l->setSpacing(kBoxGap);
+                return w;
+            };
+            m_pairs = new ResultPairs(pair(), pair());
+            auto* second = static_cast<QHBoxLayout*>(m_pairs->second()->layout());
+            second->addWidget(box(2), 1);
+            second->addWidget(box(3), 1);
+            layout->addWidget(m_pairs);
+        }
+        auto* first = static_cast<QHBoxLayout*>(m_pairs->first()->layout());
+        moveInto(first, 0, box(0), 1);
+        moveInto(first, 1, box(1), 1);
+        if (m_scoreRow)
+            m_scoreRow->hide();
+        m_pairs->show();
+        return;
+    }
+    if (!m_scoreRow) {
+        m_scoreRow = new QWidget;
+        auto* row = new QHBoxLayout(m_scoreRow);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        m_scoreGap = new QSpacerItem(kBoxGap, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        row->addSpacerItem(m_scoreGap);
+        row->addStretch();
+        layout->addWidget(m_scoreRow);
+        m_scoreGapWidth = -1;
+    }
+    auto* row = static_cast<QHBoxLayout*>(m_scoreRow->layout());
+    moveInto(row, 0, box(0), 0);
+    moveInto(row, 2, box(1), 0);
+    if (m_pairs)
+        m_pairs->hide();
+    m_scoreRow->show();
+}
+
+void TestCard::placeAction(bool atBottom)
+{
+    if (atBottom == m_actionAtBottom)
+        return;
+    m_actionAtBottom = atBottom;
+    if (atBottom) {
+        m_dateRow->removeWidget(m_action);
+        m_bottomRow->addWidget(m_action, 0, Qt::AlignHCenter);
+    } else {
+        m_bottomRow->removeWidget(m_action);
+        m_dateRow->addWidget(m_action);
+    }
 }
 
 void TestCard::applyWindowWidth(int w)
 {
-    const bool desktop = m_look == Look::Desktop;
+    m_windowWidth = w;
     const int lineSize = w > 600 ? 16 : 14;
-    for (QLabel* p : m_countPieces + m_datePieces)
-        p->setFont(Theme::font(lineSize, QFont::Weight(p->property("weight").toInt())));
+    if (lineSize != m_lineSize) {
+        m_lineSize = lineSize;
+        m_counts->setPixelSize(lineSize);
+        m_date->setPixelSize(lineSize);
+    }
+    applyTitleFont();
+    applyBoxRoom();
+}
+
+void TestCard::applyTitleFont()
+{
+    const int w = m_windowWidth;
     int titleSize = 16;
-    if (!desktop)
+    if (m_look == Look::Mobile)
         titleSize = w > 600 ? 22 : 16;
     else if (m_facts.areaTest)
         titleSize = w > 600 ? 18 : 16;
+    if (titleSize == m_titleSize)
+        return;
+    m_titleSize = titleSize;
     m_title->setFont(Theme::font(titleSize, QFont::Bold));
+}
 
-    if (m_scoreGap) {
+void TestCard::applyBoxRoom()
+{
+    const int w = m_windowWidth;
+    if (m_boxesShown == Boxes::Two && m_scoreGap) {
         // Beside the fixed gap, record cards put extra room between Score and MPM; area-test
         // cards have the extra room alone.
-        const int extra = w > 1000 ? w / 5 : 15;
-        m_scoreGap->changeSize(extra + (m_facts.areaTest ? 0 : kBoxGap), 1, QSizePolicy::Fixed,
-                               QSizePolicy::Minimum);
-        m_scoreRow->invalidate();
+        const int gap = (w > 1000 ? w / 5 : 15) + (m_facts.areaTest ? 0 : kBoxGap);
+        if (gap != m_scoreGapWidth) {
+            m_scoreGapWidth = gap;
+            m_scoreGap->changeSize(gap, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            m_scoreRow->layout()->invalidate();
+        }
     }
-    if (m_pairs)
+    if (m_boxesShown == Boxes::Four && m_pairs)
         m_pairs->setPairWidth(w > 1100 ? std::optional<int>(w / 3) : std::nullopt);
 }
 
 QString TestCard::countsText() const
 {
-    return joined(m_countPieces);
+    return m_counts->text();
 }
 
 QString TestCard::dateText() const
 {
-    return joined(m_datePieces);
+    return m_date->text();
 }
 
 QList<QPair<QString, QString>> TestCard::resultBoxes() const
 {
     QList<QPair<QString, QString>> out;
-    for (const QWidget* box : m_boxes)
-        out.append({box->property("label").toString(), box->property("value").toString()});
+    if (m_facts.attempt != Attempt::Finished)
+        return out;
+    const int shown = m_boxesShown == Boxes::Four ? 4 : 2;
+    for (int i = 0; i < shown; ++i)
+        out.append({m_boxes[i]->label(), m_boxes[i]->value()});
     return out;
 }
 
@@ -337,6 +578,8 @@ ResultPairs::ResultPairs(QWidget* first, QWidget* second, QWidget* parent)
 
 void ResultPairs::setPairWidth(std::optional<int> width)
 {
+    if (width == m_pairWidth)
+        return;
     m_pairWidth = width;
     relayout();
 }

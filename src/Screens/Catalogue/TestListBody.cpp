@@ -7,168 +7,140 @@
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Catalogue/ChipStrip.h"
 #include "Screens/InstructionScreen.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Session/Session.h"
 #include "Widgets/EmptyListView.h"
+#include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/Theme.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 namespace {
-constexpr int kChipStripHeight = 40;
-
-QString chipStyle(bool selected)
-{
-    return selected
-               ? QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %1;"
-                                " border-radius: 18px; padding: 0 16px; }")
-                     .arg(Theme::brandNavy.name())
-               : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid"
-                                " #BDBDBD; border-radius: 18px; padding: 0 16px; }")
-                     .arg(Theme::brandNavy.name());
-}
+constexpr int kChipGap = 10;
 } // namespace
 
 TestListBody::TestListBody(TestCard::Look look, QWidget* parent)
-    : QWidget(parent), m_look(look), m_layout(new QVBoxLayout(this)), m_chipStrip(new QScrollArea),
-      m_chipRow(new QHBoxLayout),
-      m_empty(look == TestCard::Look::Desktop ? emptyContaner(800) : emptyContaner2(800))
+    : QWidget(parent), m_look(look), m_layout(new QVBoxLayout(this)), m_chipStrip(new ChipStrip),
+      m_chipGap(new QWidget),
+      m_empty(look == TestCard::Look::Desktop ? emptyContaner(800) : emptyContaner2(800)),
+      m_column(new LazyColumn)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-
-    auto* chips = new QWidget;
-    chips->setAutoFillBackground(false);
-    chips->setLayout(m_chipRow);
-    m_chipRow->setContentsMargins(0, 0, 0, 0);
-    m_chipRow->setSpacing(8);
-    m_chipStrip->setObjectName(QStringLiteral("chipStrip"));
-    m_chipStrip->setFrameShape(QFrame::NoFrame);
-    m_chipStrip->setFixedHeight(kChipStripHeight);
-    m_chipStrip->setWidgetResizable(true);
-    m_chipStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_chipStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_chipStrip->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                              " { background: transparent; }"));
-    m_chipStrip->setWidget(chips);
-    m_chipStrip->viewport()->installEventFilter(this);
+    m_chipGap->setFixedHeight(kChipGap);
     m_layout->addWidget(m_chipStrip);
+    m_layout->addWidget(m_chipGap);
     m_layout->addWidget(m_empty);
-}
-
-bool TestListBody::eventFilter(QObject* watched, QEvent* event)
-{
-    // The strip has no scroll bar and no height to scroll: an ordinary wheel turn moves it
-    // sideways, so that chips past the right edge can be reached with a mouse.
-    if (watched == m_chipStrip->viewport() && event->type() == QEvent::Wheel) {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint delta = wheel->angleDelta();
-        const int steps = qAbs(delta.y()) > qAbs(delta.x()) ? delta.y() : delta.x();
-        QScrollBar* bar = m_chipStrip->horizontalScrollBar();
-        bar->setValue(bar->value() - steps * bar->singleStep() / 40);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TestListBody::clear()
-{
-    for (TestCard* card : std::as_const(m_cards)) {
-        card->hide();
-        card->deleteLater();
-    }
-    m_cards.clear();
-    for (QPushButton* chip : std::as_const(m_chips)) {
-        chip->hide();
-        chip->deleteLater();
-    }
-    m_chips.clear();
-    // Spacers between the cards go with them.
-    for (int i = m_layout->count() - 1; i >= 0; --i) {
-        QLayoutItem* item = m_layout->itemAt(i);
-        if (item->widget() != m_chipStrip && item->widget() != m_empty)
-            delete m_layout->takeAt(i);
-    }
-    while (QLayoutItem* item = m_chipRow->takeAt(0))
-        delete item;
-}
-
-void TestListBody::addCard(TestCard* card, int gapBefore)
-{
-    if (!m_cards.isEmpty())
-        m_layout->addSpacing(gapBefore - 2 * ShadowCard::kShadow);
-    m_layout->addWidget(card);
-    card->applyWindowWidth(m_windowWidth);
-    m_cards << card;
-    connect(card, &TestCard::startPressed, this, [this, card] { start(card->facts()); });
-    connect(card, &TestCard::analysePressed, this, [this, card] { analyse(card->facts()); });
+    m_layout->addWidget(m_column);
+    m_chipStrip->hide();
+    m_chipGap->hide();
+    connect(m_chipStrip, &ChipStrip::chipChosen, this, [this](int index) {
+        selectedSubSection = index;
+        refresh();
+    });
 }
 
 void TestListBody::refresh()
 {
-    clear();
     const auto& provider = state<AllTestListProveder>();
     const bool desktop = m_look == TestCard::Look::Desktop;
+    int count = 0;
+    int gap = desktop ? 20 : 10;
 
-    if (provider.testType == 1) {
+    m_areaTests = provider.testType == 1;
+    m_chipStrip->setVisible(m_areaTests);
+    m_chipGap->setVisible(m_areaTests);
+    if (m_areaTests) {
         m_empty->hide();
-        m_chipStrip->show();
-        for (int i = 0; i < provider.subsections.size(); ++i) {
-            const QString name = jsonText(
-                provider.subsections[i].toObject().value(QStringLiteral("sub_section_name")));
-            auto* chip = new QPushButton(name);
-            chip->setObjectName(QStringLiteral("subSectionChip"));
-            chip->setCursor(Qt::PointingHandCursor);
-            chip->setFixedHeight(kChipStripHeight - 4);
-            chip->setFont(Theme::font(16, QFont::Medium));
-            chip->setStyleSheet(chipStyle(i == selectedSubSection));
-            connect(chip, &QPushButton::clicked, this, [this, i] {
-                selectedSubSection = i;
-                refresh();
-            });
-            m_chipRow->addWidget(chip);
-            m_chips << chip;
-        }
-        m_chipRow->addStretch();
-        m_layout->addSpacing(10);
+        QStringList names;
+        names.reserve(provider.subsections.size());
+        for (const QJsonValue& sub : provider.subsections)
+            names << jsonText(sub.toObject().value(QStringLiteral("sub_section_name")));
+        m_chipStrip->setNames(names);
+        m_chipStrip->setChosen(selectedSubSection);
         // A chip without a list of tests shows nothing below the strip.
-        const QJsonArray tests = selectedSubSection < provider.subsectionMocks.size()
-                                     ? provider.subsectionMocks[selectedSubSection].toArray()
-                                     : QJsonArray();
-        for (const QJsonValue& test : tests) {
-            TestCard::Facts facts = TestCard::factsOf(test.toObject());
-            if (desktop)
-                Console::write(QStringLiteral("NewEndData: ") + facts.isEnd);
-            addCard(new TestCard(std::move(facts), m_look, false), 10);
-        }
-        m_layout->addStretch();
-        return;
+        m_areaList = selectedSubSection >= 0 && selectedSubSection < provider.subsectionMocks.size()
+                         ? provider.subsectionMocks[selectedSubSection].toArray()
+                         : QJsonArray();
+        count = int(m_areaList.size());
+        gap = 10;
+    } else {
+        m_areaList = {};
+        m_percentileAndRank = provider.testType == 5;
+        m_empty->setVisible(provider.testList.isEmpty());
+        count = int(provider.testList.size());
     }
 
-    m_chipStrip->hide();
-    m_empty->setVisible(provider.testList.isEmpty());
-    for (const SectionTestList& test : provider.testList) {
-        TestCard::Facts facts = TestCard::factsOf(test);
+    m_column->setSpacing(gap - 2 * ShadowCard::kShadow);
+    if (!m_rowsSet) {
+        m_rowsSet = true;
+        m_column->setRows(
+            count, [this](int index) { return makeCard(index); },
+            [this](QWidget* card, int index) { bindCard(static_cast<TestCard*>(card), index); });
+    } else {
+        m_column->refreshRows(count);
+    }
+}
+
+TestCard* TestListBody::makeCard(int index)
+{
+    auto* card = new TestCard(m_look);
+    connect(card, &TestCard::startPressed, this, [this, card] { start(card->facts()); });
+    connect(card, &TestCard::analysePressed, this, [this, card] { analyse(card->facts()); });
+    bindCard(card, index);
+    return card;
+}
+
+void TestListBody::bindCard(TestCard* card, int index)
+{
+    const bool desktop = m_look == TestCard::Look::Desktop;
+    TestCard::Facts facts;
+    if (m_areaTests) {
+        facts = TestCard::factsOf(m_areaList.at(index).toObject());
+        if (desktop)
+            Console::write(QStringLiteral("NewEndData: ") + facts.isEnd);
+    } else {
+        const auto& tests = state<AllTestListProveder>().testList;
+        if (index >= tests.size())
+            return;
+        facts = TestCard::factsOf(tests[index]);
         if (desktop)
             Console::write(QStringLiteral("MyEndDate: ") + facts.isEnd);
-        addCard(new TestCard(std::move(facts), m_look, provider.testType == 5), desktop ? 20 : 10);
     }
-    m_layout->addStretch();
+    // A card kept aside while the window changed size catches up as it is shown again.
+    card->applyWindowWidth(m_windowWidth);
+    card->bind(std::move(facts), !m_areaTests && m_percentileAndRank);
 }
 
 void TestListBody::applyWindowSize(int width, int height)
 {
     m_windowWidth = width;
-    m_empty->setAvailableHeight(height);
-    for (TestCard* card : std::as_const(m_cards))
-        card->applyWindowWidth(width);
+    if (height != m_windowHeight) {
+        m_windowHeight = height;
+        m_empty->setAvailableHeight(height);
+    }
+    for (QWidget* card : m_column->madeRows())
+        static_cast<TestCard*>(card)->applyWindowWidth(width);
+}
+
+int TestListBody::cardCount() const
+{
+    return m_column->count();
+}
+
+QList<TestCard*> TestListBody::cards() const
+{
+    QList<TestCard*> out;
+    for (QWidget* card : m_column->madeRows())
+        out << static_cast<TestCard*>(card);
+    return out;
+}
+
+TestCard* TestListBody::scrollToCard(int index)
+{
+    return static_cast<TestCard*>(m_column->scrollToRow(index));
 }
 
 void TestListBody::start(const TestCard::Facts& facts)

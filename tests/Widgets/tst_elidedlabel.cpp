@@ -1,0 +1,116 @@
+#include "Widgets/ElidedLabel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+constexpr QChar kEllipsis(0x2026);
+} // namespace
+
+class TestElidedLabel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsWhatFitsInItsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << "Banking" << 1 << QStringList{"Banking"} << false;
+        QTest::newRow("line breaks on one line")
+            << "Two\nlines" << 1 << QStringList{"Two lines"} << false;
+        QTest::newRow("wraps at words")
+            << "alpha beta gamma delta" << 3 << QStringList{"alpha beta", "gamma delta"} << false;
+        QTest::newRow("keeps line breaks") << "a\nb" << 3 << QStringList{"a", "b"} << false;
+        QTest::newRow("markup is text")
+            << "<b>bold</b>" << 1 << QStringList{"<b>bold</b>"} << false;
+    }
+    void showsWhatFitsInItsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, elided);
+        ElidedLabel label(text);
+        label.setMaximumLines(lines);
+        const QFontMetrics metrics = label.fontMetrics();
+        const int room = std::max(metrics.horizontalAdvance(QStringLiteral("alpha beta ")),
+                                  metrics.horizontalAdvance(QStringLiteral("gamma delta "))) +
+                         2;
+        label.resize(room, label.heightForWidth(room));
+        QCOMPARE(label.shownLines(), shown);
+        QCOMPARE(label.isElided(), elided);
+        QCOMPARE(label.elisionToolTip().isEmpty(), !elided);
+        QCOMPARE(label.text(), text);
+        QCOMPARE(label.heightForWidth(room), int(shown.size()) * label.fontMetrics().height());
+    }
+
+    // A text of megabytes or thousands of lines is laid out only as far as the label shows it:
+    // quickly, within its lines, the last one ending in an ellipsis, and the tool tip bounded.
+    void aHugeTextStaysBoundedAndQuick_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        const QString megabytes(5 * 1024 * 1024, QLatin1Char('x'));
+        QString manyLines;
+        for (int i = 0; i < 10000; ++i)
+            manyLines += QStringLiteral("Line %1\n").arg(i);
+        QString words;
+        while (words.size() < 5 * 1024 * 1024)
+            words += QStringLiteral("word ");
+        QTest::newRow("5 MB, one line") << megabytes << 1;
+        QTest::newRow("5 MB, three lines") << megabytes << 3;
+        QTest::newRow("5 MB of words") << words << 3;
+        QTest::newRow("10,000 lines") << manyLines << 3;
+        QTest::newRow("characters of no width") << QString(1024 * 1024, QChar(0x200B)) << 2;
+    }
+    void aHugeTextStaysBoundedAndQuick()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QElapsedTimer clock;
+        clock.start();
+        ElidedLabel label(text);
+        label.setMaximumLines(lines);
+        label.resize(400, label.heightForWidth(400));
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        const QStringList shown = label.shownLines();
+        const QString tip = label.elisionToolTip();
+        label.sizeHint();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+        QVERIFY(!shown.isEmpty() && shown.size() <= lines);
+        QVERIFY(shown.last().endsWith(kEllipsis));
+        for (const QString& line : shown)
+            QVERIFY(label.fontMetrics().horizontalAdvance(line) <= label.contentsRect().width());
+        QVERIFY(label.isElided());
+        QVERIFY(tip.size() < 8 * ElidedLabel::kToolTipCharacters);
+        QVERIFY(label.sizeHint().width() < 4000);
+    }
+
+    void theToolTipShowsTheTextAsTyped()
+    {
+        const QString text = QStringLiteral("<img src=x> & a very long message that goes on "
+                                            "well past the width of the label");
+        ElidedLabel label(text);
+        label.resize(120, label.sizeHint().height());
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&label, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains("&lt;img src=x&gt; &amp; a very long message"));
+        QToolTip::hideText();
+
+        label.resize(2000, label.height());
+        QVERIFY(!label.isElided());
+        QVERIFY(label.elisionToolTip().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestElidedLabel)
+#include "tst_elidedlabel.moc"
