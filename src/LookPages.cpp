@@ -11,6 +11,7 @@
 #include "Screens/StartTest.h"
 #include "Screens/TestQuestions.h"
 #include "Screens/TextCategoryScreen.h"
+#include "Screens/VocabularyScoreScreen.h"
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
@@ -76,4 +77,9 @@ void pushSubmittedTestAnalysisOfLook()
     } else {
         Navigator::current().push(new SingleTestAnalyze(1));
     }
+}
+
+void pushDrillScorePage(int correct, int total, const QString& title)
+{
+    Navigator::current().push(new VocabularyScoreScreen(correct, total, title));
 }
