@@ -30,5 +30,13 @@ void pushPausedTestExitOfLook();
 // phone one-test analysis page otherwise.
 void pushSubmittedTestAnalysisOfLook();
 
+// The two drills, for the page choices below.
+enum class DrillKind { SpeedMath, Vocabulary };
+
+// The page of a drill run: on "Windows" and "MacOS" the frame switches to its "speed-math" or
+// "vocabulary-questions" page, which stops both drills' timers on the way; the phones push the
+// drill page.
+void showDrillPageOfLook(DrillKind drill);
+
 // The score page of a drill run, pushed over whatever shows, in both looks.
 void pushDrillScorePage(int correct, int total, const QString& title);
