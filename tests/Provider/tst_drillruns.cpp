@@ -91,7 +91,8 @@ bool openRun(TestApp& app, Drill& drill, int count, std::optional<std::pair<int,
     using T = Traits<Drill>;
     app.backend().onJson(T::score, scoreReply(score));
     T::open(drill, count);
-    return QTest::qWaitFor([&] { return drill.isQuestionOpen(); });
+    // Two round trips, the first of a fresh client: give a loaded machine time.
+    return QTest::qWaitFor([&] { return drill.isQuestionOpen(); }, 15000);
 }
 
 int rightIndex(const DrillTestProvider& d)

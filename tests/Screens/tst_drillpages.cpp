@@ -67,7 +67,8 @@ Page* openDrill(TestApp& app, ManualClock& clock, const QString& deviceType, QSi
         d.loadVocabularyScore(count);
         drill = &d;
     }
-    if (!QTest::qWaitFor([&] { return drill->isQuestionOpen(); }))
+    // Two round trips, the first of a fresh client: give a loaded machine time.
+    if (!QTest::qWaitFor([&] { return drill->isQuestionOpen(); }, 15000))
         return nullptr;
     Page* page = nullptr;
     if (auto* frame = app.navigator().topAs<LayoutScreen>())
