@@ -8,9 +8,12 @@
 #include "Screens/CoursesScreen.h"
 #include "Screens/Home.h"
 #include "Screens/SingleTestAnalyze.h"
+#include "Screens/SpeedMathTestScreen.h"
 #include "Screens/StartTest.h"
 #include "Screens/TestQuestions.h"
 #include "Screens/TextCategoryScreen.h"
+#include "Screens/VocabularyScoreScreen.h"
+#include "Screens/VocabularyTestScreen.h"
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
@@ -76,4 +79,22 @@ void pushSubmittedTestAnalysisOfLook()
     } else {
         Navigator::current().push(new SingleTestAnalyze(1));
     }
+}
+
+void showDrillPageOfLook(DrillKind drill)
+{
+    const bool speedMath = drill == DrillKind::SpeedMath;
+    if (Session::isDesktopLook()) {
+        state<MenueProveder>().updateScreen(speedMath ? QStringLiteral("speed-math")
+                                                      : QStringLiteral("vocabulary-questions"));
+    } else if (speedMath) {
+        Navigator::current().push(new SpeedMathTestScreen);
+    } else {
+        Navigator::current().push(new VocabularyTestScreen);
+    }
+}
+
+void pushDrillScorePage(int correct, int total, const QString& title)
+{
+    Navigator::current().push(new VocabularyScoreScreen(correct, total, title));
 }

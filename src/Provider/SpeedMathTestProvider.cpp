@@ -1,20 +1,21 @@
 #include "Provider/SpeedMathTestProvider.h"
 
-void SpeedMathTestProvider::closeTimer()
+SpeedMathTestProvider::SpeedMathTestProvider(QObject* parent)
+    : DrillTestProvider({DrillKind::SpeedMath, QStringLiteral("/speedmath-score"),
+                         QStringLiteral("/speed-math"), QStringLiteral("/save-speedmath-score"),
+                         QStringLiteral("speed_score"), QStringLiteral("speed_total"),
+                         QStringLiteral("checkListData"), QStringLiteral("Speed Math"), 90,
+                         1.0 / 900},
+                        parent)
 {
-    questionTimer.stop();
-    pauseTimer.stop();
-    notifyListeners();
 }
 
-void SpeedMathTestProvider::forgetStudentData()
+bool SpeedMathTestProvider::takeQuestion(const QJsonObject& reply)
 {
-    questionTimer.stop();
-    pauseTimer.stop();
-    statusList.clear();
-    totalQuestions = 0;
-    isLoading = false;
-    correctAnswers = 0;
-    attemptedQuestions = 0;
-    notifyListeners();
+    auto question = SpeedMathTestModel::fromJson(reply);
+    if (!question)
+        return false;
+    testModel = std::move(*question);
+    options = testModel.options.value_or(QStringList());
+    return true;
 }

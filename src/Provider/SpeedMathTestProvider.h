@@ -1,27 +1,28 @@
 #pragma once
 
-#include "Provider/ChangeNotifier.h"
+#include "Model/SpeedMathTestModel.h"
+#include "Provider/DrillTestProvider.h"
 
-#include <QList>
-#include <QTimer>
-
-// The speed-math drill: the run's results so far and its two timers, the question timer and the
-// pause between questions.
-class SpeedMathTestProvider : public ChangeNotifier {
+// The speed-math drill: an equation at a time, 90 seconds each, options shown as the back end
+// sends them.
+class SpeedMathTestProvider : public DrillTestProvider {
     Q_OBJECT
 public:
-    using ChangeNotifier::ChangeNotifier;
+    explicit SpeedMathTestProvider(QObject* parent = nullptr);
 
-    QList<int> statusList;
-    int totalQuestions = 0;
-    bool isLoading = false;
-    int correctAnswers = 0;
-    int attemptedQuestions = 0;
-    QTimer questionTimer;
-    QTimer pauseTimer;
+    SpeedMathTestModel testModel;
 
-    // Stops the drill where it stands: neither timer ticks again.
-    void closeTimer();
+    // What the home pages' drill card calls with the run's question count.
+    void loadSpeedmathScore(int count) { open(count); }
+    void loadSpeedMethQuations(bool first, int correct, int attempted, int done, int count)
+    {
+        loadQuestion(first, correct, attempted, done, count);
+    }
+    void saveSpeedmathScore(int isCorrect) { postAnswer(isCorrect); }
 
-    void forgetStudentData() override;
+    QString rightOption() const override { return testModel.answer.value_or(QString()); }
+
+protected:
+    bool takeQuestion(const QJsonObject& reply) override;
+    void clearQuestion() override { testModel = {}; }
 };

@@ -1,27 +1,34 @@
 #pragma once
 
-#include "Provider/ChangeNotifier.h"
+#include "Model/VocabularyTestModel.h"
+#include "Provider/DrillTestProvider.h"
 
-#include <QList>
-#include <QTimer>
-
-// The vocabulary drill: the run's results so far and its two timers, the question timer and the
-// pause between questions.
-class VocabularyTestProvider : public ChangeNotifier {
+// The vocabulary drill: the meaning of a word at a time, 20 seconds each, the word to pick among
+// wrong ones in an order shuffled anew for every question.
+class VocabularyTestProvider : public DrillTestProvider {
     Q_OBJECT
 public:
-    using ChangeNotifier::ChangeNotifier;
+    explicit VocabularyTestProvider(QObject* parent = nullptr);
+    ~VocabularyTestProvider() override;
 
-    QList<int> statusList;
-    int totalQuestions = 0;
-    bool isLoading = false;
-    int correctAnswers = 0;
-    int attemptedQuestions = 0;
-    QTimer questionTimer;
-    QTimer pauseTimer;
+    VocabularyTestModel testModel;
 
-    // Stops the drill where it stands: neither timer ticks again.
-    void closeTimer();
+    // What the home pages' drill card calls with the run's question count.
+    void loadVocabularyScore(int count) { open(count); }
+    void loadVocabularyQuations(bool first, int correct, int attempted, int done, int count)
+    {
+        loadQuestion(first, correct, attempted, done, count);
+    }
+    void saveVocabularyScore(int isCorrect) { postAnswer(isCorrect); }
 
-    void forgetStudentData() override;
+    // The word asked for and its meaning; empty until a question has arrived.
+    const RandomRecord* record() const;
+    QString rightOption() const override;
+
+    // Stops the timers without telling anyone and lets every listener go.
+    void dispose();
+
+protected:
+    bool takeQuestion(const QJsonObject& reply) override;
+    void clearQuestion() override { testModel = {}; }
 };

@@ -3,8 +3,15 @@
 #include "Provider/SpeedMathTestProvider.h"
 #include "Provider/StateRegistry.h"
 
-SpeedMathTestScreen::SpeedMathTestScreen() : PlaceholderPage(QStringLiteral("Speed Math"))
+namespace {
+QString equationPrompt()
 {
-    auto& object = state<SpeedMathTestProvider>();
-    showBusyOf(object, [&object] { return object.isLoading; });
+    return state<SpeedMathTestProvider>().testModel.equation.value_or(QString()) + QLatin1Char(' ');
+}
+} // namespace
+
+SpeedMathTestScreen::SpeedMathTestScreen()
+    : DrillQuestionPage(state<SpeedMathTestProvider>(), equationPrompt,
+                        [](const QString& option) { return option; })
+{
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Widgets/PlaceholderPage.h"
+#include "Screens/Drills/DrillQuestionPage.h"
 
-class SpeedMathTestScreen : public PlaceholderPage {
+// The speed-math drill: an equation to solve from its options.
+class SpeedMathTestScreen : public DrillQuestionPage {
     Q_OBJECT
 public:
     SpeedMathTestScreen();

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 // Which page of which look comes next. State objects call these when an operation must open a
 // page; the pages themselves are chosen here (defined with the pages), so that no state object
 // knows a page or tests the device type to pick one. Each call pushes a new page over the current
@@ -27,3 +29,14 @@ void pushPausedTestExitOfLook();
 // After a submit: a new frame on its "SingleTestAnalyze" page on "Windows" and "MacOS", the
 // phone one-test analysis page otherwise.
 void pushSubmittedTestAnalysisOfLook();
+
+// The two drills, for the page choices below.
+enum class DrillKind { SpeedMath, Vocabulary };
+
+// The page of a drill run: on "Windows" and "MacOS" the frame switches to its "speed-math" or
+// "vocabulary-questions" page, which stops both drills' timers on the way; the phones push the
+// drill page.
+void showDrillPageOfLook(DrillKind drill);
+
+// The score page of a drill run, pushed over whatever shows, in both looks.
+void pushDrillScorePage(int correct, int total, const QString& title);

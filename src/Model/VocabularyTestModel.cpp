@@ -1,0 +1,55 @@
+#include "Model/VocabularyTestModel.h"
+
+#include "platform/JsonReader.h"
+
+std::optional<RandomRecord> RandomRecord::fromJson(const QJsonValue& json)
+{
+    JsonReader r(json);
+    RandomRecord m;
+    m.id = r.integer("id");
+    m.isDeleted = r.boolean("is_deleted");
+    m.word = r.text("word");
+    m.meaning = r.text("meaning");
+    m.createdAt = r.text("created_at");
+    m.updatedAt = r.text("updated_at");
+    return r.result(m);
+}
+
+QJsonObject RandomRecord::toJson() const
+{
+    return JsonWriter()
+        .put("id", id)
+        .put("is_deleted", isDeleted)
+        .put("word", word)
+        .put("meaning", meaning)
+        .put("created_at", createdAt)
+        .put("updated_at", updatedAt)
+        .object();
+}
+
+std::optional<Options> Options::fromJson(const QJsonValue& json)
+{
+    JsonReader r(json);
+    Options m;
+    m.word = r.text("word");
+    return r.result(m);
+}
+
+QJsonObject Options::toJson() const
+{
+    return JsonWriter().put("word", word).object();
+}
+
+std::optional<VocabularyTestModel> VocabularyTestModel::fromJson(const QJsonValue& json)
+{
+    JsonReader r(json);
+    VocabularyTestModel m;
+    m.randomRecord = r.list<RandomRecord>("random_record");
+    m.options = r.list<Options>("options");
+    return r.result(m);
+}
+
+QJsonObject VocabularyTestModel::toJson() const
+{
+    return JsonWriter().putList("random_record", randomRecord).putList("options", options).object();
+}
