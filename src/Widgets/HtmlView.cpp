@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -82,9 +85,64 @@ QString HtmlView::plainText() const
 
 void HtmlView::setTextColor(const QColor& colour)
 {
+    m_textColor = colour;
     m_document->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(colour.name()));
     m_document->setHtml(m_html);
     relayout();
+}
+
+void HtmlView::setMaximumLines(int lines)
+{
+    if (lines == m_maxLines)
+        return;
+    m_maxLines = std::max(0, lines);
+    relayout();
+}
+
+bool HtmlView::isElided() const
+{
+    return cutAtWidth().elided;
+}
+
+HtmlView::Cut HtmlView::cutOfLayout() const
+{
+    Cut cut;
+    cut.height = int(std::ceil(m_document->size().height()));
+    if (m_maxLines <= 0)
+        return cut;
+    int seen = 0;
+    const QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines || !block.isVisible())
+            continue;
+        // Line positions are relative to their block; the block's box places them in the page.
+        const QPointF origin =
+            layout->blockBoundingRect(block).topLeft() - lines->boundingRect().topLeft();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            if (seen == m_maxLines) {
+                cut.elided = true;
+                return cut;
+            }
+            const QTextLine line = lines->lineAt(i);
+            if (++seen == m_maxLines) {
+                cut.lastLine = line.rect().translated(origin);
+                cut.lastLineEnd = origin.x() + line.x() + line.naturalTextWidth();
+                cut.baseline = origin.y() + line.y() + line.ascent();
+                cut.height = std::min(cut.height, int(std::ceil(cut.lastLine.bottom())));
+            }
+        }
+    }
+    return cut;
+}
+
+const HtmlView::Cut& HtmlView::cutAtWidth() const
+{
+    if (m_cutWidth != width()) {
+        m_cut = m_html.isEmpty() ? Cut() : cutOfLayout();
+        m_cutWidth = width();
+    }
+    return m_cut;
 }
 
 int HtmlView::heightForWidth(int width) const
@@ -96,7 +154,7 @@ int HtmlView::heightForWidth(int width) const
     // Measure on a copy of the layout width, so that asking does not disturb what is drawn.
     const qreal current = m_document->textWidth();
     m_document->setTextWidth(width);
-    const int h = int(std::ceil(m_document->size().height()));
+    const int h = cutOfLayout().height;
     m_document->setTextWidth(current);
     m_measuredWidth = width;
     m_measuredHeight = h;
@@ -117,6 +175,7 @@ QSize HtmlView::minimumSizeHint() const
 void HtmlView::relayout()
 {
     m_measuredWidth = -1;
+    m_cutWidth = -1;
     m_document->setTextWidth(width());
     updateGeometry();
     update();
@@ -126,6 +185,7 @@ void HtmlView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_document->setTextWidth(width());
+    m_cutWidth = -1;
 }
 
 void HtmlView::changeEvent(QEvent* event)
@@ -143,6 +203,24 @@ void HtmlView::paintEvent(QPaintEvent*)
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-    context.clip = rect();
+    const Cut& cut = cutAtWidth();
+    context.clip = QRectF(0, 0, width(), std::min(height(), cut.height));
+    if (!cut.elided) {
+        p.setClipRect(context.clip);
+        m_document->documentLayout()->draw(&p, context);
+        return;
+    }
+    // The last line shown gives up its end to the ellipsis.
+    const QString dots = QStringLiteral("…");
+    const QFontMetricsF metrics(font());
+    const qreal dotsWidth = metrics.horizontalAdvance(dots);
+    const qreal x = std::max(0.0, std::min(cut.lastLineEnd, width() - dotsWidth));
+    QRegion shown(context.clip.toAlignedRect());
+    shown -= QRectF(x, cut.lastLine.top(), width(), cut.lastLine.height()).toAlignedRect();
+    p.setClipRegion(shown);
     m_document->documentLayout()->draw(&p, context);
+    p.setClipping(false);
+    p.setFont(font());
+    p.setPen(m_textColor.isValid() ? m_textColor : palette().color(QPalette::WindowText));
+    p.drawText(QPointF(x, cut.baseline), dots);
 }

@@ -39,6 +39,13 @@ public:
     QString plainText() const;
     void setTextColor(const QColor& colour);
 
+    // Shows at most `lines` lines of the text; when it goes on past them, the last line shown ends
+    // in "…". 0, the default, shows the whole text.
+    void setMaximumLines(int lines);
+    int maximumLines() const { return m_maxLines; }
+    // Whether text is left out at the present width.
+    bool isElided() const;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -50,10 +57,25 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Where the lines shown end, for the document as it is laid out now.
+    struct Cut {
+        int height = 0;
+        bool elided = false;
+        QRectF lastLine;
+        qreal lastLineEnd = 0;
+        qreal baseline = 0;
+    };
+
     void relayout();
+    Cut cutOfLayout() const;
+    const Cut& cutAtWidth() const;
 
     SafeTextDocument* m_document;
     QString m_html;
+    QColor m_textColor;
+    int m_maxLines = 0;
     mutable int m_measuredWidth = -1;
     mutable int m_measuredHeight = 0;
+    mutable int m_cutWidth = -1;
+    mutable Cut m_cut;
 };
