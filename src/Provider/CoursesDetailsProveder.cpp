@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
 
 void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
 {
@@ -16,6 +17,11 @@ void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latest.isCurrent(ticket))
                                             return;
+                                        // Every way here starts with a tap of the student's.
+                                        if (reply.isTransportFailure()) {
+                                            Navigator::current().showUnreachable();
+                                            return;
+                                        }
                                         auto read = reply.list<CoursesListModel>();
                                         if (!read)
                                             return;

@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
 
 void OrderListProvider::loadAllOrderList()
 {
@@ -16,6 +17,11 @@ void OrderListProvider::loadAllOrderList()
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latest.isCurrent(ticket))
                                             return;
+                                        // Both ways here are the student's taps on "My Courses".
+                                        if (reply.isTransportFailure()) {
+                                            Navigator::current().showUnreachable();
+                                            return;
+                                        }
                                         auto read = reply.list<MyOrdersCoursesModel>();
                                         if (!read)
                                             return;
