@@ -1,6 +1,7 @@
 #include "Provider/CoursesDetailsProveder.h"
 
 #include "platform/Console.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
@@ -22,10 +23,11 @@ void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
                                             Navigator::current().showUnreachable();
                                             return;
                                         }
-                                        auto read = reply.list<CoursesListModel>();
-                                        if (!read)
+                                        // The courses read before a bad one stay; the
+                                        // pages see them at their next rebuild.
+                                        const auto rows = reply.array();
+                                        if (!rows || !JsonReader::appendRows(courses, *rows))
                                             return;
-                                        courses = std::move(*read);
                                         Console::write(QString::number(courses.size()));
                                         notifyListeners();
                                     });

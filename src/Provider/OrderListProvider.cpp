@@ -1,6 +1,7 @@
 #include "Provider/OrderListProvider.h"
 
 #include "platform/Console.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
@@ -22,10 +23,11 @@ void OrderListProvider::loadAllOrderList()
                                             Navigator::current().showUnreachable();
                                             return;
                                         }
-                                        auto read = reply.list<MyOrdersCoursesModel>();
-                                        if (!read)
+                                        // The orders read before a bad one stay, and the
+                                        // load stays busy.
+                                        const auto rows = reply.array();
+                                        if (!rows || !JsonReader::appendRows(orders, *rows))
                                             return;
-                                        orders = std::move(*read);
                                         Console::write(QString::number(orders.size()));
                                         isLoading = false;
                                         notifyListeners();

@@ -34,6 +34,7 @@ private Q_SLOTS:
         QVERIFY(!catalogue.courses.at(2).course_name);
     }
 
+    // The load ends at the bad course; those before it stay for the next rebuild.
     void aPriceSentAsNumberEndsTheLoad()
     {
         TestApp app;
@@ -44,7 +45,8 @@ private Q_SLOTS:
         QSignalSpy changed(&catalogue, &ChangeNotifier::changed);
         catalogue.loadCoursesDetails(0);
         QTRY_COMPARE(answered.count(), 1);
-        QVERIFY(catalogue.courses.isEmpty());
+        QCOMPARE(catalogue.courses.size(), 1);
+        QCOMPARE(*catalogue.courses.at(0).id, 12);
         QCOMPARE(changed.count(), 1); // only the emptying
         QVERIFY(!app.navigator().snackBars().isShowing());
     }

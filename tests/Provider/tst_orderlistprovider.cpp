@@ -73,19 +73,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<ScriptedReply>("reply");
         QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<int>("kept");
         QTest::newRow("amount as text")
-            << ScriptedReply::json(R"([{"id":1,"subtotal":"499"}])") << false;
+            << ScriptedReply::json(R"([{"id":1,"subtotal":"499"}])") << false << 0;
         QTest::newRow("course as text")
-            << ScriptedReply::json(R"([{"id":1,"course":"Quant"}])") << false;
+            << ScriptedReply::json(R"([{"id":1,"course":"Quant"}])") << false << 0;
         QTest::newRow("count with a fraction")
-            << ScriptedReply::json(R"([{"id":1,"area_mocks":2.5}])") << false;
-        QTest::newRow("object") << ScriptedReply::json(R"({"success":false})") << false;
-        QTest::newRow("transport failure") << ScriptedReply::dropped() << true;
+            << ScriptedReply::json(R"([{"id":1,"area_mocks":2.5}])") << false << 0;
+        QTest::newRow("object") << ScriptedReply::json(R"({"success":false})") << false << 0;
+        // The orders before the bad one stay.
+        QTest::newRow("second order unreadable")
+            << ScriptedReply::json(R"([{"id":1},{"id":2,"total_price":"5898"}])") << false << 1;
+        QTest::newRow("transport failure") << ScriptedReply::dropped() << true << 0;
     }
     void aFailedLoadKeepsTheBusyFlag()
     {
         QFETCH(ScriptedReply, reply);
         QFETCH(bool, unreachable);
+        QFETCH(int, kept);
         TestApp app;
         app.backend().on("/my-orders", reply);
         QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
@@ -93,7 +98,7 @@ private Q_SLOTS:
         list.loadAllOrderList();
         QTRY_COMPARE(answered.count(), 1);
         QVERIFY(list.isLoading);
-        QVERIFY(list.orders.isEmpty());
+        QCOMPARE(list.orders.size(), kept);
         // The student asked for the orders: a request that reached no one says so.
         QCOMPARE(app.navigator().snackBars().isShowing(), unreachable);
         if (unreachable)
