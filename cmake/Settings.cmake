@@ -12,7 +12,7 @@ endif()
 set(ZENTROVA_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "Application version sent to the update check")
 set(ZENTROVA_APP_BUILD_NUMBER "1" CACHE STRING "Application build number sent to the update check")
 
-set(ZENTROVA_COURSE_PAGE_URL "https://www.zentrova.example/course/" CACHE STRING "Web course page; the course id is appended")
+set(ZENTROVA_COURSE_PAGE_BASE_URL "https://www.zentrova.example/course-details/" CACHE STRING "Course page of the web site (path ends in /course-details/); the course id is appended")
 set(ZENTROVA_SOCIAL_PROFILE_URL "https://social.zentrova.example/zentrova" CACHE STRING "Social-network profile page")
 set(ZENTROVA_VIDEO_CHANNEL_URL "https://video.zentrova.example/@zentrova" CACHE STRING "Video channel page")
 set(ZENTROVA_PHOTO_PAGE_URL "https://photos.zentrova.example/zentrova" CACHE STRING "Photo page")

@@ -37,23 +37,24 @@ struct Course {
 } // namespace MyOrdersCoursesModelData
 
 // One order of the student ("/my-orders"). Unlike the catalogue's prices, every amount of the
-// order itself is a number.
+// order itself is a number; a tax of 18 per cent is seldom a whole one, so amounts may carry a
+// fraction. Counts stay whole numbers.
 struct MyOrdersCoursesModel {
     std::optional<int> id;
     std::optional<MyOrdersCoursesModelData::Course> course;
     std::optional<bool> is_deleted;
-    std::optional<int> subtotal;
-    std::optional<int> total_price;
-    std::optional<int> tax_price;
-    std::optional<int> order_price;
+    std::optional<double> subtotal;
+    std::optional<double> total_price;
+    std::optional<double> tax_price;
+    std::optional<double> order_price;
     std::optional<QString> coupon_code;
-    std::optional<int> coupon_discount;
-    std::optional<int> area_price;
-    std::optional<int> sectional_price;
-    std::optional<int> minimock_price;
-    std::optional<int> fullmock_price;
-    std::optional<int> lectures_price;
-    std::optional<int> full_price;
+    std::optional<double> coupon_discount;
+    std::optional<double> area_price;
+    std::optional<double> sectional_price;
+    std::optional<double> minimock_price;
+    std::optional<double> fullmock_price;
+    std::optional<double> lectures_price;
+    std::optional<double> full_price;
     std::optional<int> area_mocks;
     std::optional<int> sectional_mocks;
     std::optional<int> mini_mocks;

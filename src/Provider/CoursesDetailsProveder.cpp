@@ -1,8 +1,10 @@
 #include "Provider/CoursesDetailsProveder.h"
 
 #include "platform/Console.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
 
 void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
 {
@@ -16,10 +18,16 @@ void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latest.isCurrent(ticket))
                                             return;
-                                        auto read = reply.list<CoursesListModel>();
-                                        if (!read)
+                                        // Every way here starts with a tap of the student's.
+                                        if (reply.isTransportFailure()) {
+                                            Navigator::current().showUnreachable();
                                             return;
-                                        courses = std::move(*read);
+                                        }
+                                        // The courses read before a bad one stay; the
+                                        // pages see them at their next rebuild.
+                                        const auto rows = reply.array();
+                                        if (!rows || !JsonReader::appendRows(courses, *rows))
+                                            return;
                                         Console::write(QString::number(courses.size()));
                                         notifyListeners();
                                     });

@@ -15,10 +15,10 @@ void GetCartProvider::loadCartDetails()
         "/get-cart", form, this, [this, ticket](const HttpResult& reply) {
             if (!m_latest.isCurrent(ticket))
                 return;
-            auto read = reply.list<GetCartModel>();
-            if (!read)
+            // The rows read before a bad one stay; the totals are left as they were.
+            const auto rows = reply.array();
+            if (!rows || !JsonReader::appendRows(cartList, *rows))
                 return;
-            cartList = std::move(*read);
             Console::write(QString::number(cartList.size()));
             if (!cartList.isEmpty())
                 Console::write("NewCheck:  " + jsonText(cartList.first().full_price));

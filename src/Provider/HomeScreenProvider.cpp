@@ -73,6 +73,11 @@ void HomeScreenProvider::deleteAccountDetails()
         });
 }
 
+bool HomeScreenProvider::_launchURL(const QString& url, LinkOpener::Source source)
+{
+    return Platform::current().links().launch(url, source);
+}
+
 void HomeScreenProvider::forgetStudentData()
 {
     m_latest.start();

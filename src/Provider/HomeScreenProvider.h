@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/HomeModel.h"
+#include "platform/LinkOpener.h"
 #include "Provider/ChangeNotifier.h"
 
 // The student's start page: the home data and the busy flag that its loads and the account
@@ -17,6 +18,12 @@ public:
     // Shows its outcome through the window's navigator: the snack bar, and the login page of the
     // look once the account is gone.
     void deleteAccountDetails();
+
+    // Opens an address in the system through the one link opener. Addresses from replies open
+    // only as web addresses; the telephone and e-mail links of the build settings say so with
+    // `Source::Setting`. False, with "Could not launch <address>" on the console, when the address
+    // is refused or the system cannot open it; the student is not told.
+    bool _launchURL(const QString& url, LinkOpener::Source source = LinkOpener::Source::BackEnd);
 
     void forgetStudentData() override;
 

@@ -1,8 +1,10 @@
 #include "Provider/OrderListProvider.h"
 
 #include "platform/Console.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
 
 void OrderListProvider::loadAllOrderList()
 {
@@ -16,10 +18,16 @@ void OrderListProvider::loadAllOrderList()
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latest.isCurrent(ticket))
                                             return;
-                                        auto read = reply.list<MyOrdersCoursesModel>();
-                                        if (!read)
+                                        // Both ways here are the student's taps on "My Courses".
+                                        if (reply.isTransportFailure()) {
+                                            Navigator::current().showUnreachable();
                                             return;
-                                        orders = std::move(*read);
+                                        }
+                                        // The orders read before a bad one stay, and the
+                                        // load stays busy.
+                                        const auto rows = reply.array();
+                                        if (!rows || !JsonReader::appendRows(orders, *rows))
+                                            return;
                                         Console::write(QString::number(orders.size()));
                                         isLoading = false;
                                         notifyListeners();

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,6 +95,7 @@ QString HtmlView::plainText() const
 
 void HtmlView::setTextColor(const QColor& colour)
 {
+    m_textColor = colour;
     m_document->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(colour.name()));
     loadText();
 }
@@ -102,6 +106,61 @@ void HtmlView::layOutAt(int width) const
         return;
     m_document->setTextWidth(width);
     m_laidOutWidth = width;
+}
+
+void HtmlView::setMaximumLines(int lines)
+{
+    if (lines == m_maxLines)
+        return;
+    m_maxLines = std::max(0, lines);
+    layoutChanged();
+}
+
+bool HtmlView::isElided() const
+{
+    return cutAtWidth().elided;
+}
+
+HtmlView::Cut HtmlView::cutOfLayout() const
+{
+    Cut cut;
+    cut.height = int(std::ceil(m_document->size().height()));
+    if (m_maxLines <= 0)
+        return cut;
+    int seen = 0;
+    const QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines || !block.isVisible())
+            continue;
+        // Line positions are relative to their block; the block's box places them in the page.
+        const QPointF origin =
+            layout->blockBoundingRect(block).topLeft() - lines->boundingRect().topLeft();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            if (seen == m_maxLines) {
+                cut.elided = true;
+                return cut;
+            }
+            const QTextLine line = lines->lineAt(i);
+            if (++seen == m_maxLines) {
+                cut.lastLine = line.rect().translated(origin);
+                cut.lastLineEnd = origin.x() + line.x() + line.naturalTextWidth();
+                cut.baseline = origin.y() + line.y() + line.ascent();
+                cut.height = std::min(cut.height, int(std::ceil(cut.lastLine.bottom())));
+            }
+        }
+    }
+    return cut;
+}
+
+const HtmlView::Cut& HtmlView::cutAtWidth() const
+{
+    if (m_cutWidth != width()) {
+        layOutAt(width());
+        m_cut = m_html.isEmpty() ? Cut() : cutOfLayout();
+        m_cutWidth = width();
+    }
+    return m_cut;
 }
 
 int HtmlView::heightForWidth(int width) const
@@ -115,7 +174,7 @@ int HtmlView::heightForWidth(int width) const
     // The document stays laid out at the width last asked for: a layout measures the width it
     // is about to give, so that is the width the text is drawn at next.
     layOutAt(width);
-    const int height = int(std::ceil(m_document->size().height()));
+    const int height = cutOfLayout().height;
     if (m_heights.size() >= kRememberedWidths)
         m_heights.removeFirst();
     m_heights.append({width, height});
@@ -146,6 +205,7 @@ QSize HtmlView::minimumSizeHint() const
 void HtmlView::layoutChanged()
 {
     m_heights.clear();
+    m_cutWidth = -1;
     updateGeometry();
     update();
 }
@@ -168,7 +228,26 @@ void HtmlView::paintEvent(QPaintEvent* event)
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-    // Only what shows: a long text in a scroll area is drawn a screenful at a time.
-    context.clip = event->rect();
+    // Only what shows: a long text in a scroll area is drawn a screenful at a time, and no
+    // further down than the lines it may show.
+    const Cut& cut = cutAtWidth();
+    context.clip = QRectF(event->rect()).intersected(QRectF(0, 0, width(), cut.height));
+    if (!cut.elided) {
+        p.setClipRect(context.clip);
+        m_document->documentLayout()->draw(&p, context);
+        return;
+    }
+    // The last line shown gives up its end to the ellipsis.
+    const QString dots = QStringLiteral("…");
+    const QFontMetricsF metrics(font());
+    const qreal dotsWidth = metrics.horizontalAdvance(dots);
+    const qreal x = std::max(0.0, std::min(cut.lastLineEnd, width() - dotsWidth));
+    QRegion shown(context.clip.toAlignedRect());
+    shown -= QRectF(x, cut.lastLine.top(), width(), cut.lastLine.height()).toAlignedRect();
+    p.setClipRegion(shown);
     m_document->documentLayout()->draw(&p, context);
+    p.setClipping(false);
+    p.setFont(font());
+    p.setPen(m_textColor.isValid() ? m_textColor : palette().color(QPalette::WindowText));
+    p.drawText(QPointF(x, cut.baseline), dots);
 }

@@ -42,6 +42,13 @@ public:
     QString plainText() const;
     void setTextColor(const QColor& colour);
 
+    // Shows at most `lines` lines of the text; when it goes on past them, the last line shown ends
+    // in "…". 0, the default, shows the whole text.
+    void setMaximumLines(int lines);
+    int maximumLines() const { return m_maxLines; }
+    // Whether text is left out at the present width.
+    bool isElided() const;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -54,13 +61,28 @@ protected:
 private:
     static constexpr int kRememberedWidths = 4;
 
+    // Where the lines shown end, for the document as it is laid out now.
+    struct Cut {
+        int height = 0;
+        bool elided = false;
+        QRectF lastLine;
+        qreal lastLineEnd = 0;
+        qreal baseline = 0;
+    };
+
     void loadText();
     void layOutAt(int width) const;
     void layoutChanged();
+    Cut cutOfLayout() const;
+    const Cut& cutAtWidth() const;
 
     SafeTextDocument* m_document;
     QString m_html;
+    QColor m_textColor;
+    int m_maxLines = 0;
     // The width the document is laid out at; -1 before the first layout of a text.
     mutable int m_laidOutWidth = -1;
     mutable QList<QPair<int, int>> m_heights;
+    mutable int m_cutWidth = -1;
+    mutable Cut m_cut;
 };

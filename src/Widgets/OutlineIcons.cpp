@@ -234,6 +234,20 @@ QPainterPath iconPath(OutlineIcon icon)
         p.lineTo(10.5, 15);
         p.lineTo(16.5, 9);
         break;
+    case OutlineIcon::Calendar:
+        p.addRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
+        p.moveTo(3.5, 10);
+        p.lineTo(20.5, 10);
+        p.moveTo(8, 3);
+        p.lineTo(8, 7);
+        p.moveTo(16, 3);
+        p.lineTo(16, 7);
+        break;
+    case OutlineIcon::ChevronRight:
+        p.moveTo(9, 5);
+        p.lineTo(16, 12);
+        p.lineTo(9, 19);
+        break;
     }
     return p;
 }

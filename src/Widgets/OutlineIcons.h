@@ -36,6 +36,9 @@ enum class OutlineIcon {
     Lock,
     Asterisk,
     CheckCircle,
+    // Lists and cards
+    Calendar,
+    ChevronRight,
 };
 
 void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, const QColor& color);

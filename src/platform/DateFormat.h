@@ -20,4 +20,9 @@ QString yMMMd(const QDateTime& dateTime);
 // The date of an ISO 8601 text as yMMMd, or "" when the text is missing or not a date.
 QString yMMMd(const std::optional<QString>& isoText);
 
+// The date and time in the machine's local time, two-digit day and 12-hour clock:
+// "Mar 05, 2024 09:30 AM". A time with a zone is moved to local time, one without a zone is taken
+// as local already. "" when the text is missing or not a date.
+QString localDateTime(const std::optional<QString>& isoText);
+
 } // namespace DateFormat

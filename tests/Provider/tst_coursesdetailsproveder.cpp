@@ -4,6 +4,8 @@
 #include "Provider/CoursesDetailsProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/SnackBarHost.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +34,7 @@ private Q_SLOTS:
         QVERIFY(!catalogue.courses.at(2).course_name);
     }
 
+    // The load ends at the bad course; those before it stay for the next rebuild.
     void aPriceSentAsNumberEndsTheLoad()
     {
         TestApp app;
@@ -42,8 +45,39 @@ private Q_SLOTS:
         QSignalSpy changed(&catalogue, &ChangeNotifier::changed);
         catalogue.loadCoursesDetails(0);
         QTRY_COMPARE(answered.count(), 1);
-        QVERIFY(catalogue.courses.isEmpty());
+        QCOMPARE(catalogue.courses.size(), 1);
+        QCOMPARE(*catalogue.courses.at(0).id, 12);
         QCOMPARE(changed.count(), 1); // only the emptying
+        QVERIFY(!app.navigator().snackBars().isShowing());
+    }
+
+    void aLoadThatReachesNoOneSaysSo()
+    {
+        TestApp app;
+        app.backend().on("/get-courses", ScriptedReply::dropped());
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
+        CoursesDetailsProveder& catalogue = state<CoursesDetailsProveder>();
+        catalogue.loadCoursesDetails(1);
+        QTRY_COMPARE(answered.count(), 1);
+        QVERIFY(catalogue.courses.isEmpty());
+        QVERIFY(app.navigator().snackBars().isShowing());
+        QCOMPARE(app.navigator().snackBars().text(), QString(Navigator::kUnreachableText));
+    }
+
+    void theNewestOfTwoOverlappingLoadsIsShown()
+    {
+        TestApp app;
+        app.backend().once("/get-courses",
+                           ScriptedReply::json(R"([{"id":11},{"id":12}])").after(300));
+        app.backend().once("/get-courses", ScriptedReply::json(R"([{"id":21}])"));
+        CoursesDetailsProveder& catalogue = state<CoursesDetailsProveder>();
+        catalogue.loadCoursesDetails(1);
+        QVERIFY(app.backend().waitFor("/get-courses"));
+        catalogue.loadCoursesDetails(2);
+        QTRY_COMPARE(catalogue.courses.size(), 1);
+        QTest::qWait(400);
+        QCOMPARE(catalogue.courses.size(), 1);
+        QCOMPARE(*catalogue.courses.at(0).id, 21);
     }
 };
 

@@ -79,6 +79,8 @@ private Q_SLOTS:
         QTest::newRow("no course") << "[" + row(R"("999")") + R"(,{"id":2,"course":null}])" << 2;
         QTest::newRow("price missing") << QByteArray(R"([{"id":2,"course":{"id":3}}])") << 1;
         QTest::newRow("row price as text") << QByteArray(R"([{"id":2,"full_price":"4999"}])") << 0;
+        QTest::newRow("second row unreadable")
+            << "[" + row(R"("999")") + R"(,{"id":2,"full_price":"4999"}])" << 1;
         QTest::newRow("not an array") << QByteArray(R"({"success":false})") << 0;
     }
     void aPriceThatIsNoNumberLeavesTheTotalsAlone()

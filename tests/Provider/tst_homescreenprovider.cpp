@@ -28,7 +28,8 @@ private Q_SLOTS:
         TestApp app;
         HomeScreenProvider& home = state<HomeScreenProvider>();
         QVERIFY(!home.isLoading);
-        QVERIFY(!home.homeModel.banners && !home.homeModel.purchase && !home.homeModel.today);
+        QVERIFY(!home.homeModel.banners && !home.homeModel.today);
+        QVERIFY(home.homeModel.purchase && home.homeModel.purchase->isEmpty());
     }
 
     void sendsTheSessionValuesAndReadsTheReply()
@@ -109,6 +110,54 @@ private Q_SLOTS:
         QCOMPARE(home.isLoading, !completes);
         // A failed load keeps the data it had; a completed one replaces it whole.
         QCOMPARE(home.homeModel.banners.has_value(), !completes);
+    }
+
+    // The pages ask only how many purchases there are: a reply without the list is a student
+    // with none, not a question the pages cannot answer.
+    void purchasesAreNeverAbsent_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("purchases");
+        QTest::newRow("missing") << QByteArray(R"({"success":false,"message":"x"})") << 0;
+        QTest::newRow("null") << QByteArray(R"({"purchase":null})") << 0;
+        QTest::newRow("empty") << QByteArray(R"({"purchase":[]})") << 0;
+        QTest::newRow("two") << QByteArray(R"({"purchase":[{"id":501},{"id":502}]})") << 2;
+    }
+    void purchasesAreNeverAbsent()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, purchases);
+        TestApp app;
+        app.backend().onJson("/index", reply);
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        home.loadHomeScreenDetails();
+        QTRY_VERIFY(!home.isLoading);
+        QVERIFY(home.homeModel.purchase.has_value());
+        QCOMPARE(home.homeModel.purchase->size(), purchases);
+    }
+
+    // The opener's own rules are tested with it; here, that an address handed over without a
+    // source is held to the rule for addresses from replies.
+    void launchesRepliesAddressesOnlyAsWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("asSetting");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web page") << "https://zentrova.example/live/31" << false << true;
+        QTest::newRow("telephone from a reply") << "tel:+911234567890" << false << false;
+        QTest::newRow("telephone setting") << "tel:+911234567890" << true << true;
+    }
+    void launchesRepliesAddressesOnlyAsWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, asSetting);
+        QFETCH(bool, opens);
+        TestApp app;
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        const bool launched = asSetting ? home._launchURL(address, LinkOpener::Source::Setting)
+                                        : home._launchURL(address);
+        QCOMPARE(launched, opens);
+        QCOMPARE(app.links().opened, opens ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
     }
 
     void theNewestOfTwoOverlappingLoadsDecides()

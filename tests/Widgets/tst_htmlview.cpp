@@ -104,6 +104,43 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(app.links().opened.isEmpty());
     }
+
+    void aLineLimitEndsTheTextInAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("long paragraph")
+            << "<p>" + QString("many words ").repeated(60) + "</p>" << true;
+        QTest::newRow("three paragraphs") << "<p>one</p><p>two</p><p>three</p>" << true;
+        QTest::newRow("list") << "<ul><li>one</li><li>two</li><li>three</li></ul>" << true;
+        QTest::newRow("two lines") << "<p>one</p><p>two</p>" << false;
+        QTest::newRow("short") << "<p>Full mocks</p>" << false;
+    }
+    void aLineLimitEndsTheTextInAnEllipsis()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, elided);
+        TestApp app;
+        HtmlView whole(&app.root());
+        whole.setHtml(html);
+        HtmlView view(&app.root());
+        view.setMaximumLines(2);
+        view.setHtml(html);
+        const int lineHeight = view.fontMetrics().lineSpacing();
+        const int height = view.heightForWidth(250);
+        view.resize(250, height);
+        view.show();
+        QCOMPARE(view.isElided(), elided);
+        if (elided) {
+            QVERIFY(height < whole.heightForWidth(250));
+            // Two lines and the paragraphs' own margins, not a third line.
+            QVERIFY2(height >= 2 * lineHeight && height < 3 * lineHeight + 13,
+                     qPrintable(QString::number(height)));
+        } else {
+            QVERIFY(height <= whole.heightForWidth(250));
+        }
+        QCOMPARE(view.plainText(), whole.plainText());
+    }
 };
 
 QTEST_MAIN(TestHtmlView)

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <ctime>
+
 class TestDateFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -10,6 +12,10 @@ private Q_SLOTS:
     {
         // The formats are English (United States) whatever the machine's locale.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // Local times are checked in a zone half an hour off the hour, so that a time shown in UTC
+        // or with the offset applied twice cannot pass.
+        qputenv("TZ", "Asia/Kolkata");
+        tzset();
     }
 
     void yMMMd_data()
@@ -43,7 +49,35 @@ private Q_SLOTS:
         QCOMPARE(DateFormat::yMMMd(std::optional<QString>(iso)), shown);
     }
 
-    void missingDateIsEmpty() { QCOMPARE(DateFormat::yMMMd(std::optional<QString>()), QString()); }
+    void localDateTime_data()
+    {
+        QTest::addColumn<QString>("iso");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("utc") << "2025-01-12T10:20:00Z"
+                             << "Jan 12, 2025 03:50 PM";
+        QTest::newRow("offset") << "2024-03-05T09:30:00+01:00"
+                                << "Mar 05, 2024 02:00 PM";
+        QTest::newRow("no zone is local") << "2024-03-05 09:30:00"
+                                          << "Mar 05, 2024 09:30 AM";
+        QTest::newRow("midnight") << "2024-11-30T18:30:00.000000Z"
+                                  << "Dec 01, 2024 12:00 AM";
+        QTest::newRow("date only") << "2024-07-04"
+                                   << "Jul 04, 2024 12:00 AM";
+        QTest::newRow("malformed") << "12/01/2025"
+                                   << "";
+    }
+    void localDateTime()
+    {
+        QFETCH(QString, iso);
+        QFETCH(QString, shown);
+        QCOMPARE(DateFormat::localDateTime(std::optional<QString>(iso)), shown);
+    }
+
+    void missingDateIsEmpty()
+    {
+        QCOMPARE(DateFormat::yMMMd(std::optional<QString>()), QString());
+        QCOMPARE(DateFormat::localDateTime(std::optional<QString>()), QString());
+    }
 };
 
 QTEST_MAIN(TestDateFormat)

@@ -77,6 +77,20 @@ DemoReply DemoServer::fileReply(const QString& name) const
     return {200, file.readAll()};
 }
 
+DemoReply DemoServer::mediaReply(const QString& storedPath) const
+{
+    const QDir media(m_data.filePath(QStringLiteral("media")));
+    const QString path = QDir::cleanPath(media.filePath(storedPath));
+    // Only files below the media folder: no "..", no absolute paths.
+    if (!path.startsWith(media.absolutePath() + QLatin1Char('/')))
+        return {404, R"({"success":false,"message":"Not found"})"};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {404, R"({"success":false,"message":"Not found"})"};
+    const QByteArray type = path.endsWith(QLatin1String(".png")) ? "image/png" : "image/jpeg";
+    return {200, file.readAll(), type};
+}
+
 bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     QString path = request.url().path();
@@ -102,12 +116,14 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
             name.remove(QLatin1Char('/'));
             reply = fileReply(name);
         }
+    } else if (path.startsWith(QLatin1String("/media/"))) {
+        reply = mediaReply(path.mid(7));
     } else {
         reply = {404, R"({"success":false,"message":"Not found"})"};
     }
     QTextStream(stdout) << request.url().path() << " -> " << reply.status << Qt::endl;
     makeResponder(request, socket)
-        .write(reply.body, "application/json",
+        .write(reply.body, reply.contentType,
                static_cast<QHttpServerResponder::StatusCode>(reply.status));
     return true;
 }

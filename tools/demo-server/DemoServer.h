@@ -20,10 +20,12 @@ struct DemoRequest {
 struct DemoReply {
     int status = 200;
     QByteArray body;
+    QByteArray contentType = "application/json";
 };
 
 // Answers "/api/<endpoint>" from data/<endpoint>.json, unless a handler is registered for the
-// endpoint; handlers carry the little logic the demo needs (sign-in, sessions of a test).
+// endpoint; handlers carry the little logic the demo needs (sign-in, sessions of a test). Stored
+// media ("/media/<path>": course pictures, banners) come from data/media/<path>.
 class DemoServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ public:
         m_handlers.insert(path, std::move(handler));
     }
     DemoReply fileReply(const QString& name) const;
+    DemoReply mediaReply(const QString& storedPath) const;
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -10,7 +10,7 @@
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
-#include "DesktopScreen/DeskTopView/PopularCouresScreen.h"
+#include "DesktopScreen/DeskTopView/MyCouresScreen.h"
 #include "DesktopScreen/DeskTopView/StudyMateralsDesktopPage.h"
 #include "DesktopScreen/DeskTopView/SupportScreen.h"
 #include "DesktopScreen/DeskTopView/TestScreen.h"

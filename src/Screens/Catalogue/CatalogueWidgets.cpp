@@ -104,19 +104,25 @@ void ShadowCard::makeAction(const QString& name)
     makeTappable(this, name, [this] { activate(); });
 }
 
+void paintShadowCard(QPainter& p, const QRectF& card, int radius, bool pressed)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // A soft shadow: a few widening, fading outlines a little below the card.
+    p.setPen(Qt::NoPen);
+    for (int i = ShadowCard::kShadow; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 10));
+        p.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), radius + i, radius + i);
+    }
+    p.setBrush(pressed ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white));
+    p.drawRoundedRect(card, radius, radius);
+    p.restore();
+}
+
 void ShadowCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = cardRect();
-    // A soft shadow: a few widening, fading outlines a little below the card.
-    p.setPen(Qt::NoPen);
-    for (int i = kShadow; i >= 1; --i) {
-        p.setBrush(QColor(0, 0, 0, 10));
-        p.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), m_radius + i, m_radius + i);
-    }
-    p.setBrush(m_pressed ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white));
-    p.drawRoundedRect(card, m_radius, m_radius);
+    paintShadowCard(p, cardRect(), m_radius, m_pressed);
 }
 
 void ShadowCard::mousePressEvent(QMouseEvent* event)

@@ -8,6 +8,7 @@
 
 class AppBar;
 class LazyColumn;
+class QPainter;
 class QScrollArea;
 
 // Pieces the test catalogue pages share.
@@ -26,6 +27,10 @@ void sizeAppBar(AppBar* bar, int titlePixels, int arrowPixels);
 QScrollArea* scrollBody(QWidget* content, const QColor& background);
 
 } // namespace Catalogue
+
+// Paints a white card with rounded corners and a soft shadow in `card`, shaded while pressed. The
+// shadow falls outside `card`, within ShadowCard::kShadow pixels.
+void paintShadowCard(QPainter& painter, const QRectF& card, int radius, bool pressed);
 
 // A white card with rounded corners and a soft shadow. A press shows a light ripple; `clicked`
 // follows a release inside the card.

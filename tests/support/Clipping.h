@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWidget>
+
+// Which widgets of a page on show are cut off: a widget whose right edge lies beyond the window,
+// a label, button or text view given less room than its content asks for. Labels that end in an
+// ellipsis by design are only held to the window's edge. Empty when everything shows whole.
+inline QStringList clippedWidgets(QWidget* page)
+{
+    QStringList faults;
+    QWidget* window = page->window();
+    const int windowWidth = window->width();
+    // Edges are measured on the navigation entry that holds the page, so that a page still
+    // sliding into place is measured where it comes to rest.
+    QWidget* entry = page;
+    for (QWidget* w = page; w && w != window; w = w->parentWidget()) {
+        if (w->inherits("Page"))
+            entry = w;
+    }
+    auto name = [](const QWidget* w) {
+        QString text;
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            text = button->text();
+        return QStringLiteral("%1 \"%2\" %3x%4")
+            .arg(QString::fromLatin1(w->metaObject()->className()), text.left(40))
+            .arg(w->width())
+            .arg(w->height());
+    };
+    const QList<QWidget*> all = page->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!w->isVisible() || w->window() != window || qobject_cast<QScrollBar*>(w))
+            continue;
+        const int right = w->mapTo(entry, QPoint(w->width(), 0)).x();
+        if (right > windowWidth)
+            faults << name(w) + QStringLiteral(" ends at %1").arg(right);
+        if (w->inherits("ElidedLabel"))
+            continue;
+        if (w->inherits("HtmlView") ||
+            (qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->wordWrap())) {
+            if (w->height() < w->heightForWidth(w->width()))
+                faults << name(w) + QStringLiteral(" needs %1").arg(w->heightForWidth(w->width()));
+        } else if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
+            // Cards are buttons too: they are held to the window's edge only.
+            if (w->inherits("TapCard"))
+                continue;
+            const QSize wanted = w->sizeHint();
+            if (w->width() < wanted.width() || w->height() < wanted.height())
+                faults
+                    << name(w) +
+                           QStringLiteral(" wants %1x%2").arg(wanted.width()).arg(wanted.height());
+        }
+    }
+    return faults;
+}
