@@ -36,6 +36,14 @@ public:
         m_handlers.insert(path, std::move(handler));
     }
     DemoReply fileReply(const QString& name) const;
+    // Serves a file of the machine under "/media/<path>", byte ranges included, as the media
+    // server of the back end serves stored files.
+    void media(const QString& path, const QString& file, const QByteArray& contentType)
+    {
+        m_media.insert(QStringLiteral("/media/") + path, {file, contentType});
+    }
+    // The address of "/media/<path>" on this server.
+    QString mediaUrl(const QString& path) const;
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -44,6 +52,7 @@ protected:
 private:
     QDir m_data;
     QHash<QString, Handler> m_handlers;
+    QHash<QString, QPair<QString, QByteArray>> m_media;
 };
 
 // Handlers with logic of their own live in one file per area, each with a static
