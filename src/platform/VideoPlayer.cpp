@@ -126,8 +126,11 @@ void VideoPlayer::seek(double seconds)
     if (m_status != Status::Running && m_status != Status::Starting)
         return;
     const double target = std::max(0.0, seconds);
-    // Steps taken before the player reports its new position go on from where the last one led.
+    // Steps taken before the player reports its new position go on from where the last one led;
+    // positions reported before the seek has landed are out of date.
     m_position = target;
+    m_seeking = true;
+    ++m_seeksQueued;
     Q_EMIT positionChanged(m_position);
     enqueue({true, {"seek", number(target), "absolute"}});
 }
@@ -278,6 +281,11 @@ void VideoPlayer::pump()
         }
         if (error >= 0)
             m_inFlight = id;
+        if (request.args.constFirst() == "seek") {
+            --m_seeksQueued;
+            m_lastSeek = id;
+            m_seekAnswered = false;
+        }
     }
 }
 
@@ -296,8 +304,19 @@ void VideoPlayer::handleEvents()
         case MPV_EVENT_SET_PROPERTY_REPLY:
             if (event->reply_userdata == m_inFlight)
                 m_inFlight = 0;
+            if (event->reply_userdata == m_lastSeek)
+                m_seekAnswered = true;
+            break;
+        case MPV_EVENT_PLAYBACK_RESTART:
+            // The last seek asked for has landed once the player restarts after answering it.
+            if (m_seeksQueued == 0 && m_seekAnswered)
+                m_seeking = false;
+            break;
+        case MPV_EVENT_START_FILE:
+            m_seeking = false;
             break;
         case MPV_EVENT_END_FILE: {
+            m_seeking = false;
             const auto* end = static_cast<mpv_event_end_file*>(event->data);
             if (end->reason == MPV_END_FILE_REASON_ERROR)
                 Console::write(QStringLiteral("video could not be played: ") +
@@ -319,6 +338,8 @@ void VideoPlayer::handleEvents()
                 changed = true;
                 break;
             case TimePos:
+                if (m_seeking)
+                    break;
                 m_position = value();
                 Q_EMIT positionChanged(m_position);
                 break;

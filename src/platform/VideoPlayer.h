@@ -115,4 +115,8 @@ private:
     int m_volume = 100;
     bool m_paused = false;
     bool m_idle = true;
+    bool m_seeking = false;
+    int m_seeksQueued = 0;
+    quint64 m_lastSeek = 0;
+    bool m_seekAnswered = false;
 };

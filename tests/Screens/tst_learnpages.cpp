@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTest::mouseClick(p.rows(page->list()).at(0)->button(), Qt::LeftButton);
         QTRY_VERIFY(page->player().isPlaying());
         // The phone's back key closes the page once and stops the player first.
-        QTest::keyClick(&p.app.root(), Qt::Key_Escape);
+        p.app.navigator().backKey();
         QCOMPARE(p.app.navigator().top(), static_cast<Page*>(recorded));
         QCOMPARE(p.app.navigator().depth(), 1);
     }

@@ -38,8 +38,10 @@ LectureRow::LectureRow(const QString& buttonLabel, bool bordered, QWidget* paren
     : QFrame(parent), m_title(new ElidedLabel), m_icon(new QLabel), m_date(new QLabel),
       m_button(new ElevatedButtonWidget(buttonLabel,
                                         [this] {
-                                            if (m_onPressed)
-                                                m_onPressed();
+                                            // The action may rebind this row while it runs.
+                                            const auto action = m_onPressed;
+                                            if (action)
+                                                action();
                                         })),
       m_label(buttonLabel)
 {
@@ -145,9 +147,9 @@ QString SubjectCard::name() const
 void SubjectCard::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        m_onTap)
-        m_onTap();
+    const auto action = m_onTap;
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && action)
+        action();
 }
 
 void SubjectCard::keyPressEvent(QKeyEvent* event)
@@ -155,7 +157,8 @@ void SubjectCard::keyPressEvent(QKeyEvent* event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
          event->key() == Qt::Key_Space) &&
         m_onTap) {
-        m_onTap();
+        const auto action = m_onTap;
+        action();
         return;
     }
     QFrame::keyPressEvent(event);

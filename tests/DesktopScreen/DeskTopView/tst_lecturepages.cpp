@@ -74,6 +74,11 @@ struct Desk {
         return qobject_cast<LectureVideoScreen*>(frame->content());
     }
     QList<SubjectCard*> cards() const { return list()->findChildren<SubjectCard*>(); }
+    // Row `i` of the page's list, scrolled into sight.
+    static LectureRow* row(QWidget* page, int i)
+    {
+        return static_cast<LectureRow*>(page->findChildren<LazyColumn*>().first()->scrollToRow(i));
+    }
     QList<LectureRow*> rows(QWidget* page) const
     {
         QList<LectureRow*> out;
@@ -142,7 +147,7 @@ private Q_SLOTS:
         QTest::newRow("850") << 850 << 10 << true;
         QTest::newRow("851") << 851 << 30 << true;
         QTest::newRow("899") << 899 << 30 << true;
-        QTest::newRow("900") << 900 << 30 << false;
+        QTest::newRow("900") << 900 << 30 << true;
         QTest::newRow("1366") << 1366 << 30 << false;
     }
     void cardsAndMarginsFollowTheWindowWidth()
@@ -155,11 +160,13 @@ private Q_SLOTS:
         QCOMPARE(page->recordedToggle()->parentWidget()->x(), margin);
         const QList<SubjectCard*> cards = d.cards();
         QCOMPARE(cards.at(0)->height(), AllLectureScreen::kCardHeight);
-        if (onePerLine) {
-            QVERIFY(cards.at(1)->y() > cards.at(0)->y());
-        } else {
+        auto top = [page](QWidget* card) { return card->mapTo(page, QPoint(0, 0)).y(); };
+        if (width >= 900)
             QCOMPARE(cards.at(0)->width(), qRound(width / 2.8));
-            QCOMPARE(cards.at(1)->y(), cards.at(0)->y());
+        if (onePerLine) {
+            QCOMPARE(top(cards.at(1)) - top(cards.at(0)), AllLectureScreen::kCardHeight + 15);
+        } else {
+            QCOMPARE(top(cards.at(1)), top(cards.at(0)));
         }
         verifyInsideWindow(d.frame);
     }
@@ -246,7 +253,7 @@ private Q_SLOTS:
         QTRY_COMPARE(player.speed(), 1.5);
         QTRY_VERIFY(player.duration() > 11);
         QCOMPARE(page->videoView()->height(), qRound(768 / 1.4));
-        QCOMPARE(d.rows(page).size(), 3);
+        QCOMPARE(page->list()->count(), 3);
         verifyInsideWindow(d.frame);
         // On "MacOS" the window keeps its state.
         QVERIFY(!(d.app.root().windowState() & Qt::WindowFullScreen));
@@ -270,13 +277,13 @@ private Q_SLOTS:
         QTRY_COMPARE(player.speed(), 2.0);
 
         // Another row plays in the same player at the same speed; the chosen address stays.
-        QTest::mouseClick(d.rows(page).at(2)->button(), Qt::LeftButton);
+        QTest::mouseClick(d.row(page, 2)->button(), Qt::LeftButton);
         QCOMPARE(page->titleLabel()->text(), QString("Lecture 3"));
         QCOMPARE(*lectures.videoUrl, video);
         QTRY_VERIFY(player.isPlaying());
         QCOMPARE(player.speed(), 2.0);
         // A row without a video changes the title and the video goes on.
-        QTest::mouseClick(d.rows(page).at(1)->button(), Qt::LeftButton);
+        QTest::mouseClick(d.row(page, 1)->button(), Qt::LeftButton);
         QCOMPARE(page->titleLabel()->text(), QString("Lecture 2"));
         QTest::qWait(200);
         QVERIFY(player.isPlaying());

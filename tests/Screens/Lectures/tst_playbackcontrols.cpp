@@ -145,13 +145,11 @@ private Q_SLOTS:
         QWidget* stage = f.view()->findChild<QWidget*>("videoStage");
         QTest::keyClick(stage, Qt::Key_Space);
         QTRY_VERIFY(f.player.isPaused());
-        f.at(5);
+        f.at(1);
         QTest::keyClick(stage, Qt::Key_I);
-        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 15) < 0.5 ||
-                    f.player.engineValue("time-pos").toDouble() > 11.5);
-        f.at(5);
+        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 11) < 0.5);
         QTest::keyClick(stage, Qt::Key_J);
-        QTRY_VERIFY(f.player.engineValue("time-pos").toDouble() < 0.5);
+        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 1) < 0.5);
         f.at(5);
         QTest::keyClick(stage, Qt::Key_Right);
         QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 7) < 0.5);
