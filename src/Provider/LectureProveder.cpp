@@ -61,10 +61,11 @@ void LectureProveder::loadSubjectData()
         if (!rows)
             return;
         Console::write("SubjectData: " + jsonText(*rows));
-        auto read = JsonReader::readList<SubjectListModel>(*rows);
-        if (!read)
-            return;
-        subjects = std::move(*read);
+        // The subjects read before one that does not read stay listed.
+        subjects.clear();
+        const bool whole = JsonReader::appendRows(subjects, *rows);
+        if (!whole)
+            return notifyListeners();
         isLoading = false;
         notifyListeners();
     });
@@ -92,12 +93,11 @@ void LectureProveder::loadLiveLecturesData()
             return;
         const QJsonArray rows = data.toArray();
         Console::write("NewUpdateDataList: " + jsonText(rows));
-        auto read = JsonReader::readList<LiveLecturesModelData::Data>(rows);
-        if (!read)
-            return;
         // The subject load started alongside has emptied the list; the rows of this one reply
-        // are all it holds.
-        liveLectures = std::move(*read);
+        // are all it holds, those read before one that does not read included.
+        liveLectures.clear();
+        if (!JsonReader::appendRows(liveLectures, rows))
+            return notifyListeners();
         isLoading = false;
         notifyListeners();
     });
@@ -133,10 +133,9 @@ void LectureProveder::loadRecordedVideo(std::optional<int> subjectId)
             return fail();
         const QJsonArray rows = data.toArray();
         Console::write("NewUpdateDataList: " + jsonText(rows));
-        auto read = JsonReader::readList<RecordedListModelData::RecordedListData>(rows);
-        if (!read)
+        recordedLectures.clear();
+        if (!JsonReader::appendRows(recordedLectures, rows))
             return fail();
-        recordedLectures = std::move(*read);
         isLoading = false;
         notifyListeners();
     });

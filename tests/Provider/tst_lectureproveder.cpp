@@ -104,6 +104,18 @@ private Q_SLOTS:
         QVERIFY(lectures.isLoading);
     }
 
+    void aSubjectThatDoesNotReadEndsTheListThere()
+    {
+        TestApp app;
+        app.backend().onJson("/get-subjects", R"([{"id":1},{"id":2,"display_order":3},{"id":4}])");
+        LectureProveder& lectures = state<LectureProveder>();
+        lectures.isLoading = true;
+        lectures.loadSubjectData();
+        QTRY_COMPARE(lectures.subjects.size(), 1);
+        QCOMPARE(*lectures.subjects.at(0).id, 1);
+        QVERIFY(lectures.isLoading);
+    }
+
     void consoleLinesOfTheListLoads()
     {
         TestApp app;
@@ -195,7 +207,10 @@ private Q_SLOTS:
         lectures.loadRecordedVideo(1);
         QVERIFY(lectures.isLoading);
         QTRY_VERIFY(!lectures.isLoading);
-        QVERIFY(lectures.recordedLectures.isEmpty());
+        // Rows read before a bad one stay; nothing else is listed.
+        QVERIFY(lectures.recordedLectures.size() <= 1);
+        if (!lectures.recordedLectures.isEmpty())
+            QCOMPARE(*lectures.recordedLectures.at(0).title, QString("First"));
         QCOMPARE(app.navigator().snackBars().isShowing(), unreachable);
         if (unreachable)
             QCOMPARE(app.navigator().snackBars().text(), QString(Navigator::kUnreachableText));
