@@ -69,7 +69,7 @@ DemoServer::DemoServer(QDir data, QObject* parent)
 {
 }
 
-QString DemoServer::mediaUrl(const QString& path) const
+QString DemoServer::mediaUrl(const QString& path)
 {
     const QList<quint16> ports = serverPorts();
     return QStringLiteral("http://127.0.0.1:%1/media/%2")

@@ -43,7 +43,7 @@ public:
         m_media.insert(QStringLiteral("/media/") + path, {file, contentType});
     }
     // The address of "/media/<path>" on this server.
-    QString mediaUrl(const QString& path) const;
+    QString mediaUrl(const QString& path);
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
