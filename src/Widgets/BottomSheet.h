@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Widgets/Page.h"
+#include "Widgets/EdgeSheet.h"
 
-class QVariantAnimation;
-
-// A panel that slides up from the bottom edge over the page below, which stays in sight behind a
-// dim layer. A tap on the dim layer or the back action closes it. Its content is the caller's.
-// The panel is as high as its content asks, up to a share of the window (a list inside it then
-// scrolls), and as wide as the window up to a limit.
-class BottomSheet : public Page {
+// A sheet that slides up from the bottom edge. It is as high as its content asks, up to a share of
+// the window (a list inside it then scrolls), and as wide as the window up to a limit.
+class BottomSheet : public EdgeSheet {
     Q_OBJECT
 public:
     // Material's bounds for a sheet that is not made to scroll its content itself.
@@ -18,27 +14,13 @@ public:
     explicit BottomSheet(QWidget* content, double maxHeightShare = kStandardHeightShare,
                          QWidget* parent = nullptr);
 
-    bool isOverlay() const override { return true; }
-
-    QWidget* panel() const { return m_panel; }
-    // Slides down and leaves the navigation stack.
-    void close();
-    bool isClosing() const { return m_closing; }
-
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    QRect panelGeometry(int offset) const override;
+    int travel() const override;
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int panelHeight() const;
-    void place(int offset);
 
-    QWidget* m_content;
-    QWidget* m_panel;
     double m_maxShare;
-    QVariantAnimation* m_slide;
-    bool m_closing = false;
-    bool m_shown = false;
 };

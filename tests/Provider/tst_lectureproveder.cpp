@@ -111,8 +111,11 @@ private Q_SLOTS:
         LectureProveder& lectures = state<LectureProveder>();
         lectures.isLoading = true;
         lectures.loadSubjectData();
+        // The page hears of the row that did read.
+        QSignalSpy changes(&lectures, &ChangeNotifier::changed);
         QTRY_COMPARE(lectures.subjects.size(), 1);
         QCOMPARE(*lectures.subjects.at(0).id, 1);
+        QCOMPARE(changes.count(), 1);
         QVERIFY(lectures.isLoading);
     }
 

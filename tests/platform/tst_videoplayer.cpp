@@ -149,7 +149,8 @@ private Q_SLOTS:
         QTRY_VERIFY(player.position() >= 6 && player.position() < 9);
         player.pause();
         QTRY_COMPARE(player.engineValue("pause"), QString("yes"));
-        QVERIFY(player.isPaused());
+        // The player learns of it from the engine's next event, which may come a little later.
+        QTRY_VERIFY(player.isPaused());
         QVERIFY(player.hasMedia()); // pause keeps the video loaded
 
         // A step back goes from where the last seek led, never before the start.

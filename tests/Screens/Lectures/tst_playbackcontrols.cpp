@@ -114,6 +114,18 @@ private Q_SLOTS:
         QCOMPARE(f.app.navigator().top(), static_cast<Page*>(f.page));
         QVERIFY(f.chosen.isEmpty());
 
+        // A tap on the dim layer above the list slides the list away and leaves the first sheet.
+        f.openSpeedList();
+        auto* tapped = f.app.navigator().topAs<BottomSheet>();
+        QVERIFY(!tapped->panel()->geometry().contains(tapped->width() / 2, 5));
+        QTest::mouseClick(tapped, Qt::LeftButton, {}, QPoint(tapped->width() / 2, 5));
+        QVERIFY(tapped->isClosing());
+        QTRY_VERIFY(f.app.navigator().top() != tapped);
+        QVERIFY(f.app.navigator().topAs<BottomSheet>());
+        f.app.navigator().maybePop();
+        QCOMPARE(f.app.navigator().top(), static_cast<Page*>(f.page));
+        QVERIFY(f.chosen.isEmpty());
+
         QTest::mouseClick(f.openSpeedList().at(8), Qt::LeftButton);
         QCOMPARE(f.chosen, QList<double>{5.0});
         QCOMPARE(f.app.navigator().top(), static_cast<Page*>(f.page));
