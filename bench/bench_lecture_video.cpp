@@ -15,6 +15,7 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,7 +53,7 @@ double processSeconds()
 }
 
 // From Play on the lecture page to the video page on screen, and on to its first picture.
-void openVideoPage(benchmark::State& state)
+void openVideoPage(benchmark::State& run)
 {
     VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
     TestApp app;
@@ -65,7 +66,7 @@ void openVideoPage(benchmark::State& state)
     auto& lectures = state<LectureProveder>();
     lectures.sendData(app.backend().url("/media/lecture.mp4"));
     double firstPicture = 0;
-    for (auto _ : state) {
+    for (auto _ : run) {
         menu.updateScreen(QStringLiteral("Learn"));
         QApplication::processEvents();
         QElapsedTimer clock;
@@ -75,20 +76,20 @@ void openVideoPage(benchmark::State& state)
         VideoSurface* surface = page->videoView()->surface();
         (void)QTest::qWaitForWindowExposed(page->window());
         QApplication::processEvents();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        run.SetIterationTime(clock.nsecsElapsed() / 1e9);
         (void)QTest::qWaitFor([&] { return surface->framesDrawn() > 0; }, 10000);
         firstPicture += clock.nsecsElapsed() / 1e6;
     }
-    state.counters["first_picture_ms"] = firstPicture / state.iterations();
+    run.counters["first_picture_ms"] = firstPicture / run.iterations();
     VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
 }
 BENCHMARK(openVideoPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Processor time per second of 720p playback, in cores: decoding only (`drawn` 0), or decoding
 // and drawing into the view (`drawn` 1; on this machine drawing is done by the CPU as well).
-void play720p(benchmark::State& state)
+void play720p(benchmark::State& run)
 {
-    const bool drawn = state.range(0) != 0;
+    const bool drawn = run.range(0) != 0;
     VideoPlayer::setDefaultOptions({{"vo", drawn ? "libmpv" : "null"}, {"ao", "null"}});
     TestApp app;
     app.backend().serveFile("/media/720p.mp4", stream(1280, 720, 30, 30), "video/mp4");
@@ -99,7 +100,7 @@ void play720p(benchmark::State& state)
     (void)QTest::qWaitForWindowExposed(view);
     player->open(app.backend().url("/media/720p.mp4"));
     (void)QTest::qWaitFor([&] { return player->position() > 2; }, 20000);
-    for (auto _ : state) {
+    for (auto _ : run) {
         const double cpuBefore = processSeconds();
         const double positionBefore = player->position();
         const int framesBefore = view->surface()->framesDrawn();
@@ -107,10 +108,10 @@ void play720p(benchmark::State& state)
         clock.start();
         QTest::qWait(10000);
         const double wall = clock.nsecsElapsed() / 1e9;
-        state.SetIterationTime(wall);
-        state.counters["cores"] = (processSeconds() - cpuBefore) / wall;
-        state.counters["video_seconds_per_second"] = (player->position() - positionBefore) / wall;
-        state.counters["pictures_per_second"] =
+        run.SetIterationTime(wall);
+        run.counters["cores"] = (processSeconds() - cpuBefore) / wall;
+        run.counters["video_seconds_per_second"] = (player->position() - positionBefore) / wall;
+        run.counters["pictures_per_second"] =
             (view->surface()->framesDrawn() - framesBefore) / wall;
     }
     delete view;
