@@ -66,6 +66,7 @@ void openVideoPage(benchmark::State& run)
     auto& lectures = state<LectureProveder>();
     lectures.sendData(app.backend().url("/media/lecture.mp4"));
     double firstPicture = 0;
+    double built = 0;
     for (auto _ : run) {
         menu.updateScreen(QStringLiteral("Learn"));
         QApplication::processEvents();
@@ -73,6 +74,7 @@ void openVideoPage(benchmark::State& run)
         clock.start();
         menu.videoTypeData(QStringLiteral("play_video"));
         auto* page = qobject_cast<LectureVideoScreen*>(frame->content());
+        built += clock.nsecsElapsed() / 1e6;
         VideoSurface* surface = page->videoView()->surface();
         (void)QTest::qWaitForWindowExposed(page->window());
         QApplication::processEvents();
@@ -81,6 +83,7 @@ void openVideoPage(benchmark::State& run)
         firstPicture += clock.nsecsElapsed() / 1e6;
     }
     run.counters["first_picture_ms"] = firstPicture / run.iterations();
+    run.counters["page_built_ms"] = built / run.iterations();
     VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
 }
 BENCHMARK(openVideoPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
