@@ -302,7 +302,8 @@ private Q_SLOTS:
         // The speed reaches the player; the speed in force is the caller's to keep.
         lectures.player().open(address);
         lectures.setVideoSpeed(2.0);
-        QTRY_COMPARE(lectures.player().speed(), 2.0);
+        // The first video of the process loads libmpv first, which takes seconds on a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(lectures.player().speed(), 2.0, 20000);
         QCOMPARE(lectures.rate, 1.0);
         QCOMPARE(changes.count(), 1);
     }
