@@ -1,7 +1,6 @@
 #include "Provider/MenueProveder.h"
 
 #include "platform/Console.h"
-#include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/SpeedMathTestProvider.h"
 #include "Provider/StateRegistry.h"
@@ -18,9 +17,7 @@ void MenueProveder::updateScreen(const QString& name)
 {
     Console::write(QStringLiteral("newChek2"));
     isFullScreen = false;
-    // The first page change of the process makes the player; pausing one that plays nothing is
-    // harmless.
-    state<LectureProveder>().player().pause();
+    state<LectureProveder>().pausePlayer();
     notifyListeners();
     isTestMenuExpanded = false;
     screenName = name;

@@ -2,27 +2,106 @@
 
 #include "platform/Console.h"
 
-#include <mpv/client.h>
+#include <QLibrary>
+#include <QMutex>
 
 #include <clocale>
+#include <memory>
 
 namespace VideoEngine {
 
 namespace {
 bool g_initialised = false;
+
+QMutex g_lock;
+std::unique_ptr<QLibrary> g_library;
+std::unique_ptr<Api> g_api;
+bool g_tried = false;
+QString g_failure;
+
+QStringList defaultNames()
+{
+#if defined(Q_OS_WIN)
+    return {QStringLiteral("libmpv-2.dll"), QStringLiteral("mpv-2.dll"),
+            QStringLiteral("mpv-1.dll")};
+#elif defined(Q_OS_MACOS)
+    return {QStringLiteral("libmpv.2.dylib"), QStringLiteral("libmpv.dylib")};
+#else
+    return {QStringLiteral("libmpv.so.2"), QStringLiteral("libmpv.so.1"),
+            QStringLiteral("libmpv.so")};
+#endif
 }
+
+QStringList g_names = defaultNames();
+
+template <class F> bool resolve(QLibrary& library, F& function, const char* name, QString& missing)
+{
+    function = reinterpret_cast<F>(library.resolve(name));
+    if (!function)
+        missing = QString::fromLatin1(name);
+    return function != nullptr;
+}
+
+// Every function, or false with the first one that is missing.
+bool resolveAll(QLibrary& l, Api& a, QString& missing)
+{
+    return resolve(l, a.client_api_version, "mpv_client_api_version", missing) &&
+           resolve(l, a.error_string, "mpv_error_string", missing) &&
+           resolve(l, a.free, "mpv_free", missing) && resolve(l, a.create, "mpv_create", missing) &&
+           resolve(l, a.initialize, "mpv_initialize", missing) &&
+           resolve(l, a.terminate_destroy, "mpv_terminate_destroy", missing) &&
+           resolve(l, a.set_option_string, "mpv_set_option_string", missing) &&
+           resolve(l, a.command, "mpv_command", missing) &&
+           resolve(l, a.command_async, "mpv_command_async", missing) &&
+           resolve(l, a.set_property_async, "mpv_set_property_async", missing) &&
+           resolve(l, a.get_property, "mpv_get_property", missing) &&
+           resolve(l, a.get_property_string, "mpv_get_property_string", missing) &&
+           resolve(l, a.observe_property, "mpv_observe_property", missing) &&
+           resolve(l, a.wait_event, "mpv_wait_event", missing) &&
+           resolve(l, a.set_wakeup_callback, "mpv_set_wakeup_callback", missing) &&
+           resolve(l, a.render_context_create, "mpv_render_context_create", missing) &&
+           resolve(l, a.render_context_set_update_callback,
+                   "mpv_render_context_set_update_callback", missing) &&
+           resolve(l, a.render_context_update, "mpv_render_context_update", missing) &&
+           resolve(l, a.render_context_render, "mpv_render_context_render", missing) &&
+           resolve(l, a.render_context_free, "mpv_render_context_free", missing);
+}
+
+void tryLoad()
+{
+    g_tried = true;
+    QStringList errors;
+    for (const QString& name : std::as_const(g_names)) {
+        auto library = std::make_unique<QLibrary>(name);
+        if (!library->load()) {
+            errors << library->errorString();
+            continue;
+        }
+        auto api = std::make_unique<Api>();
+        QString missing;
+        if (!resolveAll(*library, *api, missing)) {
+            errors << name + QStringLiteral(" lacks ") + missing;
+            continue;
+        }
+        // The headers we were built with must describe the library we run with.
+        if (api->client_api_version() >> 16 != MPV_CLIENT_API_VERSION >> 16) {
+            errors << name + QStringLiteral(" has another interface version");
+            continue;
+        }
+        g_library = std::move(library);
+        g_api = std::move(api);
+        return;
+    }
+    g_failure = errors.join(QStringLiteral("; "));
+    Console::write(QStringLiteral("video engine unavailable: ") + g_failure);
+}
+} // namespace
 
 bool initialise()
 {
     if (g_initialised)
         return true;
-    // libmpv parses numbers with the C locale and refuses to create a player otherwise.
     std::setlocale(LC_NUMERIC, "C");
-    const unsigned long version = mpv_client_api_version();
-    if (version < MPV_MAKE_VERSION(1, 0)) {
-        Console::write(QStringLiteral("video engine unavailable"));
-        return false;
-    }
     g_initialised = true;
     return true;
 }
@@ -30,6 +109,43 @@ bool initialise()
 bool isInitialised()
 {
     return g_initialised;
+}
+
+const Api* load()
+{
+    QMutexLocker lock(&g_lock);
+    if (!g_tried)
+        tryLoad();
+    return g_api.get();
+}
+
+bool isLoaded()
+{
+    QMutexLocker lock(&g_lock);
+    return g_api != nullptr;
+}
+
+QString loadFailure()
+{
+    QMutexLocker lock(&g_lock);
+    return g_failure;
+}
+
+QStringList libraryNames()
+{
+    QMutexLocker lock(&g_lock);
+    return g_names;
+}
+
+void setLibraryNames(const QStringList& names)
+{
+    QMutexLocker lock(&g_lock);
+    g_names = names;
+    // A library that is loaded stays; a failed attempt may be made again with the new names.
+    if (!g_api) {
+        g_tried = false;
+        g_failure.clear();
+    }
 }
 
 } // namespace VideoEngine

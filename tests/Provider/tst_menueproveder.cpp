@@ -11,19 +11,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <mpv/client.h>
-
 namespace {
 QString yesNo(bool flag)
 {
     return flag ? QStringLiteral("yes") : QStringLiteral("no");
-}
-
-bool pauseFlag(VideoPlayer& player)
-{
-    int value = 0;
-    mpv_get_property(player.handle(), "pause", MPV_FORMAT_FLAG, &value);
-    return value != 0;
 }
 } // namespace
 
@@ -101,9 +92,8 @@ private Q_SLOTS:
 
         QStringList steps;
         connect(&menu, &ChangeNotifier::changed, this, [&] {
-            const bool paused = lectures.hasPlayer() && pauseFlag(lectures.player());
-            steps << QStringLiteral("menu: full screen %1, player paused %2, group open %3, %4 %5")
-                         .arg(yesNo(menu.isFullScreen), yesNo(paused),
+            steps << QStringLiteral("menu: full screen %1, player made %2, group open %3, %4 %5")
+                         .arg(yesNo(menu.isFullScreen), yesNo(lectures.hasPlayer()),
                               yesNo(menu.isTestMenuExpanded), menu.screenName,
                               menu.videoScreenName);
         });
@@ -119,26 +109,26 @@ private Q_SLOTS:
                               yesNo(speed.questionTimer.isActive()));
         });
 
-        // The first page change of the process makes the player, and pauses it.
+        // A page change before any lecture played makes no player: nothing of the video engine
+        // is loaded for it.
         menu.updateScreen(QStringLiteral("Notes"));
-        QCOMPARE(steps,
-                 (QStringList{
-                     "menu: full screen no, player paused yes, group open yes, Home play_video",
-                     "vocabulary: group open no, Notes , timers no yes",
-                     "speed: timers no no",
-                     "menu: full screen no, player paused yes, group open no, Notes ",
-                 }));
-        QVERIFY(!lectures.player().isPlaying());
+        QCOMPARE(steps, (QStringList{
+                            "menu: full screen no, player made no, group open yes, Home play_video",
+                            "vocabulary: group open no, Notes , timers no yes",
+                            "speed: timers no no",
+                            "menu: full screen no, player made no, group open no, Notes ",
+                        }));
+        QVERIFY(!lectures.hasPlayer());
     }
 
     void updateScreenPausesAPlayingLecture()
     {
         TestApp app;
         VideoPlayer& player = state<LectureProveder>().player();
-        player.open(QStringLiteral("av://lavfi:testsrc=size=64x48:rate=5"));
+        player.open(app.serveSampleVideo());
         QTRY_VERIFY(player.isPlaying());
         state<MenueProveder>().updateScreen(QStringLiteral("Home"));
-        QVERIFY(!player.isPlaying());
+        QTRY_VERIFY(player.isPaused());
         QVERIFY(player.hasMedia()); // paused where it stood, not stopped
     }
 };

@@ -134,6 +134,48 @@ void FakeBackend::once(const QString& path, const ScriptedReply& reply)
     m_queued[path].enqueue(reply);
 }
 
+void FakeBackend::serveFile(const QString& path, const QByteArray& bytes,
+                            const QByteArray& contentType)
+{
+    m_files.insert(path, {bytes, contentType});
+}
+
+namespace {
+// The whole file, or the one byte range that "Range: bytes=first-last" asks for.
+void writeFile(QHttpServerResponder& responder, const QByteArray& range, const QByteArray& bytes,
+               const QByteArray& type)
+{
+    using Status = QHttpServerResponder::StatusCode;
+    static const QRegularExpression rangeRe(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
+    const auto match = rangeRe.match(QString::fromLatin1(range.trimmed()));
+    const qint64 size = bytes.size();
+    if (!match.hasMatch() || (match.captured(1).isEmpty() && match.captured(2).isEmpty())) {
+        responder.write(bytes, {{"Content-Type", type}, {"Accept-Ranges", "bytes"}}, Status::Ok);
+        return;
+    }
+    qint64 first = 0;
+    qint64 last = size - 1;
+    if (match.captured(1).isEmpty()) {
+        first = std::max<qint64>(0, size - match.captured(2).toLongLong());
+    } else {
+        first = match.captured(1).toLongLong();
+        if (!match.captured(2).isEmpty())
+            last = std::min(last, match.captured(2).toLongLong());
+    }
+    if (first >= size || first > last) {
+        responder.write({{"Content-Range", "bytes */" + QByteArray::number(size)}},
+                        Status::RequestRangeNotSatisfiable);
+        return;
+    }
+    const QByteArray contentRange = "bytes " + QByteArray::number(first) + '-' +
+                                    QByteArray::number(last) + '/' + QByteArray::number(size);
+    responder.write(
+        bytes.mid(first, last - first + 1),
+        {{"Content-Type", type}, {"Accept-Ranges", "bytes"}, {"Content-Range", contentRange}},
+        Status::PartialContent);
+}
+} // namespace
+
 QList<RecordedRequest> FakeBackend::requests(const QString& path) const
 {
     QList<RecordedRequest> out;
@@ -180,6 +222,12 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     }
     recorded.fields = parseMultipart(recorded.contentType, recorded.body);
     m_requests.append(recorded);
+
+    if (const auto file = m_files.constFind(request.url().path()); file != m_files.cend()) {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        writeFile(responder, request.value("range"), file->first, file->second);
+        return true;
+    }
 
     ScriptedReply reply;
     if (auto it = m_queued.find(path); it != m_queued.end() && !it->isEmpty())

@@ -61,6 +61,9 @@ public:
     void on(const QString& path, const ScriptedReply& reply);
     void onJson(const QString& path, const QByteArray& body, int status = 200);
     void once(const QString& path, const ScriptedReply& reply);
+    // Serves `bytes` to requests for `path` (outside the API, "/media/lecture.mp4") as a web
+    // server serves a file, byte ranges included, so that a player can seek in it.
+    void serveFile(const QString& path, const QByteArray& bytes, const QByteArray& contentType);
 
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QString& path) const;
@@ -79,6 +82,7 @@ private:
     QList<RecordedRequest> m_requests;
     QHash<QString, ScriptedReply> m_standing;
     QHash<QString, QQueue<ScriptedReply>> m_queued;
+    QHash<QString, QPair<QByteArray, QByteArray>> m_files;
 };
 
 // Splits a multipart/form-data body into its named text fields, in order.

@@ -163,10 +163,25 @@ QString TestApp::readSecret(const QString& key)
     return value;
 }
 
+QString TestApp::serveSampleVideo(const QString& path)
+{
+    static const QByteArray video = sampleVideo();
+    m_backend->serveFile(path, video, "video/mp4");
+    return m_backend->url(path);
+}
+
 QByteArray testData(const QString& name)
 {
     QFile file(QStringLiteral(TEST_DATA_DIR "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(name));
+    return file.readAll();
+}
+
+QByteArray sampleVideo()
+{
+    QFile file(QStringLiteral(SAMPLE_VIDEO_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing sample video %s", SAMPLE_VIDEO_FILE);
     return file.readAll();
 }

@@ -76,6 +76,9 @@ public:
     // Reads a protected entry of this test's keychain service; empty when missing.
     QString readSecret(const QString& key);
 
+    // Serves the sample lecture from the fake back end and returns its address.
+    QString serveSampleVideo(const QString& path = QStringLiteral("/media/sample-lecture.mp4"));
+
 private:
     QTemporaryDir m_folder;
     QString m_keychainService;
@@ -88,3 +91,6 @@ private:
 
 // Reads a file under tests/data.
 QByteArray testData(const QString& name);
+
+// The sample lecture made at build time: 12 seconds of a moving 480x270 picture with a tone.
+QByteArray sampleVideo();

@@ -69,6 +69,51 @@ DemoServer::DemoServer(QDir data, QObject* parent)
 {
 }
 
+QString DemoServer::mediaUrl(const QString& path)
+{
+    const QList<quint16> ports = serverPorts();
+    return QStringLiteral("http://127.0.0.1:%1/media/%2")
+        .arg(ports.isEmpty() ? 0 : ports.first())
+        .arg(path);
+}
+
+namespace {
+// The whole file, or the one byte range that "Range: bytes=first-last" asks for, so that a
+// player can seek in a video.
+void writeMedia(QHttpServerResponder& responder, const QByteArray& range, const QByteArray& bytes,
+                const QByteArray& type)
+{
+    using Status = QHttpServerResponder::StatusCode;
+    static const QRegularExpression rangeRe(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
+    const auto match = rangeRe.match(QString::fromLatin1(range.trimmed()));
+    const qint64 size = bytes.size();
+    if (!match.hasMatch() || (match.captured(1).isEmpty() && match.captured(2).isEmpty())) {
+        responder.write(bytes, {{"Content-Type", type}, {"Accept-Ranges", "bytes"}}, Status::Ok);
+        return;
+    }
+    qint64 first = 0;
+    qint64 last = size - 1;
+    if (match.captured(1).isEmpty()) {
+        first = std::max<qint64>(0, size - match.captured(2).toLongLong());
+    } else {
+        first = match.captured(1).toLongLong();
+        if (!match.captured(2).isEmpty())
+            last = std::min(last, match.captured(2).toLongLong());
+    }
+    if (first >= size || first > last) {
+        responder.write({{"Content-Range", "bytes */" + QByteArray::number(size)}},
+                        Status::RequestRangeNotSatisfiable);
+        return;
+    }
+    const QByteArray contentRange = "bytes " + QByteArray::number(first) + '-' +
+                                    QByteArray::number(last) + '/' + QByteArray::number(size);
+    responder.write(
+        bytes.mid(first, last - first + 1),
+        {{"Content-Type", type}, {"Accept-Ranges", "bytes"}, {"Content-Range", contentRange}},
+        Status::PartialContent);
+}
+} // namespace
+
 DemoReply DemoServer::fileReply(const QString& name) const
 {
     QFile file(m_data.filePath(name + QStringLiteral(".json")));
@@ -94,6 +139,16 @@ DemoReply DemoServer::mediaReply(const QString& storedPath) const
 bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     QString path = request.url().path();
+    if (const auto media = m_media.constFind(path); media != m_media.cend()) {
+        QFile file(media->first);
+        QHttpServerResponder responder = makeResponder(request, socket);
+        if (!file.open(QIODevice::ReadOnly)) {
+            responder.write(QHttpServerResponder::StatusCode::NotFound);
+            return true;
+        }
+        writeMedia(responder, request.value("range"), file.readAll(), media->second);
+        return true;
+    }
     DemoRequest demo;
     QByteArray contentType;
     for (const auto& header : request.headers()) {

@@ -39,6 +39,14 @@ public:
     }
     DemoReply fileReply(const QString& name) const;
     DemoReply mediaReply(const QString& storedPath) const;
+    // Serves a file of the machine under "/media/<path>", byte ranges included, as the media
+    // server of the back end serves stored files.
+    void media(const QString& path, const QString& file, const QByteArray& contentType)
+    {
+        m_media.insert(QStringLiteral("/media/") + path, {file, contentType});
+    }
+    // The address of "/media/<path>" on this server.
+    QString mediaUrl(const QString& path);
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -47,6 +55,7 @@ protected:
 private:
     QDir m_data;
     QHash<QString, Handler> m_handlers;
+    QHash<QString, QPair<QString, QByteArray>> m_media;
 };
 
 // Handlers with logic of their own live in one file per area, each with a static

@@ -1,10 +1,156 @@
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 
+#include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
+#include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Lectures/LectureRow.h"
+#include "Screens/Lectures/SpeedSheet.h"
+#include "Screens/Lectures/VideoView.h"
+#include "Session/Session.h"
+#include "Widgets/ElidedLabel.h"
+#include "Widgets/LazyColumn.h"
+#include "Widgets/OutlineIcons.h"
+#include "Widgets/Theme.h"
 
-LectureVideoScreen::LectureVideoScreen() : PlaceholderPage(QStringLiteral("Lecture Video"))
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRowGap = 12;
+} // namespace
+
+LectureVideoScreen::LectureVideoScreen()
+    : m_back(new QToolButton), m_title(new ElidedLabel),
+      m_video(new VideoView(state<LectureProveder>().player(), VideoView::Style::Pointer)),
+      m_list(new LazyColumn), m_scroll(new QScrollArea)
 {
-    auto& object = state<LectureProveder>();
-    showBusyOf(object, [&object] { return object.isLoading; });
+    setObjectName(QStringLiteral("LectureVideoScreen"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    auto& lectures = state<LectureProveder>();
+    // The frame makes the page while Play is still choosing the video: the page starts once that
+    // action has finished and the page stands in the window.
+    QTimer::singleShot(0, this, [this, &lectures] {
+        if (Session::deviceType == QLatin1String("Windows"))
+            _enableFullScreen();
+        // The chosen video at the speed chosen last; the player carries the two out in this
+        // order and nobody waits for them.
+        if (lectures.videoUrl) {
+            VideoPlayer& player = lectures.player();
+            player.open(*lectures.videoUrl);
+            player.setSpeed(lectures.rate);
+        }
+    });
+
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_back->setAccessibleName(QStringLiteral("Back to the lectures"));
+    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, Qt::black, 28));
+    m_back->setIconSize(QSize(28, 28));
+    m_back->setAutoRaise(true);
+    m_back->setCursor(Qt::PointingHandCursor);
+    connect(m_back, &QToolButton::clicked, this, [&lectures] {
+        lectures.player().stop();
+        lectures.showUpcoming = false;
+        lectures.showRecorded = true;
+        lectures.notifyListeners();
+        state<MenueProveder>().updateScreen(QStringLiteral("Learn"));
+    });
+    m_title->setObjectName(QStringLiteral("videoTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(Theme::font(20, QFont::Bold));
+    m_video->setSpeedAction([this] { openSpeedSheets(); });
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(m_back);
+    heading->addWidget(m_title, 1);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 10, 20, 20);
+    column->setSpacing(16);
+    column->addLayout(heading);
+    column->addWidget(m_video);
+    column->addWidget(m_list);
+    column->addStretch();
+    m_list->setSpacing(kRowGap);
+    m_list->setEstimatedRowHeight(80);
+    m_scroll->setWidget(content);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+
+    connect(&lectures, &ChangeNotifier::changed, this, &LectureVideoScreen::refresh);
+    refresh();
+}
+
+void LectureVideoScreen::_enableFullScreen()
+{
+    QWidget* top = window();
+    top->setWindowState(top->windowState() | Qt::WindowFullScreen);
+}
+
+void LectureVideoScreen::openSpeedSheets()
+{
+    auto& lectures = state<LectureProveder>();
+    SpeedSheets::open(
+        lectures.speeds, lectures.rate,
+        [this, &lectures](double speed) {
+            lectures.rate = speed;
+            lectures.setVideoSpeed(speed);
+            refresh();
+        },
+        false);
+}
+
+void LectureVideoScreen::refresh()
+{
+    auto& lectures = state<LectureProveder>();
+    m_title->setText(lectures.videoTitle.value_or(QString()));
+    m_title->setToolTip(m_title->text());
+    m_video->setFixedHeight(qRound(window()->height() / kVideoHeightDivisor));
+
+    auto bind = [this, &lectures](QWidget* widget, int i) {
+        const RecordedListModelData::RecordedListData lecture = lectures.recordedLectures.at(i);
+        static_cast<LectureRow*>(widget)->bind(
+            lecture.title.value_or(QString()),
+            lectureDateLine(lecture.lacture_date, lecture.start_time), [this, lecture, &lectures] {
+                lectures.videoTitle = lecture.title.value_or(QString());
+                if (lecture.videos) {
+                    VideoPlayer& player = lectures.player();
+                    player.open(*lecture.videos);
+                    player.setSpeed(lectures.rate);
+                    lectures.notifyListeners();
+                }
+                refresh();
+            });
+    };
+    const int count = int(lectures.recordedLectures.size());
+    if (count == m_rowCount) {
+        m_list->refreshRows();
+        return;
+    }
+    m_rowCount = count;
+    m_list->setRows(
+        count,
+        [bind](int i) {
+            auto* row = new LectureRow(QStringLiteral("Play"), true);
+            bind(row, i);
+            return row;
+        },
+        bind);
+}
+
+void LectureVideoScreen::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    m_video->setFixedHeight(qRound(window()->height() / kVideoHeightDivisor));
 }

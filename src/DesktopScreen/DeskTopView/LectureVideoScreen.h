@@ -1,9 +1,41 @@
 #pragma once
 
-#include "Widgets/PlaceholderPage.h"
+#include "Widgets/Page.h"
 
-class LectureVideoScreen : public PlaceholderPage {
+class ElidedLabel;
+class LazyColumn;
+class QScrollArea;
+class QToolButton;
+class VideoView;
+
+// The desktop lecture video page: the chosen lecture's title beside a back arrow, the video, and
+// under it the recorded lectures of the same subject, each of which plays in the same player. It
+// plays in the one player that LectureProveder keeps for the whole run.
+class LectureVideoScreen : public Page {
     Q_OBJECT
 public:
+    static constexpr double kVideoHeightDivisor = 1.4;
+
     LectureVideoScreen();
+
+    QToolButton* backButton() const { return m_back; }
+    ElidedLabel* titleLabel() const { return m_title; }
+    VideoView* videoView() const { return m_video; }
+    LazyColumn* list() const { return m_list; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void openSpeedSheets();
+    // On "Windows" the application window goes to full screen when the page opens.
+    void _enableFullScreen();
+
+    QToolButton* m_back;
+    ElidedLabel* m_title;
+    VideoView* m_video;
+    LazyColumn* m_list;
+    QScrollArea* m_scroll;
+    int m_rowCount = -1;
 };

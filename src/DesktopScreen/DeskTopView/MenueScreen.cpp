@@ -1,7 +1,6 @@
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
 
 #include "DesktopScreen/NewLoginScreen.h"
-#include "platform/VideoPlayer.h"
 #include "Provider/AllAnalysisProvider.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/BlogListProvider.h"
@@ -323,7 +322,7 @@ void MenueScreen::startLoadsOfShownPage()
 
 void MenueScreen::logOut()
 {
-    state<LectureProveder>().player().pause();
+    state<LectureProveder>().pausePlayer();
     forgetSignedInStudent();
     Navigator::current().push(new NewLoginScreen);
 }

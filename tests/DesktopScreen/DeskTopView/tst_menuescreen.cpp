@@ -257,13 +257,13 @@ private Q_SLOTS:
         f.tap("Test");
         f.tap("Notes");
         VideoPlayer& player = state<LectureProveder>().player();
-        player.open(QStringLiteral("av://lavfi:testsrc=size=64x48:rate=5"));
+        player.open(f.app.serveSampleVideo());
         QTRY_VERIFY(player.isPlaying());
 
         f.tap("Log Out");
         QVERIFY(f.app.navigator().topAs<NewLoginScreen>());
         QCOMPARE(f.app.navigator().pages().at(f.app.navigator().depth() - 2), f.frame);
-        QVERIFY(!player.isPlaying());
+        QTRY_VERIFY(!player.isPlaying());
         // The saved session goes whole, drill results and protected entries included.
         QCOMPARE(f.app.preferences().keys(), QStringList{});
         QTRY_VERIFY(f.app.readSecret("api_token").isEmpty());

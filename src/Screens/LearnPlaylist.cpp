@@ -1,0 +1,131 @@
+#include "Screens/LearnPlaylist.h"
+
+#include "platform/Console.h"
+#include "platform/VideoPlayer.h"
+#include "Provider/LectureProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Screens/Lectures/LectureRow.h"
+#include "Screens/Lectures/SpeedSheet.h"
+#include "Screens/Lectures/VideoView.h"
+#include "Widgets/AppBar.h"
+#include "Widgets/LazyColumn.h"
+#include "Widgets/Theme.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
+    : m_player(std::make_unique<VideoPlayer>()), m_videoTitle(title), m_speeds(kPlaybackSpeeds),
+      m_appBar(new AppBar(title)), m_video(new VideoView(*m_player, VideoView::Style::Touch)),
+      m_list(new LazyColumn)
+{
+    setObjectName(QStringLiteral("LearnPlaylist"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Theme::mobileBackground);
+    setPalette(palette);
+
+    Console::write(QStringLiteral("video url ") + url.value_or(QStringLiteral("null")));
+    if (url) {
+        m_player->open(*url);
+        m_player->setSpeed(m_rate);
+    }
+    m_video->setSpeedAction([this] { openSpeedSheets(); });
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->setSpacing(12);
+    column->addWidget(m_video);
+    column->addWidget(m_list);
+    column->addStretch();
+    m_list->setSpacing(10);
+    m_list->setEstimatedRowHeight(80);
+    m_list->setContentsMargins(10, 0, 10, 0);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(m_appBar);
+    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground), 1);
+
+    connect(&state<LectureProveder>(), &ChangeNotifier::changed, this, &LearnPlaylist::refresh);
+    refresh();
+}
+
+LearnPlaylist::~LearnPlaylist()
+{
+    // The view lets go of the player's pictures before the player goes.
+    delete m_video;
+}
+
+bool LearnPlaylist::canPop()
+{
+    // Both ways back, the arrow and the system's back, stop the sound before the page goes.
+    m_player->pause();
+    m_player->stop();
+    return true;
+}
+
+void LearnPlaylist::nexVideoPlay(const QString& address)
+{
+    m_rate = 1.0;
+    m_player->pause();
+    m_player->open(address);
+    m_player->setSpeed(1.0);
+    refresh();
+}
+
+void LearnPlaylist::setVideoSpeed(double speed)
+{
+    m_player->setSpeed(speed);
+}
+
+void LearnPlaylist::openSpeedSheets()
+{
+    SpeedSheets::open(
+        m_speeds, m_rate,
+        [this](double speed) {
+            m_rate = speed;
+            setVideoSpeed(speed);
+            refresh();
+        },
+        true);
+}
+
+void LearnPlaylist::refresh()
+{
+    m_appBar->setTitle(m_videoTitle);
+    m_video->setFixedHeight(window()->height() / 2);
+    const auto& lectures = state<LectureProveder>();
+    auto bind = [this, &lectures](QWidget* widget, int i) {
+        const RecordedListModelData::RecordedListData lecture = lectures.recordedLectures.at(i);
+        static_cast<LectureRow*>(widget)->bind(
+            lecture.title.value_or(QString()),
+            lectureDateLine(lecture.lacture_date, lecture.start_time), [this, lecture] {
+                if (!lecture.videos)
+                    return;
+                m_videoTitle = lecture.title.value_or(QString());
+                nexVideoPlay(*lecture.videos);
+            });
+    };
+    const int count = int(lectures.recordedLectures.size());
+    if (count == m_rowCount)
+        return m_list->refreshRows();
+    m_rowCount = count;
+    m_list->setRows(
+        count,
+        [bind](int i) {
+            auto* row = new LectureRow(QStringLiteral("Play"), true);
+            bind(row, i);
+            return row;
+        },
+        bind);
+}
+
+void LearnPlaylist::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    m_video->setFixedHeight(window()->height() / 2);
+}

@@ -1,0 +1,101 @@
+#include "Screens/RecordedLecturesScreen.h"
+
+#include "Provider/LectureProveder.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Screens/LearnPlaylist.h"
+#include "Screens/Lectures/LectureRow.h"
+#include "Widgets/AppBar.h"
+#include "Widgets/EmptyListView.h"
+#include "Widgets/LazyColumn.h"
+#include "Widgets/Navigator.h"
+#include "Widgets/ProgressCircle.h"
+#include "Widgets/Theme.h"
+
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+RecordedLecturesScreen::RecordedLecturesScreen()
+    : m_appBar(new AppBar(QStringLiteral("Recorded Lectures"))), m_body(new QStackedWidget),
+      m_progress(new ProgressCircle), m_empty(emptyContaner2(0)), m_list(new LazyColumn)
+{
+    setObjectName(QStringLiteral("RecordedLecturesScreen"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Theme::mobileBackground);
+    setPalette(palette);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(m_empty);
+    column->addWidget(m_list);
+    column->addStretch();
+    m_scroll = Catalogue::scrollBody(content, Theme::mobileBackground);
+    m_list->setSpacing(10);
+    m_list->setEstimatedRowHeight(80);
+    auto* busy = new QWidget;
+    auto* centre = new QVBoxLayout(busy);
+    centre->addWidget(m_progress, 0, Qt::AlignCenter);
+    m_body->addWidget(m_scroll);
+    m_body->addWidget(busy);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(m_appBar);
+    outer->addWidget(m_body, 1);
+
+    connect(&state<LectureProveder>(), &ChangeNotifier::changed, this,
+            &RecordedLecturesScreen::refresh);
+    refresh();
+}
+
+bool RecordedLecturesScreen::showsProgress() const
+{
+    return m_body->currentIndex() == 1;
+}
+
+void RecordedLecturesScreen::refresh()
+{
+    auto& lectures = state<LectureProveder>();
+    const bool large = window()->width() > kLargeAbove;
+    m_body->setCurrentIndex(lectures.isLoading ? 1 : 0);
+    const int margin = large ? 30 : 0;
+    m_scroll->widget()->layout()->setContentsMargins(margin, margin, margin, margin);
+    const int count = int(lectures.recordedLectures.size());
+    m_empty->setAvailableHeight(window()->height());
+    m_empty->setVisible(count == 0);
+    m_list->setVisible(count > 0);
+
+    auto bind = [large, &lectures](QWidget* widget, int i) {
+        auto* row = static_cast<LectureRow*>(widget);
+        row->setSizes(large ? 20 : 15, large ? 16 : 12, large ? 16 : 12);
+        const RecordedListModelData::RecordedListData lecture = lectures.recordedLectures.at(i);
+        row->bind(lecture.title.value_or(QStringLiteral("null")),
+                  lectureDateLine(lecture.lacture_date, lecture.start_time), [lecture] {
+                      if (!lecture.videos)
+                          return;
+                      Navigator::current().push(
+                          new LearnPlaylist(lecture.videos, lecture.title.value_or(QString())));
+                  });
+    };
+    const QString filledFor = QStringLiteral("%1/%2").arg(count).arg(large);
+    if (filledFor == m_filledFor)
+        return m_list->refreshRows();
+    m_filledFor = filledFor;
+    m_list->setRows(
+        count,
+        [bind](int i) {
+            auto* row = new LectureRow(QStringLiteral("Play"), true);
+            bind(row, i);
+            return row;
+        },
+        bind);
+}
+
+void RecordedLecturesScreen::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    refresh();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Widgets/EdgeSheet.h"
+
+// A sheet that slides up from the bottom edge. It is as high as its content asks, up to a share of
+// the window (a list inside it then scrolls), and as wide as the window up to a limit.
+class BottomSheet : public EdgeSheet {
+    Q_OBJECT
+public:
+    // Material's bounds for a sheet that is not made to scroll its content itself.
+    static constexpr double kStandardHeightShare = 9.0 / 16.0;
+    static constexpr int kMaxWidth = 640;
+
+    explicit BottomSheet(QWidget* content, double maxHeightShare = kStandardHeightShare,
+                         QWidget* parent = nullptr);
+
+protected:
+    QRect panelGeometry(int offset) const override;
+    int travel() const override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int panelHeight() const;
+
+    double m_maxShare;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Widgets/Page.h"
+
+class QVariantAnimation;
+
+// A panel that slides in from one edge of the window over the page below, which stays in sight
+// behind a dim layer. A tap on the dim layer or the back action closes it. Its content is the
+// caller's; the edge and the panel's bounds are the subclass's.
+class EdgeSheet : public Page {
+    Q_OBJECT
+public:
+    bool isOverlay() const override { return true; }
+
+    QWidget* panel() const { return m_panel; }
+    QWidget* content() const { return m_content; }
+    // Slides out and leaves the navigation stack.
+    void close();
+    bool isClosing() const { return m_closing; }
+
+protected:
+    EdgeSheet(QWidget* content, const QString& panelName, QWidget* parent);
+
+    // Where the panel stands when it has moved `offset` pixels back towards its edge (0: fully in).
+    virtual QRect panelGeometry(int offset) const = 0;
+    // How far the panel moves to be out of sight.
+    virtual int travel() const = 0;
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void place(int offset);
+
+    QWidget* m_content;
+    QWidget* m_panel;
+    QVariantAnimation* m_slide;
+    int m_offset = 0;
+    bool m_closing = false;
+    bool m_shown = false;
+};
