@@ -59,4 +59,14 @@ QString yMMMd(const std::optional<QString>& isoText)
     return parsed ? yMMMd(*parsed) : QString();
 }
 
+QString localDateTime(const std::optional<QString>& isoText)
+{
+    if (!isoText)
+        return {};
+    const auto parsed = parseIso(*isoText);
+    if (!parsed)
+        return {};
+    return usEnglish().toString(parsed->toLocalTime(), QStringLiteral("MMM dd, yyyy hh:mm AP"));
+}
+
 } // namespace DateFormat

@@ -20,4 +20,9 @@ QString yMMMd(const QDateTime& dateTime);
 // The date of an ISO 8601 text as yMMMd, or "" when the text is missing or not a date.
 QString yMMMd(const std::optional<QString>& isoText);
 
+// Date and time in the device's local time, "Jan 05, 2024 03:07 PM": a time with a zone is moved
+// to local time, one without is taken as local time already. "" when the text is missing or not a
+// date.
+QString localDateTime(const std::optional<QString>& isoText);
+
 } // namespace DateFormat
