@@ -36,6 +36,16 @@ enum class OutlineIcon {
     Lock,
     Asterisk,
     CheckCircle,
+    // Documents, posts, notices and contacts
+    Search,
+    Close,
+    ChevronRight,
+    Calendar,
+    Category,
+    Place,
+    Phone,
+    // The bell drawn solid, for rows that list notices
+    BellFilled,
 };
 
 void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, const QColor& color);
