@@ -102,12 +102,18 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
             name.remove(QLatin1Char('/'));
             reply = fileReply(name);
         }
+    } else if (path.startsWith(QLatin1String("/media/")) && path.count(QLatin1Char('/')) == 3) {
+        const QStringList parts = path.split(QLatin1Char('/'));
+        const auto media = m_media.constFind(parts[2]);
+        reply = media != m_media.cend()
+                    ? (*media)(parts[3])
+                    : DemoReply{404, R"({"success":false,"message":"Not found"})"};
     } else {
         reply = {404, R"({"success":false,"message":"Not found"})"};
     }
     QTextStream(stdout) << request.url().path() << " -> " << reply.status << Qt::endl;
     makeResponder(request, socket)
-        .write(reply.body, "application/json",
+        .write(reply.body, reply.contentType.constData(),
                static_cast<QHttpServerResponder::StatusCode>(reply.status));
     return true;
 }

@@ -20,6 +20,7 @@ struct DemoRequest {
 struct DemoReply {
     int status = 200;
     QByteArray body;
+    QByteArray contentType = "application/json";
 };
 
 // Answers "/api/<endpoint>" from data/<endpoint>.json, unless a handler is registered for the
@@ -35,6 +36,12 @@ public:
     {
         m_handlers.insert(path, std::move(handler));
     }
+    // Stored media: "/media/<folder>/<file>" is answered by the handler of <folder>, which gets
+    // the file's name.
+    void handleMedia(const QString& folder, std::function<DemoReply(const QString& file)> handler)
+    {
+        m_media.insert(folder, std::move(handler));
+    }
     DemoReply fileReply(const QString& name) const;
 
 protected:
@@ -44,6 +51,7 @@ protected:
 private:
     QDir m_data;
     QHash<QString, Handler> m_handlers;
+    QHash<QString, std::function<DemoReply(const QString&)>> m_media;
 };
 
 // Handlers with logic of their own live in one file per area, each with a static
