@@ -18,6 +18,8 @@ set(ZENTROVA_VIDEO_CHANNEL_URL "https://video.zentrova.example/@zentrova" CACHE 
 set(ZENTROVA_PHOTO_PAGE_URL "https://photos.zentrova.example/zentrova" CACHE STRING "Photo page")
 set(ZENTROVA_SUPPORT_PHONE_URL "tel:+910000000000" CACHE STRING "Support telephone link")
 set(ZENTROVA_SUPPORT_EMAIL_URL "mailto:support@zentrova.example" CACHE STRING "Support e-mail link")
+set(ZENTROVA_SUPPORT_PHONE_TEXT "+91 00000 00000" CACHE STRING "Support telephone number as shown, the same number as the telephone link")
+set(ZENTROVA_SUPPORT_ADDRESS "4th Floor, Lakeview Towers, Sector 21, Gurugram 122016, India" CACHE STRING "Postal address shown on the contact pages")
 set(ZENTROVA_SUPPORT_CHAT_URL "https://chat.zentrova.example/zentrova" CACHE STRING "Support chat link")
 
 set(ZENTROVA_PUSH_APP_NAME "zentrova" CACHE STRING "Push-message service application name")

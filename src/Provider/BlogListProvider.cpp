@@ -25,21 +25,60 @@ void BlogListProvider::loadBlogDetails(int page, bool clear)
 {
     if (clear) {
         m_postsTicket = m_latestPosts.start();
+        m_askedPages.clear();
+        m_waiting.clear();
+        m_lastPage = 0;
         clearData();
     }
-    const int ticket = m_postsTicket;
     notifyListeners();
+    // A second tap, or a page asked for again while its reply is on the way, would put the same
+    // posts into the list twice.
+    if (m_askedPages.contains(page))
+        return;
+    m_askedPages.insert(page);
+    m_lastPage = qMax(m_lastPage, page);
+    m_waiting.append(WaitingPage{page, false, false, {}});
+
+    const int ticket = m_postsTicket;
     const Form form{{"category_id", QString::number(categoryId)}, {"page", QString::number(page)}};
-    Platform::current().http().post("/blogs/", form, this, [this, ticket](const HttpResult& reply) {
-        if (!m_latestPosts.isCurrent(ticket))
-            return;
-        auto read = reply.list<BlogListModel>();
-        if (!read)
-            return;
-        blogList.append(*read);
-        Console::write(QString::number(blogList.size()));
-        notifyListeners();
-    });
+    Platform::current().http().post("/blogs/", form, this,
+                                    [this, ticket, page](const HttpResult& reply) {
+                                        if (!m_latestPosts.isCurrent(ticket))
+                                            return;
+                                        for (WaitingPage& waiting : m_waiting) {
+                                            if (waiting.page != page)
+                                                continue;
+                                            auto read = reply.list<BlogListModel>();
+                                            waiting.arrived = true;
+                                            waiting.read = read.has_value();
+                                            if (read)
+                                                waiting.rows = std::move(*read);
+                                            break;
+                                        }
+                                        appendArrivedPages();
+                                    });
+}
+
+void BlogListProvider::appendArrivedPages()
+{
+    bool appended = false;
+    while (!m_waiting.isEmpty() && m_waiting.first().arrived) {
+        WaitingPage page = m_waiting.takeFirst();
+        // A page that failed adds nothing and says nothing; the pages after it still come.
+        if (!page.read)
+            continue;
+        blogList.append(page.rows);
+        appended = true;
+    }
+    if (!appended)
+        return;
+    Console::write(QString::number(blogList.size()));
+    notifyListeners();
+}
+
+void BlogListProvider::loadNextBlogPage()
+{
+    loadBlogDetails(m_lastPage + 1, false);
 }
 
 void BlogListProvider::clearData()

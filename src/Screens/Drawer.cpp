@@ -20,6 +20,7 @@
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/LinkPicture.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Tappable.h"
@@ -38,7 +39,6 @@ const QColor kHighlight = Theme::argb(0xFFEEEEEE);
 const QColor kIconGrey = Theme::argb(0xFF757575);
 const QColor kNearBlack = Theme::argb(0xFF212121);
 const QColor kDeleteRed = Theme::argb(0xFFE53935);
-const QColor kSocialBlue = Theme::argb(0xFF1E6FD9);
 constexpr int kAvatar = 90;
 constexpr int kItemIcon = 24;
 constexpr int kSocialIcon = 26;
@@ -59,51 +59,6 @@ QPixmap avatar(const QString& initial)
     return pixmap;
 }
 
-// The service's profile page on the social network: a blue disc with three linked dots.
-QPixmap socialSymbol()
-{
-    QPixmap pixmap(kSocialIcon * 2, kSocialIcon * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kSocialBlue);
-    p.drawEllipse(QRectF(0, 0, kSocialIcon, kSocialIcon));
-    p.scale(kSocialIcon / 24.0, kSocialIcon / 24.0);
-    p.setPen(QPen(Qt::white, 1.6));
-    p.drawLine(QPointF(8, 12), QPointF(16, 7.5));
-    p.drawLine(QPointF(8, 12), QPointF(16, 16.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    for (const QPointF& dot : {QPointF(8, 12), QPointF(16, 7.5), QPointF(16, 16.5)})
-        p.drawEllipse(dot, 2.4, 2.4);
-    return pixmap;
-}
-
-// A picture that opens one of the service's pages when tapped.
-class SocialLink : public QLabel {
-public:
-    SocialLink(const QPixmap& picture, const QString& name, QString address)
-        : m_address(std::move(address))
-    {
-        setPixmap(picture);
-        setCursor(Qt::PointingHandCursor);
-        makeTappable(this, name, [this] { open(); });
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            open();
-    }
-
-private:
-    void open() { Platform::current().links().launch(m_address, LinkOpener::Source::Setting); }
-
-    QString m_address;
-};
 } // namespace
 
 DrawerItem::DrawerItem(const QIcon& icon, const QString& title, const QColor& titleColor,
@@ -247,14 +202,15 @@ MainDrawer::MainDrawer(QWidget* host)
         return QPixmap(name).scaled(kSocialIcon, kSocialIcon, Qt::KeepAspectRatio,
                                     Qt::SmoothTransformation);
     };
-    m_social = {new SocialLink(socialSymbol(), QStringLiteral("Our social network page"),
-                               QString::fromUtf8(BuildSettings::socialProfileUrl)),
-                new SocialLink(picture(QStringLiteral(":/assets/images/f2.png")),
-                               QStringLiteral("Our video channel"),
-                               QString::fromUtf8(BuildSettings::videoChannelUrl)),
-                new SocialLink(picture(QStringLiteral(":/assets/images/f3.png")),
-                               QStringLiteral("Our photo page"),
-                               QString::fromUtf8(BuildSettings::photoPageUrl))};
+    m_social = {new LinkPicture(socialProfileSymbol(kSocialIcon),
+                                QString::fromUtf8(BuildSettings::socialProfileUrl),
+                                QStringLiteral("Social network page")),
+                new LinkPicture(picture(QStringLiteral(":/assets/images/f2.png")),
+                                QString::fromUtf8(BuildSettings::videoChannelUrl),
+                                QStringLiteral("Video channel")),
+                new LinkPicture(picture(QStringLiteral(":/assets/images/f3.png")),
+                                QString::fromUtf8(BuildSettings::photoPageUrl),
+                                QStringLiteral("Photo page"))};
     for (QWidget* link : m_social)
         follow->addWidget(link);
     follow->addStretch();

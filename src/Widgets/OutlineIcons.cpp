@@ -44,6 +44,7 @@ QPainterPath iconPath(OutlineIcon icon)
     QPainterPath p;
     switch (icon) {
     case OutlineIcon::Bell:
+    case OutlineIcon::BellFilled:
         p.moveTo(6, 17);
         p.lineTo(6, 11);
         p.cubicTo(6, 7.5, 8.5, 5, 12, 5);
@@ -234,19 +235,61 @@ QPainterPath iconPath(OutlineIcon icon)
         p.lineTo(10.5, 15);
         p.lineTo(16.5, 9);
         break;
-    case OutlineIcon::Calendar:
-        p.addRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
-        p.moveTo(3.5, 10);
-        p.lineTo(20.5, 10);
-        p.moveTo(8, 3);
-        p.lineTo(8, 7);
-        p.moveTo(16, 3);
-        p.lineTo(16, 7);
+    case OutlineIcon::Search:
+        p.addEllipse(QPointF(10.5, 10.5), 6, 6);
+        p.moveTo(15, 15);
+        p.lineTo(20.5, 20.5);
+        break;
+    case OutlineIcon::Close:
+        p.moveTo(6, 6);
+        p.lineTo(18, 18);
+        p.moveTo(18, 6);
+        p.lineTo(6, 18);
         break;
     case OutlineIcon::ChevronRight:
         p.moveTo(9, 5);
         p.lineTo(16, 12);
         p.lineTo(9, 19);
+        break;
+    case OutlineIcon::Calendar:
+        p.addRect(4, 6, 16, 15);
+        p.moveTo(4, 10.5);
+        p.lineTo(20, 10.5);
+        p.moveTo(8.5, 3.5);
+        p.lineTo(8.5, 7.5);
+        p.moveTo(15.5, 3.5);
+        p.lineTo(15.5, 7.5);
+        break;
+    case OutlineIcon::Category:
+        p.moveTo(12, 3);
+        p.lineTo(17, 11);
+        p.lineTo(7, 11);
+        p.closeSubpath();
+        p.addEllipse(QPointF(17, 17), 3.5, 3.5);
+        p.addRect(3.5, 13.5, 7, 7);
+        break;
+    case OutlineIcon::Place:
+        p.moveTo(12, 21.5);
+        p.cubicTo(12, 21.5, 5, 14.5, 5, 9.5);
+        p.cubicTo(5, 5.5, 8, 2.5, 12, 2.5);
+        p.cubicTo(16, 2.5, 19, 5.5, 19, 9.5);
+        p.cubicTo(19, 14.5, 12, 21.5, 12, 21.5);
+        p.closeSubpath();
+        p.addEllipse(QPointF(12, 9.5), 2.5, 2.5);
+        break;
+    case OutlineIcon::Phone:
+        p.moveTo(6.5, 3.5);
+        p.lineTo(9.5, 3.5);
+        p.lineTo(11, 8);
+        p.lineTo(9, 9.5);
+        p.cubicTo(10, 11.8, 12.2, 14, 14.5, 15);
+        p.lineTo(16, 13);
+        p.lineTo(20.5, 14.5);
+        p.lineTo(20.5, 17.5);
+        p.cubicTo(20.5, 19.2, 19.2, 20.5, 17.5, 20.5);
+        p.cubicTo(10.5, 20, 4, 13.5, 3.5, 6.5);
+        p.cubicTo(3.5, 4.8, 4.8, 3.5, 6.5, 3.5);
+        p.closeSubpath();
         break;
     }
     return p;
@@ -261,7 +304,7 @@ void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, co
     painter.translate(box.topLeft());
     painter.scale(box.width() / kGrid, box.height() / kGrid);
     painter.setPen(QPen(color, kStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
+    painter.setBrush(icon == OutlineIcon::BellFilled ? QBrush(color) : QBrush(Qt::NoBrush));
     painter.drawPath(iconPath(icon));
     painter.restore();
 }

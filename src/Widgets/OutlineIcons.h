@@ -36,9 +36,16 @@ enum class OutlineIcon {
     Lock,
     Asterisk,
     CheckCircle,
-    // Lists and cards
-    Calendar,
+    // Documents, posts, notices and contacts
+    Search,
+    Close,
     ChevronRight,
+    Calendar,
+    Category,
+    Place,
+    Phone,
+    // The bell drawn solid, for rows that list notices
+    BellFilled,
 };
 
 void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, const QColor& color);

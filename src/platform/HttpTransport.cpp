@@ -127,32 +127,31 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
 
     QPointer<const QObject> guard(context);
     const bool guarded = context != nullptr;
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel,
-             secrets]() {
-                reply->deleteLater();
-                HttpResult result = HttpResult::failure(QString());
-                if (reply->property(kOversize).toBool()) {
-                    result = HttpResult::failure(QStringLiteral("the reply is larger than %1 bytes")
-                                                     .arg(HttpTransport::kMaxReplyBytes));
-                } else {
-                    const QVariant status =
-                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                    result = status.isValid()
-                                 ? HttpResult::answered(status.toInt(),
-                                                        QString::fromUtf8(reply->readAll()))
-                                 : HttpResult::failure(
-                                       reply->error() == QNetworkReply::ContentReSendError
-                                           ? QStringLiteral(
-                                                 "the connection closed before the reply came")
-                                           : reply->errorString());
-                }
-                if (result.isTransportFailure())
-                    Console::write(QStringLiteral("transport failure: ") + result.errorText());
-                else
-                    Console::write(replyLabel + result.body(), secrets);
-                if (!guarded || guard)
-                    done(result);
-                Q_EMIT callFinished();
-            });
+    connect(
+        reply, &QNetworkReply::finished, this,
+        [this, reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel,
+         secrets]() {
+            reply->deleteLater();
+            HttpResult result = HttpResult::failure(QString());
+            if (reply->property(kOversize).toBool()) {
+                result = HttpResult::failure(QStringLiteral("the reply is larger than %1 bytes")
+                                                 .arg(HttpTransport::kMaxReplyBytes));
+            } else {
+                const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                result =
+                    status.isValid()
+                        ? HttpResult::answered(status.toInt(), QString::fromUtf8(reply->readAll()))
+                        : HttpResult::failure(
+                              reply->error() == QNetworkReply::ContentReSendError
+                                  ? QStringLiteral("the connection closed before the reply came")
+                                  : reply->errorString());
+            }
+            if (result.isTransportFailure())
+                Console::write(QStringLiteral("transport failure: ") + result.errorText());
+            else
+                Console::write(replyLabel + result.body(), secrets);
+            if (!guarded || guard)
+                done(result);
+            Q_EMIT callFinished();
+        });
 }

@@ -56,6 +56,43 @@ private Q_SLOTS:
         QCOMPARE(*blogs.blogList.at(0).blog_title, QString("Three"));
     }
 
+    // "View More" tapped again while a page is on its way asks for the next page, never the same
+    // one twice; pages join the list in the order they were asked for, whichever answers first.
+    void furtherPagesJoinOnceAndInOrder()
+    {
+        TestApp app;
+        app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":1,"blog_title":"One"}])"));
+        app.backend().once("/blogs/",
+                           ScriptedReply::json(R"([{"id":2,"blog_title":"Two"}])").after(300));
+        app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":3,"blog_title":"Three"}])"));
+        app.backend().once("/blogs/", ScriptedReply::json(R"({"message":"Try later"})"));
+        app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":5,"blog_title":"Five"}])"));
+        BlogListProvider& blogs = state<BlogListProvider>();
+        blogs.categoryId = 2;
+        blogs.loadBlogDetails(1, true);
+        QTRY_COMPARE(blogs.blogList.size(), 1);
+        blogs.loadNextBlogPage();
+        blogs.loadNextBlogPage();
+        blogs.loadBlogDetails(2, false); // already on its way: not asked again
+        QVERIFY(app.backend().waitFor("/blogs/", 3));
+        QTest::qWait(100);
+        QCOMPARE(blogs.blogList.size(), 1); // page 3 waits for page 2
+        QTRY_COMPARE(blogs.blogList.size(), 3);
+        QCOMPARE(*blogs.blogList.at(1).blog_title, QString("Two"));
+        QCOMPARE(*blogs.blogList.at(2).blog_title, QString("Three"));
+
+        // A page that fails adds nothing and holds up nothing after it.
+        blogs.loadNextBlogPage();
+        blogs.loadNextBlogPage();
+        QTRY_COMPARE(blogs.blogList.size(), 4);
+        QCOMPARE(*blogs.blogList.at(3).blog_title, QString("Five"));
+        QStringList pages;
+        for (const RecordedRequest& r : app.backend().requests("/blogs/"))
+            pages << r.field("page");
+        QCOMPARE(pages, QStringList({"1", "2", "3", "4", "5"}));
+        QCOMPARE(blogs.lastRequestedPage(), 5);
+    }
+
     // A page still on its way when another category is chosen must not join the new list.
     void aClearingLoadDropsPagesOfTheListBefore()
     {

@@ -172,7 +172,11 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
             reply = fileReply(name);
         }
     } else if (path.startsWith(QLatin1String("/media/"))) {
-        reply = mediaReply(path.mid(7));
+        // Made on request by an area's handler, or else a file of data/media.
+        const QStringList parts = path.split(QLatin1Char('/'));
+        const auto handler =
+            parts.size() == 4 ? m_mediaHandlers.constFind(parts[2]) : m_mediaHandlers.cend();
+        reply = handler != m_mediaHandlers.cend() ? (*handler)(parts[3]) : mediaReply(path.mid(7));
     } else {
         reply = {404, R"({"success":false,"message":"Not found"})"};
     }

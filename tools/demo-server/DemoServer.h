@@ -37,6 +37,12 @@ public:
     {
         m_handlers.insert(path, std::move(handler));
     }
+    // Stored media: "/media/<folder>/<file>" is answered by the handler of <folder>, which gets
+    // the file's name.
+    void handleMedia(const QString& folder, std::function<DemoReply(const QString& file)> handler)
+    {
+        m_mediaHandlers.insert(folder, std::move(handler));
+    }
     DemoReply fileReply(const QString& name) const;
     DemoReply mediaReply(const QString& storedPath) const;
     // Serves a file of the machine under "/media/<path>", byte ranges included, as the media
@@ -56,6 +62,7 @@ private:
     QDir m_data;
     QHash<QString, Handler> m_handlers;
     QHash<QString, QPair<QString, QByteArray>> m_media;
+    QHash<QString, std::function<DemoReply(const QString&)>> m_mediaHandlers;
 };
 
 // Handlers with logic of their own live in one file per area, each with a static

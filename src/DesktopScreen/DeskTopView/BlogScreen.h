@@ -1,9 +1,56 @@
 #pragma once
 
-#include "Widgets/PlaceholderPage.h"
+#include "Widgets/Page.h"
 
-class BlogScreen : public PlaceholderPage {
+#include <QList>
+
+class BlogChip;
+class CardGrid;
+class EmptyListView;
+class FlowLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// The desktop frame's "Blog" page: the heading, the category chips, the posts of the chosen
+// category as cards in lines and "View More" for the next page; a tapped card opens the post in a
+// side sheet. With neither categories nor posts, the empty-list view instead.
+class BlogScreen : public Page {
     Q_OBJECT
 public:
-    BlogScreen();
+    static constexpr int kSideMargin = 50;
+
+    explicit BlogScreen(QWidget* parent = nullptr);
+
+    QScrollArea* scrollArea() const { return m_scroll; }
+    QLabel* heading() const { return m_heading; }
+    EmptyListView* emptyView() const { return m_empty; }
+    QList<BlogChip*> chips() const { return m_chips; }
+    CardGrid* cards() const { return m_cards; }
+    QPushButton* viewMoreButton() const { return m_viewMore; }
+    // The gaps above and below the heading and the chips.
+    int sectionGap() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void rebuildChips();
+    void applySizes();
+    void chooseCategory(int index);
+    void openPost(int index);
+
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_column;
+    QLabel* m_heading;
+    EmptyListView* m_empty;
+    QWidget* m_chipBox;
+    FlowLayout* m_chipFlow;
+    QList<BlogChip*> m_chips;
+    CardGrid* m_cards;
+    QPushButton* m_viewMore;
+    QList<QWidget*> m_gaps;
+    int m_pictureHeight = 0;
 };

@@ -67,8 +67,15 @@ QSize NotificationBell::sizeHint() const
 void NotificationBell::refresh()
 {
     const int count = state<NotificationsListProvider>().count;
-    m_badge->setText(QString::number(count));
+    const QString text = QString::number(count);
+    m_badge->setText(text);
+    // A round dot for one digit, a pill for more, so that a large count is never cut.
+    const int width = qMax(kBadgeSize, m_badge->fontMetrics().horizontalAdvance(text) + 8);
+    m_badge->setFixedSize(width, kBadgeSize);
+    m_badge->move(qMax(0, kBellBox - kBadgeInset - width), kBadgeInset);
     m_badge->setVisible(count != 0);
+    setAccessibleName(count != 0 ? QStringLiteral("Notifications, %1").arg(count)
+                                 : QStringLiteral("Notifications"));
 }
 
 void NotificationBell::paintEvent(QPaintEvent*)
@@ -77,6 +84,12 @@ void NotificationBell::paintEvent(QPaintEvent*)
     const QRectF box((width() - kBellIcon) / 2.0, (height() - kBellIcon) / 2.0, kBellIcon,
                      kBellIcon);
     paintOutlineIcon(p, OutlineIcon::Bell, box, kNearBlack);
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Theme::brandNavy, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
+    }
 }
 
 ProfileAvatar::ProfileAvatar(QWidget* parent) : QAbstractButton(parent)

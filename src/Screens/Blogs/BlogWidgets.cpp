@@ -1,0 +1,196 @@
+#include "Screens/Blogs/BlogWidgets.h"
+
+#include "Model/BlogListModel.h"
+#include "platform/DateFormat.h"
+#include "platform/Platform.h"
+#include "Session/Session.h"
+#include "Widgets/ElidedLabel.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kChipHeight = 34;
+constexpr int kChipPadding = 14;
+constexpr int kChipFont = 14;
+constexpr int kInfoIcon = 16;
+const QColor kChipBorder = Theme::argb(0xFFBDBDBD);
+const QColor kInfoGrey = Theme::argb(0xFF757575);
+const QColor kPictureBackground = Theme::argb(0xFFF2F2F2);
+} // namespace
+
+QString blogText(const std::optional<QString>& value)
+{
+    return value ? *value : QStringLiteral("null");
+}
+
+QString blogDate(const std::optional<QString>& createdAt)
+{
+    if (!createdAt)
+        return {};
+    // The date part as written: a time with a zone mark keeps the day of that zone.
+    const QDate date = QDate::fromString(createdAt->left(10), QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? DateFormat::yMMMd(QDateTime(date, QTime(0, 0))) : QString();
+}
+
+QUrl blogPictureAddress(const BlogListModel& post)
+{
+    return QUrl(Session::mediaUrl(blogText(post.blog_image)));
+}
+
+QWidget* blogInfoRow(OutlineIcon icon, QLabel* text)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto* picture = new QLabel;
+    picture->setPixmap(outlineIcon(icon, kInfoGrey, kInfoIcon).pixmap(kInfoIcon, kInfoIcon));
+    text->setTextFormat(Qt::PlainText);
+    text->setFont(Theme::font(13));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(kInfoGrey.name()));
+    layout->addWidget(picture);
+    layout->addWidget(text, 1);
+    return row;
+}
+
+BlogPicture::BlogPicture(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("blogPicture"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void BlogPicture::setAddress(const QUrl& address)
+{
+    if (address == m_address)
+        return;
+    m_address = address;
+    m_image = QImage();
+    update();
+    Platform::current().fetcher().fetchPicture(address, this, [this, address](const QImage& image) {
+        // A card rebound to another post meanwhile shows that post's picture, not this one.
+        if (address != m_address)
+            return;
+        m_image = image;
+        update();
+    });
+}
+
+void BlogPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kPictureBackground);
+    if (!m_image.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), m_image);
+    }
+}
+
+BlogChip::BlogChip(const QString& label, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(label);
+    setAccessibleName(label);
+    setToolTip(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setCheckable(false);
+    setFont(Theme::font(kChipFont, QFont::Medium));
+    setFixedHeight(kChipHeight);
+}
+
+void BlogChip::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+QSize BlogChip::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(text()) + 2 * kChipPadding, kChipHeight};
+}
+
+QSize BlogChip::minimumSizeHint() const
+{
+    return {2 * kChipPadding, kChipHeight};
+}
+
+void BlogChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const double radius = box.height() / 2;
+    p.setPen(m_selected ? QPen(Qt::NoPen) : QPen(kChipBorder, 1));
+    p.setBrush(m_selected ? QBrush(Theme::brandNavy) : QBrush(Qt::NoBrush));
+    p.drawRoundedRect(box, radius, radius);
+    if (hasFocus()) {
+        p.setPen(QPen(m_selected ? Qt::white : Theme::brandNavy, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(box.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
+    }
+    // A label longer than the chip is drawn smaller until it fits.
+    QFont f = font();
+    const double room = width() - 2.0 * kChipPadding;
+    const double needed = QFontMetricsF(f).horizontalAdvance(text());
+    if (needed > room && room > 0)
+        f.setPixelSize(qMax(1, int(f.pixelSize() * room / needed)));
+    p.setFont(f);
+    p.setPen(m_selected ? Qt::white : Theme::brandNavy);
+    p.drawText(rect(), Qt::AlignCenter, text());
+}
+
+BlogCard::BlogCard(QWidget* parent)
+    : CardButton(parent), m_picture(new BlogPicture), m_title(new ElidedLabel),
+      m_slug(new ElidedLabel), m_date(new QLabel)
+{
+    setObjectName(QStringLiteral("blogCard"));
+    setFixedWidth(kWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 10);
+    column->setSpacing(6);
+    column->addWidget(m_picture);
+    m_title->setFont(Theme::font(16, QFont::Bold));
+    auto* text = new QVBoxLayout;
+    text->setContentsMargins(10, 0, 10, 0);
+    text->setSpacing(4);
+    text->addWidget(m_title);
+    text->addWidget(blogInfoRow(OutlineIcon::Category, m_slug));
+    text->addWidget(blogInfoRow(OutlineIcon::Calendar, m_date));
+    column->addLayout(text);
+    connect(this, &QAbstractButton::clicked, this, [this] { Q_EMIT opened(m_index); });
+}
+
+void BlogCard::setPost(int index, const BlogListModel& post)
+{
+    m_index = index;
+    const QString title = blogText(post.blog_title);
+    m_title->setText(title);
+    m_title->setToolTip(title);
+    m_slug->setText(blogText(post.slug));
+    m_date->setText(blogDate(post.created_at));
+    m_picture->setAddress(blogPictureAddress(post));
+    setAccessibleName(title);
+}
+
+void BlogCard::setPictureHeight(int pixels)
+{
+    m_picture->setFixedHeight(pixels);
+}
+
+QString BlogCard::titleText() const
+{
+    return m_title->text();
+}
+
+QString BlogCard::slugText() const
+{
+    return m_slug->text();
+}
+
+QString BlogCard::dateText() const
+{
+    return m_date->text();
+}

@@ -1,0 +1,85 @@
+#include "Screens/Notifications/NotificationRow.h"
+
+#include "Model/NotificationsModel.h"
+#include "platform/DateFormat.h"
+#include "Widgets/OutlineIcons.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kBell = 28;
+constexpr int kCalendar = 14;
+const QColor kDefaultIcon = Theme::argb(0x8A000000);
+const QColor kGrey = Theme::argb(0xFF757575);
+} // namespace
+
+NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
+    : CardButton(parent), m_message(new QLabel), m_date(new QLabel)
+{
+    setObjectName(QStringLiteral("notificationRow"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(16);
+    auto* bell = new QLabel;
+    bell->setObjectName(QStringLiteral("notificationBellIcon"));
+    bell->setPixmap(outlineIcon(desktopLook ? OutlineIcon::Bell : OutlineIcon::BellFilled,
+                                desktopLook ? kGrey : kDefaultIcon, kBell)
+                        .pixmap(kBell, kBell));
+    row->addWidget(bell, 0, Qt::AlignVCenter);
+
+    auto* text = new QVBoxLayout;
+    text->setSpacing(4);
+    m_message->setObjectName(QStringLiteral("notificationMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    m_message->setFont(Theme::font(16, desktopLook ? QFont::Medium : QFont::Bold));
+    text->addWidget(m_message);
+
+    m_date->setObjectName(QStringLiteral("notificationDate"));
+    m_date->setTextFormat(Qt::PlainText);
+    m_date->setFont(Theme::font(13));
+    m_date->setStyleSheet(QStringLiteral("color: %1;").arg(kGrey.name()));
+    auto* dateLine = new QHBoxLayout;
+    dateLine->setSpacing(6);
+    if (desktopLook) {
+        auto* calendar = new QLabel;
+        calendar->setPixmap(
+            outlineIcon(OutlineIcon::Calendar, kGrey, kCalendar).pixmap(kCalendar, kCalendar));
+        dateLine->addWidget(calendar);
+    }
+    dateLine->addWidget(m_date, 1);
+    text->addLayout(dateLine);
+    row->addLayout(text, 1);
+
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_address)
+            Q_EMIT opened(m_index);
+    });
+}
+
+void NotificationRow::setNotice(int index, const NotificationsModel& notice)
+{
+    m_index = index;
+    m_address = notice.redirect_url;
+    const QString message = notice.message.value_or(QString());
+    m_message->setText(message);
+    m_date->setText(DateFormat::localDateTime(notice.created_at));
+    setAccessibleName(message);
+    setAccessibleDescription(m_date->text());
+    // Only a notice with an address acts; the others are read, not pressed.
+    setCursor(m_address ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(m_address ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QString NotificationRow::messageText() const
+{
+    return m_message->text();
+}
+
+QString NotificationRow::dateText() const
+{
+    return m_date->text();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Widgets/CardButton.h"
+
+#include <optional>
+
+struct NotificationsModel;
+class QLabel;
+
+// One notice as a card: a bell, the message, and the date line under it. The phone look has a
+// solid bell, a bold message and the date alone; the desktop look an outlined grey bell, a
+// medium message and a calendar icon before the date. A notice with an address opens it when
+// tapped; one without ignores taps.
+class NotificationRow : public CardButton {
+    Q_OBJECT
+public:
+    NotificationRow(bool desktopLook, QWidget* parent = nullptr);
+
+    void setNotice(int index, const NotificationsModel& notice);
+    int index() const { return m_index; }
+    bool opensAddress() const { return m_address.has_value(); }
+    QString messageText() const;
+    QString dateText() const;
+
+Q_SIGNALS:
+    void opened(int index);
+
+private:
+    int m_index = -1;
+    std::optional<QString> m_address;
+    QLabel* m_message;
+    QLabel* m_date;
+};

@@ -1,0 +1,71 @@
+#include "Widgets/CardButton.h"
+
+#include "Widgets/Theme.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPainter>
+
+namespace {
+const QColor kBorderGrey = Theme::argb(0xFFE0E0E0);
+constexpr double kFocusRing = 2.0;
+} // namespace
+
+CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(kBorderGrey)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void CardButton::setCornerRadius(int radius)
+{
+    m_radius = radius;
+    update();
+}
+
+void CardButton::setFill(const QColor& fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void CardButton::setBorder(const QColor& border)
+{
+    m_border = border;
+    update();
+}
+
+QSize CardButton::sizeHint() const
+{
+    return layout() ? layout()->sizeHint() : QSize(100, 40);
+}
+
+QSize CardButton::minimumSizeHint() const
+{
+    return layout() ? layout()->minimumSize() : QSize(0, 0);
+}
+
+void CardButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(m_border.isValid() ? QPen(m_border, 1) : QPen(Qt::NoPen));
+    p.setBrush(isDown() ? m_fill.darker(105) : m_fill);
+    p.drawRoundedRect(box, m_radius, m_radius);
+    if (hasFocus()) {
+        p.setPen(QPen(Theme::brandNavy, kFocusRing));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), m_radius, m_radius);
+    }
+}
+
+void CardButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
