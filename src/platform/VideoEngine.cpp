@@ -73,6 +73,8 @@ void tryLoad()
     QStringList errors;
     for (const QString& name : std::as_const(g_names)) {
         auto library = std::make_unique<QLibrary>(name);
+        // The engine's threads may outlive its last handle, so the library stays to the end.
+        library->setLoadHints(QLibrary::PreventUnloadHint);
         if (!library->load()) {
             errors << library->errorString();
             continue;

@@ -544,8 +544,14 @@ private Q_SLOTS:
         s.answerList = {record(11, 1), record(12, 0), record(13, 0)};
         using Ids = QList<int>;
         auto lists = [&s] {
-            return QList<Ids>{s.notViewedIds, s.attemptedIds, s.answeredIds, s.markedIds,
-                              s.answeredMarkedIds};
+            QList<Ids> all{s.notViewedIds, s.attemptedIds, s.answeredIds, s.markedIds,
+                           s.answeredMarkedIds};
+            // Qt 6.4 compares an emptied list with a new one through memcmp on a null pointer.
+            for (Ids& ids : all) {
+                if (ids.isEmpty())
+                    ids = Ids();
+            }
+            return all;
         };
 
         s.updatePaletteLists();

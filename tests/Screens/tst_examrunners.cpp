@@ -446,9 +446,14 @@ private Q_SLOTS:
                                                                           .arg(shown.width())
                                                                           .arg(shown.height())));
 
-        // A short question fits: no scroll bar, the column as wide as the area.
+        // A short question fits: the column as wide as the area. The desktop runner keeps its
+        // scroll bar's room (so that the on-screen keyboard never narrows the answer field); the
+        // phone runner shows no scroll bar.
         ExamActions::openQuestion(state<StartTestProveder>(), 1);
-        QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+        if (device == "Windows")
+            QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
+        else
+            QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
         QTRY_COMPARE(view->width(), area->viewport()->width());
         QCOMPARE(view->height(), area->viewport()->height());
     }

@@ -326,8 +326,8 @@ private Q_SLOTS:
             QTest::mouseClick(frame->logoBar()->bell(), Qt::LeftButton);
             auto* notifications = app.navigator().topAs<NotificationScreen>();
             QVERIFY(notifications);
-            QTRY_VERIFY(notifications->backBar()->isVisible());
-            control = notifications->backBar()->backButton();
+            QTRY_VERIFY(notifications->appBar()->backButton()->isVisible());
+            control = notifications->appBar()->backButton();
         } else if (page == "change password") {
             QTest::mouseClick(openProfileMenu(frame)->button("Change Password"), Qt::LeftButton);
             auto* change = app.navigator().topAs<ChangePasswordScreen>();
