@@ -26,8 +26,7 @@ constexpr ColumnColours kColumns[] = {{"Right", 0xFFDAF5F5, 0xFF4CBFC0},
 } // namespace
 
 DifficultyChart::DifficultyChart(QWidget* parent)
-    : QWidget(parent), m_view(new QChartView), m_series(new QBarSeries), m_values(new QValueAxis),
-      m_legend(new QHBoxLayout)
+    : QWidget(parent), m_series(new QBarSeries), m_values(new QValueAxis), m_legend(new QHBoxLayout)
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -67,7 +66,9 @@ DifficultyChart::DifficultyChart(QWidget* parent)
     m_series->attachAxis(m_values);
     chart->setAcceptHoverEvents(false);
 
-    m_view->setChart(chart);
+    // Made with its chart: a view made empty makes a chart of its own, which setChart() would
+    // leave to the caller to delete.
+    m_view = new QChartView(chart);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFixedHeight(kChartHeight);
     m_view->setMinimumWidth(0);

@@ -33,7 +33,7 @@ public:
     QStringList legendLevels() const;
 
 private:
-    QChartView* m_view;
+    QChartView* m_view = nullptr;
     QBarSeries* m_series;
     QValueAxis* m_values;
     QList<QBarSet*> m_sets;
