@@ -3,6 +3,7 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "LoginScreen/LoginScreen.h"
+#include "Provider/ExamQuestionAnswerProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/CoursesScreen.h"
@@ -15,7 +16,11 @@
 #include "Screens/VocabularyScoreScreen.h"
 #include "Screens/VocabularyTestScreen.h"
 #include "Session/Session.h"
+#include "Widgets/AppBar.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/PlaceholderPage.h"
+
+#include <QVBoxLayout>
 
 namespace {
 bool isWindows()
@@ -97,4 +102,20 @@ void showDrillPageOfLook(DrillKind drill)
 void pushDrillScorePage(int correct, int total, const QString& title)
 {
     Navigator::current().push(new VocabularyScoreScreen(correct, total, title));
+}
+
+void pushAnswerReviewOfLook(QList<ExamAnalysisModel::Sections>& sections)
+{
+    // Until the review pages are built: the review's load under way, with a way back.
+    Q_UNUSED(sections);
+    auto* page = new Page;
+    page->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new AppBar(QStringLiteral("Solution")));
+    auto* body = new PlaceholderPage(Session::selectedTestTitle);
+    auto& review = state<ExamQuestionAnswerProveder>();
+    body->showBusyOf(review, [&review] { return review.isLoading; });
+    column->addWidget(body, 1);
+    Navigator::current().push(page);
 }

@@ -410,11 +410,17 @@ void StartTestProveder::pauseTest(std::optional<int> testId, std::optional<int> 
 void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optional<int> resultId,
                                          int timeLeftNow)
 {
-    leaveTest(QStringLiteral("/end-test"), m_submitting, testId, resultId, timeLeftNow, [testId] {
-        if (testId)
-            state<SingleTestAnalysisProveder>().loadData(*testId);
-        pushSubmittedTestAnalysisOfLook();
-    });
+    // The analysis that follows is headed with the test just taken, not the one last analysed
+    // from a list.
+    const QString title =
+        testList.isEmpty() ? QString() : testList.first().mockTitle.value_or(QString());
+    leaveTest(QStringLiteral("/end-test"), m_submitting, testId, resultId, timeLeftNow,
+              [testId, title] {
+                  Session::selectedTestTitle = title;
+                  if (testId)
+                      state<SingleTestAnalysisProveder>().loadData(*testId);
+                  pushSubmittedTestAnalysisOfLook();
+              });
 }
 
 void StartTestProveder::leaveTest(const QString& endpoint, bool& underWay,

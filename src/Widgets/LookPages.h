@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Model/ExamAnalysisModel.h"
+
+#include <QList>
+
 class QString;
 
 // Which page of which look comes next. State objects call these when an operation must open a
@@ -40,3 +44,9 @@ void showDrillPageOfLook(DrillKind drill);
 
 // The score page of a drill run, pushed over whatever shows, in both looks.
 void pushDrillScorePage(int correct, int total, const QString& title);
+
+// The solution review of the analysed test, over the whole window: the desktop review on
+// "Windows" and "MacOS", the phone review otherwise. The review reads `sections`, the analysis
+// state's own list, for its section drop-down; it is not copied, so a load still filling it
+// shows there.
+void pushAnswerReviewOfLook(QList<ExamAnalysisModel::Sections>& sections);

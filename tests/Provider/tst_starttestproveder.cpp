@@ -487,7 +487,7 @@ private Q_SLOTS:
         if (pushed == "TextCategoryScreen")
             QCOMPARE(app.navigator().topAs<TextCategoryScreen>()->backToHome, 1);
         if (pushed == "SingleTestAnalyze")
-            QCOMPARE(app.navigator().topAs<SingleTestAnalyze>()->flag, 1);
+            QCOMPARE(app.navigator().topAs<SingleTestAnalyze>()->openedAfterSubmit, 1);
         if (pushed == "LayoutScreen")
             QCOMPARE(submit ? state<MenueProveder>().screenName
                             : state<MenueProveder>().testScreenName,

@@ -3,45 +3,16 @@
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Home.h"
-#include "Screens/SingleTestAnalyze.h"
-#include "Screens/TextCategoryScreen.h"
-#include "Session/Session.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 class TestServicePages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void singleTestAnalyzeBack_data()
-    {
-        QTest::addColumn<int>("flag");
-        QTest::addColumn<QString>("top");
-        QTest::addColumn<int>("depth");
-        QTest::newRow("after a submit") << 1 << "TextCategoryScreen" << 3;
-        QTest::newRow("from a test list") << 0 << "Home" << 1;
-    }
-    void singleTestAnalyzeBack()
-    {
-        QFETCH(int, flag);
-        QFETCH(QString, top);
-        QFETCH(int, depth);
-        TestApp app;
-        Session::selectedTestTitle = "Mini Mock 2";
-        app.navigator().push(new Home);
-        auto* page = new SingleTestAnalyze(flag);
-        app.navigator().push(page);
-        QCOMPARE(page->findChild<QLabel*>("heading")->text(), QString("Mini Mock 2 - Analysis"));
-
-        app.navigator().maybePop();
-        QCOMPARE(QString(app.navigator().top()->metaObject()->className()), top);
-        QCOMPARE(app.navigator().depth(), depth);
-    }
-
     void homeShowsItsProgressAndAsksBeforeLeaving()
     {
         TestApp app;

@@ -1,0 +1,192 @@
+#include "Screens/Analysis/AbcLetters.h"
+
+#include "Screens/Analysis/WrapRow.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+const quint32 kDesktopBoxColours[] = {0xFF4CAF50, 0xFF536DFE, 0xFFFF9800};
+const QColor kClockRed = Theme::argb(0xFFF44336);
+const QColor kNearBlack = Theme::argb(0xDD000000);
+
+QString picture(AbcLetters::Look look, int letter)
+{
+    if (letter == 0)
+        return look == AbcLetters::Look::Desktop ? QStringLiteral(":/assets/images/aim.png")
+                                                 : QStringLiteral(":/assets/images/abc2.png");
+    return letter == 1 ? QStringLiteral(":/assets/images/abc1.png")
+                       : QStringLiteral(":/assets/images/abc3.png");
+}
+
+// A filled red clock face.
+QPixmap clockPicture(int size)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kClockRed);
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.setPen(QPen(Qt::white, size / 10.0, Qt::SolidLine, Qt::RoundCap));
+    const QPointF centre(size / 2.0, size / 2.0);
+    p.drawLine(centre, centre + QPointF(0, -size * 0.3));
+    p.drawLine(centre, centre + QPointF(size * 0.22, size * 0.1));
+    return pixmap;
+}
+
+QLabel* pictureLabel(const QPixmap& pixmap, int size)
+{
+    auto* label = new QLabel;
+    label->setPixmap(pixmap.scaled(QSize(size, size) * pixmap.devicePixelRatio(),
+                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setFixedSize(size, size);
+    return label;
+}
+} // namespace
+
+AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(look)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(15);
+    if (look == Look::Desktop) {
+        m_row = new WrapRow(15);
+        layout->addWidget(m_row);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QWidget* box =
+            look == Look::Mobile ? static_cast<QWidget*>(new ShadowCard(15)) : new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(look == Look::Mobile ? 14 : 0, 8, look == Look::Mobile ? 14 : 0,
+                                   8);
+        column->setSpacing(8);
+        auto* header = new QPushButton;
+        header->setFlat(true);
+        header->setCursor(Qt::PointingHandCursor);
+        header->setAccessibleName(kLetters[i]);
+        header->setText(kLetters[i]);
+        const int pictureSize = look == Look::Desktop && i == 0 ? 24 : 30;
+        header->setIcon(QIcon(picture(look, i)));
+        header->setIconSize(QSize(pictureSize, pictureSize));
+        header->setFont(Theme::font(25, QFont::Medium));
+        header->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; "
+                                             "padding: 2px; color: black; }"
+                                             "QPushButton:focus { border: 2px solid %1; }")
+                                  .arg(Theme::brandNavy.name()));
+        connect(header, &QPushButton::clicked, this,
+                [this, i] { Q_EMIT letterTapped(kLetters[i]); });
+        column->addWidget(header, 0, Qt::AlignLeft);
+        auto* list = new QWidget;
+        auto* entries = new QVBoxLayout(list);
+        if (look == Look::Desktop) {
+            list->setObjectName(QStringLiteral("topicList"));
+            list->setAttribute(Qt::WA_StyledBackground);
+            list->setStyleSheet(QStringLiteral("#topicList { background: %1; border-radius: 8px; }")
+                                    .arg(Theme::argb(kDesktopBoxColours[i]).name()));
+            entries->setContentsMargins(8, 8, 8, 8);
+        } else {
+            entries->setContentsMargins(0, 0, 0, 0);
+        }
+        entries->setSpacing(6);
+        column->addWidget(list);
+        list->hide();
+        m_boxes << box;
+        m_headers << header;
+        m_lists << list;
+        m_listLayouts << entries;
+        if (look == Look::Mobile)
+            layout->addWidget(box);
+    }
+    if (m_row)
+        m_row->setItems(m_boxes);
+}
+
+void AbcLetters::setColumnWidth(int width)
+{
+    if (m_row)
+        m_row->setItemWidth(width);
+}
+
+void AbcLetters::setTopics(const TopicNames& strong, const TopicNames& moderate,
+                           const TopicNames& weak)
+{
+    const TopicNames* lists[] = {&strong, &moderate, &weak};
+    QList<QStringList> topics;
+    for (const TopicNames* names : lists) {
+        QStringList texts;
+        for (const std::optional<QString>& name : *names)
+            texts << name.value_or(QStringLiteral("null"));
+        topics << texts;
+    }
+    if (topics == m_topics)
+        return;
+    m_topics = topics;
+    for (int i = 0; i < 3; ++i) {
+        QVBoxLayout* entries = m_listLayouts[i];
+        while (QLayoutItem* item = entries->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (const QString& name : m_topics[i]) {
+            auto* entry = new QWidget;
+            auto* line = new QHBoxLayout(entry);
+            line->setSpacing(5);
+            const bool desktop = m_look == Look::Desktop;
+            if (desktop) {
+                entry->setObjectName(QStringLiteral("topicEntry"));
+                entry->setAttribute(Qt::WA_StyledBackground);
+                entry->setStyleSheet(
+                    QStringLiteral("#topicEntry { background: white; border-radius: 6px; }"));
+                line->setContentsMargins(8, 6, 8, 6);
+            } else {
+                line->setContentsMargins(0, 0, 0, 0);
+            }
+            if (!desktop || i == 0)
+                line->addWidget(pictureLabel(clockPicture(20), 20), 0, Qt::AlignTop);
+            else
+                line->addWidget(pictureLabel(QPixmap(picture(Look::Desktop, 0)), 20), 0,
+                                Qt::AlignTop);
+            auto* text = new QLabel(name);
+            text->setTextFormat(Qt::PlainText);
+            text->setWordWrap(true);
+            text->setMinimumWidth(0);
+            text->setFont(Theme::font(desktop ? 15 : 17, QFont::Bold));
+            QPalette pal = text->palette();
+            pal.setColor(QPalette::WindowText, desktop ? QColor(Qt::black) : kNearBlack);
+            text->setPalette(pal);
+            line->addWidget(text, 1);
+            entries->addWidget(entry);
+        }
+    }
+    refreshLists();
+}
+
+void AbcLetters::setSelectedLetter(const QString& letter)
+{
+    m_selected = letter;
+    refreshLists();
+}
+
+QStringList AbcLetters::shownTopics(int letter) const
+{
+    return m_lists.value(letter) && !m_lists[letter]->isHidden() ? m_topics.value(letter)
+                                                                 : QStringList();
+}
+
+void AbcLetters::refreshLists()
+{
+    for (int i = 0; i < 3; ++i)
+        m_lists[i]->setVisible(kLetters[i] == m_selected && !m_topics[i].isEmpty());
+    if (m_row)
+        m_row->updateGeometry();
+}

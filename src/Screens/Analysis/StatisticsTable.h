@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QTableWidget>
+
+// A statistics table of the analysis pages: a header line of labels and one line of texts per
+// record, every cell framed in grey, body lines alternately white and light grey. The header is
+// either the top row (records below it) or the left column (records beside it, as on phones where
+// the test table lies on its side). Columns keep their shares of the table's width, so a long
+// name is cut with an ellipsis in its cell instead of widening the table; the whole text stays in
+// the cell's tooltip. When the table is wider than its room it scrolls sideways under a scroll
+// bar that always shows.
+class StatisticsTable : public QTableWidget {
+    Q_OBJECT
+public:
+    enum class Orientation { HeaderRow, HeaderColumn };
+
+    explicit StatisticsTable(Orientation orientation, QWidget* parent = nullptr);
+
+    // The header texts; `firstHeader` (the filter drop-down) takes the first header cell when
+    // given.
+    void setHeader(const QStringList& labels, QWidget* firstHeader = nullptr);
+    void setRecords(const QList<QStringList>& records);
+    // Relative widths of the columns of a header-row table; all equal when not given.
+    void setShares(const QList<double>& shares);
+    // The width all columns together take; 0 to fit the table's own width.
+    void setTableWidth(int width);
+    void setHeaderStyle(const QColor& background, int textPixels);
+    void setLineHeight(int height);
+
+    int recordCount() const { return int(m_records.size()); }
+    QString headerText(int field) const { return m_labels.value(field); }
+    QString text(int record, int field) const;
+    int tableWidth() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fill();
+    void sizeColumns();
+    void fitHeight();
+    QTableWidgetItem* cell(const QString& text, bool header, int line) const;
+
+    Orientation m_orientation;
+    QStringList m_labels;
+    QWidget* m_firstHeader = nullptr;
+    QList<QStringList> m_records;
+    QList<double> m_shares;
+    int m_tableWidth = 0;
+    QColor m_headerBackground;
+    int m_headerPixels = 14;
+    int m_lineHeight = 50;
+};
