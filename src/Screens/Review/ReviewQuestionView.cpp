@@ -211,11 +211,12 @@ void ReviewQuestionView::arrange()
         m_layout->setDirection(QBoxLayout::LeftToRight);
         m_passageBox->setFixedWidth(part);
         m_questionColumn->setFixedWidth(part);
-        m_separator->setFixedHeight(h);
         m_layout->addWidget(m_passageBox, 0, Qt::AlignTop);
         m_layout->addSpacing(kGap);
+        // The line runs as far down as the taller of the two, so that it never makes a short
+        // question scroll.
         if (line)
-            m_layout->addWidget(m_separator, 0, Qt::AlignTop);
+            m_layout->addWidget(m_separator);
         m_layout->addSpacing(kGap);
         m_layout->addWidget(m_questionColumn, 0, Qt::AlignTop);
         m_layout->addStretch(1);
