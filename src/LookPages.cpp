@@ -1,12 +1,13 @@
 #include "Widgets/LookPages.h"
 
+#include "DesktopScreen/DeskTopView/ExamQuestionAnswerDesktop.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "LoginScreen/LoginScreen.h"
-#include "Provider/ExamQuestionAnswerProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/CoursesScreen.h"
+#include "Screens/ExamQuestionsAnswerMobile.h"
 #include "Screens/Home.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Screens/SpeedMathTestScreen.h"
@@ -16,11 +17,7 @@
 #include "Screens/VocabularyScoreScreen.h"
 #include "Screens/VocabularyTestScreen.h"
 #include "Session/Session.h"
-#include "Widgets/AppBar.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/PlaceholderPage.h"
-
-#include <QVBoxLayout>
 
 namespace {
 bool isWindows()
@@ -106,16 +103,8 @@ void pushDrillScorePage(int correct, int total, const QString& title)
 
 void pushAnswerReviewOfLook(QList<ExamAnalysisModel::Sections>& sections)
 {
-    // Until the review pages are built: the review's load under way, with a way back.
-    Q_UNUSED(sections);
-    auto* page = new Page;
-    page->setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new AppBar(QStringLiteral("Solution")));
-    auto* body = new PlaceholderPage(Session::selectedTestTitle);
-    auto& review = state<ExamQuestionAnswerProveder>();
-    body->showBusyOf(review, [&review] { return review.isLoading; });
-    column->addWidget(body, 1);
-    Navigator::current().push(page);
+    if (Session::isDesktopLook())
+        Navigator::current().push(new ExamQuestionAnswerDesktop(sections));
+    else
+        Navigator::current().push(new ExamQuestionsAnswerMobile(sections));
 }

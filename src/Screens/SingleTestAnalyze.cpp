@@ -142,6 +142,7 @@ SingleTestAnalyze::SingleTestAnalyze(int openedAfterSubmit)
         buildDesktop(column);
     else
         buildMobile(column);
+    m_heading->setObjectName(QStringLiteral("heading"));
     connect(&m_analysis, &SingleTestAnalysisProveder::changed, this, &SingleTestAnalyze::refresh);
     refresh();
 }

@@ -62,7 +62,7 @@ void PaletteButton::paintEvent(QPaintEvent*)
     if (m_tick == Palette::Tick::Dot) {
         const qreal side = 11 * scale;
         p.setPen(QPen(Qt::white, 1.5));
-        p.setBrush(Palette::answeredGreen);
+        p.setBrush(m_look.tickColour);
         p.drawEllipse(QRectF(width() - side - 2 * scale, height() - side - 2 * scale, side, side));
         return;
     }

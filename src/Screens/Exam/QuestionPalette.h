@@ -21,7 +21,13 @@ inline const QColor markedPurple = QColor::fromRgba(0xFF9C27B0);
 struct Look {
     QColor colour;
     bool tick = false;
-    bool operator==(const Look& o) const { return colour == o.colour && tick == o.tick; }
+    // The tick's own colour: green in a running test; the solution review also marks a wrong
+    // answer with it.
+    QColor tickColour = answeredGreen;
+    bool operator==(const Look& o) const
+    {
+        return colour == o.colour && tick == o.tick && tickColour == o.tickColour;
+    }
 };
 Look lookOf(const StartTestModel::AnswerListModel& record);
 

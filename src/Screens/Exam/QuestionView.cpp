@@ -81,11 +81,27 @@ void OptionRow::setChosen(bool chosen)
     update();
 }
 
+void OptionRow::setMarking(const std::optional<QColor>& colour)
+{
+    if (colour == m_marking)
+        return;
+    m_marking = colour;
+    // Nothing to choose here, so neither the keyboard nor the pointer offers it.
+    setFocusPolicy(m_marking ? Qt::NoFocus : Qt::StrongFocus);
+    setCursor(m_marking ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    update();
+}
+
 void OptionRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF markArea(12, height() / 2.0 - 11, 22, 22);
+    if (m_marking) {
+        paintMarking(p, box, markArea);
+        return;
+    }
     p.setBrush(Qt::white);
     if (m_mark == Mark::CheckCircle)
         p.setPen(QPen(m_chosen ? Theme::brandNavy : kLightBorder, m_chosen ? 1.5 : 1));
@@ -93,19 +109,8 @@ void OptionRow::paintEvent(QPaintEvent*)
         p.setPen(Qt::NoPen);
     p.drawRoundedRect(box, 6, 6);
 
-    const QRectF markArea(12, height() / 2.0 - 11, 22, 22);
     if (m_mark == Mark::CheckCircle) {
-        const QColor c = m_chosen ? Theme::brandNavy : kLightBorder;
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawEllipse(markArea);
-        QPainterPath check;
-        check.moveTo(markArea.left() + 6, markArea.center().y());
-        check.lineTo(markArea.left() + 9.5, markArea.bottom() - 6.5);
-        check.lineTo(markArea.right() - 5.5, markArea.top() + 7);
-        p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(check);
+        paintCheckCircle(p, markArea, m_chosen ? Theme::brandNavy : kLightBorder);
         return;
     }
     // A radio mark: green accent border and dot when chosen, grey border and white dot otherwise.
@@ -119,8 +124,47 @@ void OptionRow::paintEvent(QPaintEvent*)
     }
 }
 
+void OptionRow::paintCheckCircle(QPainter& p, const QRectF& area, const QColor& colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(area);
+    QPainterPath check;
+    check.moveTo(area.left() + 6, area.center().y());
+    check.lineTo(area.left() + 9.5, area.bottom() - 6.5);
+    check.lineTo(area.right() - 5.5, area.top() + 7);
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(check);
+}
+
+void OptionRow::paintMarking(QPainter& p, const QRectF& box, const QRectF& markArea)
+{
+    const QColor colour = *m_marking;
+    if (m_mark == Mark::CheckCircle) {
+        // The border carries the answer's colour; the mark stays navy.
+        p.setPen(QPen(colour, 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(box, 5, 5);
+        paintCheckCircle(p, markArea, Theme::brandNavy);
+        return;
+    }
+    // A ring in the answer's colour, filled with a dot of it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(box, 5, 5);
+    const QRectF ring = markArea.adjusted(1, 1, -1, -1);
+    p.setPen(QPen(colour, 2));
+    p.drawEllipse(ring);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(ring.adjusted(3, 3, -3, -3));
+}
+
 void OptionRow::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_marking)
+        return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT tapped(m_number);
 }

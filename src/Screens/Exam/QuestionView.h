@@ -2,10 +2,14 @@
 
 #include "Screens/Exam/OnScreenKeyboard.h"
 
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include <optional>
+
 class HtmlView;
+class QPainter;
 class QBoxLayout;
 class QVBoxLayout;
 class StartTestProveder;
@@ -24,6 +28,10 @@ public:
     void setHtml(const QString& html);
     void setChosen(bool chosen);
     bool isChosen() const { return m_chosen; }
+    // A row that only shows an answer (the solution review): its mark and border take the
+    // colour of what the answer was, and a tap does nothing. None for a row that can be chosen.
+    void setMarking(const std::optional<QColor>& colour);
+    const std::optional<QColor>& marking() const { return m_marking; }
     HtmlView* text() const { return m_text; }
 
 Q_SIGNALS:
@@ -34,9 +42,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static void paintCheckCircle(QPainter& p, const QRectF& area, const QColor& colour);
+    void paintMarking(QPainter& p, const QRectF& box, const QRectF& markArea);
+
     int m_number;
     Mark m_mark;
     bool m_chosen = false;
+    std::optional<QColor> m_marking;
     HtmlView* m_text;
 };
 
