@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,8 @@ void buildPage(benchmark::State& state)
 }
 BENCHMARK(buildPage)->Arg(5)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// A back end that takes requests and never answers: a chip's load stays awaited.
+// A back end that takes requests and never answers: a chip's load stays awaited. It lives as long
+// as the program, so that no awaited load ever sees its connection close.
 class SilentServer : public QTcpServer {
 public:
     SilentServer()
@@ -100,7 +102,7 @@ public:
 // counts how often the whole-category charts were filled meanwhile: it must stay 0.
 void switchSectionChip(benchmark::State& state)
 {
-    SilentServer server;
+    static SilentServer server;
     Platform::current().http().setApiBaseUrl(
         QStringLiteral("http://127.0.0.1:%1/api").arg(server.serverPort()));
     fill(int(state.range(0)));

@@ -23,8 +23,8 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/SideSheet.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(ys(charts->mpmSeries()), QList<double>({2, 3, 2, 3, 2, 2}));
         QCOMPARE(ys(charts->scoreSeries()), QList<double>({160, 167, 130, 66, 52, 40}));
         // Each test keeps a place of its own on the axis, two of one title included.
-        for (QBarCategoryAxis* axis : charts->categoryAxes()) {
+        for (QCategoryAxis* axis : charts->categoryAxes()) {
             QCOMPARE(axis->count(), 6);
             QCOMPARE(axis->labelsAngle(), 30);
         }
@@ -356,6 +356,27 @@ private Q_SLOTS:
         QVERIFY(view->overallView()->isVisible());
         QCOMPARE(charts->fills(), overallFills);
         QCOMPARE(section->fills(), sectionFills);
+    }
+
+    void manyTestsThinOutTheNamesAlongTheAxis()
+    {
+        TestApp app;
+        TestTrendCharts charts(false, 20);
+        charts.resize(1000, 1600);
+        QList<TrendPoint> points;
+        for (int i = 0; i < 500; ++i)
+            points << TrendPoint{QString("Mock %1").arg(i), 1, 1, 0, 50, 2, 10};
+        charts.setPoints(points);
+        QCOMPARE(charts.scoreSeries()->count(), 500);
+        QCategoryAxis* axis = charts.categoryAxes().first();
+        QVERIFY(axis->count() > 10);
+        QVERIFY(axis->count() <= charts.labelRoom());
+        QCOMPARE(axis->categoriesLabels().first(), QString("Mock 0"));
+        QVERIFY(!charts.scoreSeries()->pointLabelsVisible());
+        points.resize(5);
+        charts.setPoints(points);
+        QCOMPARE(axis->count(), 5);
+        QVERIFY(charts.scoreSeries()->pointLabelsVisible());
     }
 
     void overallTimeText_data()

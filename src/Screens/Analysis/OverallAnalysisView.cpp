@@ -222,6 +222,8 @@ void OverallAnalysisView::buildControls()
     connect(m_strip, &SectionTabStrip::sectionTapped, this, &OverallAnalysisView::showSection);
 
     m_filter = dropDown(QStringLiteral("Filter"), kFaintBlack, Qt::white, 14, true);
+    m_filter->setParent(this);
+    m_filter->hide();
     if (desktop) {
         m_filter->setStyleSheet(
             m_filter->styleSheet() +
@@ -230,47 +232,63 @@ void OverallAnalysisView::buildControls()
     connect(m_filter, &QComboBox::activated, this, &OverallAnalysisView::chooseFilter);
 }
 
+namespace {
+QWidget* viewOf(TestTrendCharts* charts, DifficultyChart* levels, StatisticsTable* table)
+{
+    auto* widget = new QWidget;
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(charts);
+    column->addSpacing(50);
+    column->addWidget(whiteBlock(levels, 20, 20));
+    column->addSpacing(50);
+    column->addWidget(table);
+    return widget;
+}
+} // namespace
+
 void OverallAnalysisView::buildViews()
 {
     const bool desktop = m_look == Look::Desktop;
-    const int headingPixels = desktop ? 20 : 16;
-    m_overallCharts = new TestTrendCharts(false, headingPixels);
-    m_sectionCharts = new TestTrendCharts(true, headingPixels);
+    m_overallCharts = new TestTrendCharts(false, desktop ? 20 : 16);
     m_overallDifficulty = new DifficultyChart;
-    m_sectionDifficulty = new DifficultyChart;
-    if (!desktop)
-        m_sectionDifficulty->setSkipColours(kSkipYellow, Qt::transparent);
-
     m_testTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
     m_testTable->setHeader(kTestLabels);
-    m_sectionTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
-    m_sectionTable->setHeader(QStringList{QString()} + kTestLabels.mid(2), m_filter);
     if (desktop) {
         m_testTable->setShares({0.4, 1.5, 1, 1, 1, 1, 1});
         m_testTable->setLineHeight(44);
-        m_sectionTable->setLineHeight(44);
     } else {
         m_testTable->setShares({0.5, 1.5, 1, 1, 1, 1, 1});
         m_testTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
-        m_sectionTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
     }
-
-    auto view = [](TestTrendCharts* charts, DifficultyChart* levels, StatisticsTable* table) {
-        auto* widget = new QWidget;
-        auto* column = new QVBoxLayout(widget);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        column->addWidget(charts);
-        column->addSpacing(50);
-        column->addWidget(whiteBlock(levels, 20, 20));
-        column->addSpacing(50);
-        column->addWidget(table);
-        return widget;
-    };
-    m_overallView = view(m_overallCharts, m_overallDifficulty, m_testTable);
-    m_sectionView = view(m_sectionCharts, m_sectionDifficulty, m_sectionTable);
+    m_overallView = viewOf(m_overallCharts, m_overallDifficulty, m_testTable);
+    // A section's view is made when a section is first chosen: many students never do.
+    m_sectionView = new QWidget;
+    auto* sectionColumn = new QVBoxLayout(m_sectionView);
+    sectionColumn->setContentsMargins(0, 0, 0, 0);
     m_letters = new AbcLetters(desktop ? AbcLetters::Look::Desktop : AbcLetters::Look::Mobile);
     connect(m_letters, &AbcLetters::letterTapped, this, &OverallAnalysisView::tapLetter);
+}
+
+void OverallAnalysisView::ensureSectionView()
+{
+    if (m_sectionCharts)
+        return;
+    const bool desktop = m_look == Look::Desktop;
+    m_sectionCharts = new TestTrendCharts(true, desktop ? 20 : 16);
+    m_sectionDifficulty = new DifficultyChart;
+    if (!desktop)
+        m_sectionDifficulty->setSkipColours(kSkipYellow, Qt::transparent);
+    m_sectionTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
+    m_sectionTable->setHeader(QStringList{QString()} + kTestLabels.mid(2), m_filter);
+    if (desktop) {
+        m_sectionTable->setLineHeight(44);
+    } else {
+        m_sectionTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
+    }
+    m_sectionView->layout()->addWidget(
+        viewOf(m_sectionCharts, m_sectionDifficulty, m_sectionTable));
 }
 
 QWidget* OverallAnalysisView::buildDataView()
@@ -407,29 +425,34 @@ void OverallAnalysisView::refresh()
     m_testTable->setRecords(tests);
     m_testTable->setVisible(!a.examWiseStats.isEmpty());
 
-    m_sectionCharts->setPoints(trendPoints(a.sectionStats));
-    m_sectionDifficulty->setRows(a.sectionDifficultyRows.isEmpty() ? DifficultChartData::zeroRows()
-                                                                   : a.sectionDifficultyRows);
-    const bool topics = a.filterType == QLatin1String("Topics");
-    QList<QStringList> lines;
-    lines.reserve(a.sectionStatistics.size());
-    for (const auto& row : a.sectionStatistics) {
-        lines << QStringList{topics ? plain(row.question__topic__topic_name)
-                                    : plain(row.question__sub_section__sub_section_name),
-                             plain(row.total_question),
-                             plain(row.marks),
-                             plain(row.right_accuracy),
-                             hoursMinutesSeconds(row.time_taken.value_or(0)),
-                             QString::number(wholeMarksPerMinute(row.marks_per_minute))};
+    if (!overall && !abc)
+        ensureSectionView();
+    if (m_sectionCharts) {
+        m_sectionCharts->setPoints(trendPoints(a.sectionStats));
+        m_sectionDifficulty->setRows(a.sectionDifficultyRows.isEmpty()
+                                         ? DifficultChartData::zeroRows()
+                                         : a.sectionDifficultyRows);
+        const bool topics = a.filterType == QLatin1String("Topics");
+        QList<QStringList> lines;
+        lines.reserve(a.sectionStatistics.size());
+        for (const auto& row : a.sectionStatistics) {
+            lines << QStringList{topics ? plain(row.question__topic__topic_name)
+                                        : plain(row.question__sub_section__sub_section_name),
+                                 plain(row.total_question),
+                                 plain(row.marks),
+                                 plain(row.right_accuracy),
+                                 hoursMinutesSeconds(row.time_taken.value_or(0)),
+                                 QString::number(wholeMarksPerMinute(row.marks_per_minute))};
+        }
+        m_sectionTable->setRecords(lines);
+        // The header with its filter belongs to the first row: without rows there is no table.
+        m_sectionTable->setVisible(!a.sectionStatistics.isEmpty());
+        if (m_filter->count() != a.filterOptions.size()) {
+            m_filter->clear();
+            m_filter->addItems(a.filterOptions);
+        }
+        m_filter->setCurrentIndex(int(a.filterOptions.indexOf(a.filterType)));
     }
-    m_sectionTable->setRecords(lines);
-    // The header with its filter belongs to the first row: without rows there is no table.
-    m_sectionTable->setVisible(!a.sectionStatistics.isEmpty());
-    if (m_filter->count() != a.filterOptions.size()) {
-        m_filter->clear();
-        m_filter->addItems(a.filterOptions);
-    }
-    m_filter->setCurrentIndex(int(a.filterOptions.indexOf(a.filterType)));
 
     m_letters->setTopics(a.strongTopics, a.moderateTopics, a.weakTopics);
     m_letters->setSelectedLetter(selectedAbcLetter);
@@ -452,18 +475,22 @@ void OverallAnalysisView::applyWidth()
     if (desktop) {
         const int tableWidth = w > 600 ? int(w / 1.32) : int(w * 1.5);
         m_testTable->setTableWidth(tableWidth);
-        m_sectionTable->setTableWidth(tableWidth);
+        if (m_sectionTable)
+            m_sectionTable->setTableWidth(tableWidth);
         const double abcWidth = w >= 1260 ? w / 4.6 : w >= 990 ? w / 3.2 : w;
         m_letters->setColumnWidth(int(abcWidth));
         m_overallDifficulty->setLegendStyle(25, 12);
-        m_sectionDifficulty->setLegendStyle(25, 12);
+        if (m_sectionDifficulty)
+            m_sectionDifficulty->setLegendStyle(25, 12);
     } else {
         const int tableWidth = w > 600 ? w : int(w * 2.2);
         m_testTable->setTableWidth(tableWidth);
-        m_sectionTable->setTableWidth(tableWidth);
+        if (m_sectionTable)
+            m_sectionTable->setTableWidth(tableWidth);
         const int inset = int(w > 400 ? w * 0.05 : w * 0.1);
         m_overallDifficulty->setLegendStyle(inset, 12);
-        m_sectionDifficulty->setLegendStyle(inset, 12);
+        if (m_sectionDifficulty)
+            m_sectionDifficulty->setLegendStyle(inset, 12);
     }
 }
 

@@ -60,6 +60,7 @@ public:
     QWidget* overallView() const { return m_overallView; }
     QWidget* sectionView() const { return m_sectionView; }
     TestTrendCharts* overallCharts() const { return m_overallCharts; }
+    // The section's pieces exist from the first time a section is chosen.
     TestTrendCharts* sectionCharts() const { return m_sectionCharts; }
     DifficultyChart* overallDifficulty() const { return m_overallDifficulty; }
     DifficultyChart* sectionDifficulty() const { return m_sectionDifficulty; }
@@ -77,6 +78,7 @@ protected:
 private:
     void buildControls();
     void buildViews();
+    void ensureSectionView();
     QWidget* buildDataView();
     void refresh();
     void applyWidth();

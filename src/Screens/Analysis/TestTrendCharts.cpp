@@ -2,17 +2,18 @@
 
 #include "Widgets/Theme.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
-#include <QSet>
+#include <QResizeEvent>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -27,6 +28,10 @@ const QColor kAxisGrey = Theme::argb(0x8A000000);
 constexpr int kLabelAngle = 30;
 constexpr int kLabelWidth = 50;
 constexpr int kAxisPixels = 14;
+// Names turned 30 degrees clear one another when they stand this far apart.
+constexpr int kLabelSpacing = 36;
+// The chart's own margins and value axis, beside the names.
+constexpr int kChartFrame = 70;
 
 QLabel* heading(const QString& text, int pixels)
 {
@@ -47,22 +52,13 @@ QLabel* legendLabel(const QString& text, const QColor& colour)
     return label;
 }
 
-// The axis names each category once, so tests of one title and titles that are cut alike
-// each keep a place of their own: repeats get invisible marks that make them differ.
-QStringList categoryTexts(const QList<TrendPoint>& points, const QFont& font)
+// The axis names each label once, so tests of one title and titles that are cut alike each
+// keep a label of their own: repeats get invisible marks that make them differ.
+QString uniqueLabel(const QString& title, const QFontMetrics& metrics, QHash<QString, int>& seen)
 {
-    const QFontMetrics metrics(font);
-    QStringList out;
-    QSet<QString> seen;
-    out.reserve(points.size());
-    for (const TrendPoint& p : points) {
-        QString text = metrics.elidedText(p.title, Qt::ElideRight, kLabelWidth);
-        while (seen.contains(text))
-            text += QChar(0x200B);
-        seen.insert(text);
-        out << text;
-    }
-    return out;
+    const QString text = metrics.elidedText(title, Qt::ElideRight, kLabelWidth);
+    const int repeats = seen[text]++;
+    return repeats == 0 ? text : text + QString(repeats, QChar(0x200B));
 }
 
 void fitRange(QValueAxis* axis, double low, double high)
@@ -88,7 +84,7 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
         return sectionView ? QString() : QString::fromLatin1(text);
     };
 
-    QBarCategoryAxis* axis = nullptr;
+    QCategoryAxis* axis = nullptr;
     QValueAxis* values = nullptr;
 
     column->addWidget(heading(QStringLiteral("Over all Test Performance"), headingPixels));
@@ -126,6 +122,7 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
     percentile->chart()->addSeries(bars);
     bars->attachAxis(axis);
     bars->attachAxis(values);
+    m_labelled << bars;
     connect(m_percentile, &QBarSet::hovered, this, [this](bool over, int index) {
         if (over && index >= 0 && index < m_points.size())
             QToolTip::showText(QCursor::pos(), m_points[index].title + QStringLiteral(": ") +
@@ -148,13 +145,16 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
     column->addWidget(score);
 }
 
-QChartView* TestTrendCharts::chartView(QBarCategoryAxis*& axis, QValueAxis*& values)
+QChartView* TestTrendCharts::chartView(QCategoryAxis*& axis, QValueAxis*& values)
 {
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    axis = new QBarCategoryAxis;
+    axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(-0.5);
+    axis->setRange(-0.5, 0.5);
     axis->setLabelsAngle(kLabelAngle);
     axis->setLabelsFont(Theme::font(kAxisPixels));
     axis->setLabelsColor(kAxisGrey);
@@ -177,8 +177,7 @@ QChartView* TestTrendCharts::chartView(QBarCategoryAxis*& axis, QValueAxis*& val
 }
 
 QLineSeries* TestTrendCharts::lineSeries(const QString& name, const QColor& colour,
-                                         QChartView* view, QBarCategoryAxis* axis,
-                                         QValueAxis* values)
+                                         QChartView* view, QCategoryAxis* axis, QValueAxis* values)
 {
     auto* series = new QLineSeries;
     series->setName(name);
@@ -195,6 +194,7 @@ QLineSeries* TestTrendCharts::lineSeries(const QString& name, const QColor& colo
     view->chart()->addSeries(series);
     series->attachAxis(axis);
     series->attachAxis(values);
+    m_labelled << series;
     connect(series, &QLineSeries::hovered, this, [this](const QPointF& point, bool over) {
         const int index = qRound(point.x());
         if (over && index >= 0 && index < m_points.size())
@@ -213,11 +213,10 @@ void TestTrendCharts::setPoints(const QList<TrendPoint>& points)
     m_points = points;
     ++m_fills;
 
-    const QStringList categories = categoryTexts(points, Theme::font(kAxisPixels));
-    for (QBarCategoryAxis* axis : m_axes) {
-        axis->clear();
-        axis->append(categories);
-    }
+    for (QCategoryAxis* axis : m_axes)
+        axis->setRange(-0.5, std::max<qsizetype>(1, points.size()) - 0.5);
+    m_labelRoom = 0;
+    placeLabels();
 
     QList<QPointF> attempted, right, wrong, mpm, score;
     QList<qreal> percentile;
@@ -252,4 +251,45 @@ void TestTrendCharts::setPoints(const QList<TrendPoint>& points)
     fitRange(m_values[1], lowPercentile, highPercentile);
     fitRange(m_values[2], lowMpm, highMpm);
     fitRange(m_values[3], lowScore, highScore);
+}
+
+int TestTrendCharts::labelRoom() const
+{
+    // Before the first layout the page is about as wide as a phone.
+    const int wide = std::max(width(), 360);
+    return std::max(1, (wide - kChartFrame) / kLabelSpacing);
+}
+
+void TestTrendCharts::placeLabels()
+{
+    const int room = labelRoom();
+    if (room == m_labelRoom)
+        return;
+    m_labelRoom = room;
+    const qsizetype count = m_points.size();
+    const qsizetype step = std::max<qsizetype>(1, (count + room - 1) / room);
+    const QFontMetrics metrics(Theme::font(kAxisPixels));
+    QHash<QString, int> seen;
+    QList<QPair<QString, int>> labels;
+    for (qsizetype i = 0; i < count; i += step)
+        labels << qMakePair(uniqueLabel(m_points[i].title, metrics, seen), int(i));
+    for (QCategoryAxis* axis : m_axes) {
+        for (const QString& label : axis->categoriesLabels())
+            axis->remove(label);
+        for (const auto& [text, at] : labels)
+            axis->append(text, at);
+    }
+    const bool valuesFit = count <= room;
+    for (QAbstractSeries* series : m_labelled) {
+        if (auto* line = qobject_cast<QLineSeries*>(series))
+            line->setPointLabelsVisible(valuesFit);
+        else if (auto* bars = qobject_cast<QBarSeries*>(series))
+            bars->setLabelsVisible(valuesFit);
+    }
+}
+
+void TestTrendCharts::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeLabels();
 }

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-class QBarCategoryAxis;
+class QCategoryAxis;
+class QAbstractSeries;
 class QBarSet;
 class QChartView;
 class QLabel;
@@ -28,8 +29,11 @@ struct TrendPoint {
 // The four charts of the analysis of all tests, one point per test in the order given:
 // attempted, right and wrong answers ("Over all Test Performance", with its three-colour legend),
 // the percentile in columns ("Overall Percentile"), marks per minute ("Test Wise MPM") and the
-// score ("Scores by Test"). The test names run along a category axis, turned 30 degrees and cut
-// to 50 pixels. A section's charts carry no series names and a caption over the percentile.
+// score ("Scores by Test"). The test names run along the x axis, turned 30 degrees and cut to 50
+// pixels. When more tests were taken than names fit along the axis, every n-th name stands and
+// the value labels give way to tool tips: hundreds of names laid over one another are neither
+// readable nor cheap to lay out. A section's charts carry no series names and a caption over the
+// percentile.
 class TestTrendCharts : public QWidget {
     Q_OBJECT
 public:
@@ -49,17 +53,25 @@ public:
     QBarSet* percentileSet() const { return m_percentile; }
     QLineSeries* mpmSeries() const { return m_mpm; }
     QLineSeries* scoreSeries() const { return m_score; }
-    QList<QBarCategoryAxis*> categoryAxes() const { return m_axes; }
+    QList<QCategoryAxis*> categoryAxes() const { return m_axes; }
+    // How many test names fit along an axis at the present width.
+    int labelRoom() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QChartView* chartView(QBarCategoryAxis*& axis, QValueAxis*& values);
+    QChartView* chartView(QCategoryAxis*& axis, QValueAxis*& values);
     QLineSeries* lineSeries(const QString& name, const QColor& colour, QChartView* view,
-                            QBarCategoryAxis* axis, QValueAxis* values);
+                            QCategoryAxis* axis, QValueAxis* values);
+    void placeLabels();
 
     QList<TrendPoint> m_points;
     int m_fills = 0;
     QList<QChartView*> m_views;
-    QList<QBarCategoryAxis*> m_axes;
+    QList<QCategoryAxis*> m_axes;
+    QList<QAbstractSeries*> m_labelled;
+    int m_labelRoom = 0;
     QList<QValueAxis*> m_values;
     QList<QLineSeries*> m_performance;
     QBarSet* m_percentile = nullptr;
