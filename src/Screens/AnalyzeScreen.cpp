@@ -1,10 +1,31 @@
 #include "Screens/AnalyzeScreen.h"
 
-#include "Provider/AllAnalysisProvider.h"
-#include "Provider/StateRegistry.h"
+#include "Screens/Analysis/AnalysisTexts.h"
+#include "Screens/Analysis/OverallAnalysisView.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/AppBar.h"
+#include "Widgets/Theme.h"
 
-AnalyzeScreen::AnalyzeScreen() : PlaceholderPage(QStringLiteral("Analysis"))
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+AnalyzeScreen::AnalyzeScreen()
+    : m_appBar(Catalogue::whiteAppBar(QStringLiteral("Analyse"))),
+      m_view(new OverallAnalysisView(OverallAnalysisView::Look::Mobile))
 {
-    auto& analysis = state<AllAnalysisProvider>();
-    showBusyOf(analysis, [&analysis] { return analysis.isLoading; });
+    setAccessibleName(QStringLiteral("Analyse"));
+    m_appBar->titleLabel()->setFont(Theme::font(18, QFont::Bold));
+    // The category can be changed in every state of the page, loading and empty included.
+    m_appBar->addAction(m_view->categoryBox());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_appBar);
+    column->addWidget(m_view, 1);
+}
+
+QString AnalyzeScreen::formatSecondsToHoursMinutes(int seconds)
+{
+    return AnalysisTexts::hoursMinutesSeconds(seconds);
 }

@@ -7,10 +7,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 // Which widgets of a page on show are cut off: a widget whose right edge lies beyond the window,
 // a label, button or text view given less room than its content asks for. Labels that end in an
 // ellipsis by design are only held to the window's edge. Empty when everything shows whole.
-inline QStringList clippedWidgets(QWidget* page)
+// `strips` are areas that scroll sideways by design (a chip strip): what they hold may run past
+// the window's edge, the areas themselves may not.
+inline QStringList clippedWidgets(QWidget* page, const QList<const QWidget*>& strips = {})
 {
     QStringList faults;
     QWidget* window = page->window();
@@ -37,8 +41,11 @@ inline QStringList clippedWidgets(QWidget* page)
     for (QWidget* w : all) {
         if (!w->isVisible() || w->window() != window || qobject_cast<QScrollBar*>(w))
             continue;
+        const bool inStrip = std::any_of(strips.begin(), strips.end(), [w](const QWidget* strip) {
+            return strip != w && strip->isAncestorOf(w);
+        });
         const int right = w->mapTo(entry, QPoint(w->width(), 0)).x();
-        if (right > windowWidth)
+        if (right > windowWidth && !inStrip)
             faults << name(w) + QStringLiteral(" ends at %1").arg(right);
         if (w->inherits("ElidedLabel"))
             continue;

@@ -1,10 +1,20 @@
 #include "DesktopScreen/DeskTopView/DesktopAnalyzeScreen.h"
 
-#include "Provider/AllAnalysisProvider.h"
-#include "Provider/StateRegistry.h"
+#include "Screens/Analysis/AnalysisTexts.h"
+#include "Screens/Analysis/OverallAnalysisView.h"
 
-DesktopAnalyzeScreen::DesktopAnalyzeScreen() : PlaceholderPage(QStringLiteral("Analysis"))
+#include <QVBoxLayout>
+
+DesktopAnalyzeScreen::DesktopAnalyzeScreen()
+    : m_view(new OverallAnalysisView(OverallAnalysisView::Look::Desktop))
 {
-    auto& object = state<AllAnalysisProvider>();
-    showBusyOf(object, [&object] { return object.isLoading; });
+    setAccessibleName(QStringLiteral("Analyse"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_view);
+}
+
+QString DesktopAnalyzeScreen::formatSecondsToHoursMinutes(int seconds)
+{
+    return AnalysisTexts::hoursMinutesSeconds(seconds);
 }

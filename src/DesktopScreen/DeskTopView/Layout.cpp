@@ -1,5 +1,6 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 
+#include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
 #include "DesktopScreen/DeskTopView/AllLectureScreen.h"
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
 #include "DesktopScreen/DeskTopView/BlogScreen.h"
@@ -57,6 +58,8 @@ ContentChoice chooseContent(const MenueProveder& menu)
     }
     if (name == QLatin1String("Analysis"))
         return contentPage<DesktopAnalyzeScreen>();
+    if (name == QLatin1String("ABCAnalyze"))
+        return contentPage<ABC_AnalysisDesktop>();
     if (name == QLatin1String("SingleTestAnalyze"))
         return {typeid(SingleTestAnalyze), [] { return new SingleTestAnalyze(0); }};
     if (name == QLatin1String("Blog"))

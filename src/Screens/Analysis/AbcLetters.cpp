@@ -25,8 +25,17 @@ QString picture(AbcLetters::Look look, int letter)
                        : QStringLiteral(":/assets/images/abc3.png");
 }
 
-// A filled red clock face.
-QPixmap clockPicture(int size)
+QLabel* pictureLabel(const QPixmap& pixmap, int size)
+{
+    auto* label = new QLabel;
+    label->setPixmap(pixmap.scaled(QSize(size, size) * pixmap.devicePixelRatio(),
+                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setFixedSize(size, size);
+    return label;
+}
+} // namespace
+
+QPixmap topicClock(int size)
 {
     const qreal ratio = 2.0;
     QPixmap pixmap(QSize(size, size) * ratio);
@@ -43,16 +52,6 @@ QPixmap clockPicture(int size)
     p.drawLine(centre, centre + QPointF(size * 0.22, size * 0.1));
     return pixmap;
 }
-
-QLabel* pictureLabel(const QPixmap& pixmap, int size)
-{
-    auto* label = new QLabel;
-    label->setPixmap(pixmap.scaled(QSize(size, size) * pixmap.devicePixelRatio(),
-                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    label->setFixedSize(size, size);
-    return label;
-}
-} // namespace
 
 AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(look)
 {
@@ -152,7 +151,7 @@ void AbcLetters::setTopics(const TopicNames& strong, const TopicNames& moderate,
                 line->setContentsMargins(0, 0, 0, 0);
             }
             if (!desktop || i == 0)
-                line->addWidget(pictureLabel(clockPicture(20), 20), 0, Qt::AlignTop);
+                line->addWidget(pictureLabel(topicClock(20), 20), 0, Qt::AlignTop);
             else
                 line->addWidget(pictureLabel(QPixmap(picture(Look::Desktop, 0)), 20), 0,
                                 Qt::AlignTop);

@@ -7,9 +7,13 @@
 #include <QWidget>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QVBoxLayout;
 class WrapRow;
+
+// The red clock face that marks a topic.
+QPixmap topicClock(int size);
 
 // The letters A (strong topics), B (moderate topics) and C (weak topics), each a header that can
 // be tapped and, under the chosen letter, its topic names. Only the chosen letter's list shows,

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <limits>
 
 namespace AnalysisTexts {
 
@@ -16,6 +17,27 @@ QString formatSecondsToHoursMinutes(int seconds)
     const int minutes = rest / 60;
     const int secs = rest % 60;
     return QStringLiteral("%1 : %2 : %3 ").arg(hours).arg(minutes).arg(secs);
+}
+
+QString hoursMinutesSeconds(int seconds)
+{
+    const int hours = seconds / 3600;
+    int rest = seconds % 3600;
+    if (rest < 0)
+        rest += 3600;
+    return QStringLiteral("%1 hr %2 min %3 sec").arg(hours).arg(rest / 60).arg(rest % 60);
+}
+
+int wholeMarksPerMinute(const std::optional<double>& value)
+{
+    if (!value || !std::isfinite(*value))
+        return 0;
+    const double cut = std::trunc(*value);
+    if (cut >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (cut <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(cut);
 }
 
 QString plain(double value)

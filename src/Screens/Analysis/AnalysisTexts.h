@@ -12,6 +12,12 @@ namespace AnalysisTexts {
 // shown).
 QString formatSecondsToHoursMinutes(int seconds);
 
+// Hours, minutes and seconds as "1 hr 2 min 5 sec", as the analysis of all tests writes them.
+QString hoursMinutesSeconds(int seconds);
+
+// Marks per minute as the tables of all tests show it: cut to a whole number, 0 when missing.
+int wholeMarksPerMinute(const std::optional<double>& value);
+
 // A real number as the shortest text that reads back to it, ".0" kept on whole numbers.
 QString plain(double value);
 // An integer in decimal, a real as `plain`, a text as it stands; "null" for anything missing.

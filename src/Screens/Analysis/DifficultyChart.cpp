@@ -86,6 +86,14 @@ DifficultyChart::DifficultyChart(QWidget* parent)
 
 void DifficultyChart::setRows(const QList<DifficultChartData>& rows)
 {
+    const auto same = [](const DifficultChartData& a, const DifficultChartData& b) {
+        return a.position == b.position && a.right == b.right && a.wrong == b.wrong &&
+               a.skipped == b.skipped && a.level == b.level;
+    };
+    if (!m_levels.isEmpty() &&
+        std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(), same))
+        return;
+    m_rows = rows;
     int highest = 0;
     for (int i = 0; i < m_sets.size(); ++i) {
         QList<qreal> values;
@@ -137,6 +145,18 @@ void DifficultyChart::setLegendStyle(int indent, int wordPixels)
     m_wordPixels = wordPixels;
     for (QLabel* word : m_words)
         word->setFont(Theme::font(wordPixels));
+}
+
+void DifficultyChart::setSkipColours(const QColor& fill, const QColor& border)
+{
+    QBarSet* skip = m_sets.value(2);
+    skip->setColor(fill);
+    skip->setBorderColor(border);
+    QPen pen(border);
+    pen.setWidth(border.alpha() == 0 ? 0 : 1);
+    if (border.alpha() == 0)
+        pen.setStyle(Qt::NoPen);
+    skip->setPen(pen);
 }
 
 QStringList DifficultyChart::legendLevels() const

@@ -26,6 +26,8 @@ public:
     void setRows(const QList<DifficultChartData>& rows);
     // The legend's left indent and the size of its "Right", "Wrong" and "Skip".
     void setLegendStyle(int indent, int wordPixels);
+    // The skipped columns' fill and border; a transparent border draws none.
+    void setSkipColours(const QColor& fill, const QColor& border);
 
     QChartView* chartView() const { return m_view; }
     // Right, wrong and skipped, in this order; one value per difficulty row.
@@ -41,4 +43,5 @@ private:
     QList<QLabel*> m_levels;
     QList<QLabel*> m_words;
     int m_wordPixels = 10;
+    QList<DifficultChartData> m_rows;
 };

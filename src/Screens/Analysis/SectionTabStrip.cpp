@@ -35,9 +35,12 @@ QPushButton* SectionTabStrip::chip(const QString& text)
 {
     auto* button = new QPushButton(text);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedHeight(m_look == Look::Desktop ? 36 : 32);
-    button->setFont(m_look == Look::Desktop ? Theme::font(15, QFont::Bold)
-                                            : Theme::font(14, QFont::Medium));
+    button->setFixedHeight(m_chipHeight > 0 ? m_chipHeight : m_look == Look::Desktop ? 36 : 32);
+    if (m_chipPixels > 0)
+        button->setFont(Theme::font(m_chipPixels, QFont::Bold));
+    else
+        button->setFont(m_look == Look::Desktop ? Theme::font(15, QFont::Bold)
+                                                : Theme::font(14, QFont::Medium));
     button->setAccessibleName(text);
     return button;
 }
@@ -61,12 +64,15 @@ void SectionTabStrip::setSections(const QStringList& names)
     m_names = names;
     while (m_layout->count() > 1) {
         QLayoutItem* item = m_layout->takeAt(0);
-        delete item->widget();
+        if (item->widget() != m_tail)
+            delete item->widget();
         delete item;
     }
     m_chips.clear();
     m_overall = nullptr;
     m_abc = nullptr;
+    if (m_tail)
+        m_tail->setVisible(!names.isEmpty());
     if (names.isEmpty())
         return;
     int at = 0;
@@ -78,6 +84,11 @@ void SectionTabStrip::setSections(const QStringList& names)
         connect(c, &QPushButton::clicked, this, [this, i] { Q_EMIT sectionTapped(i); });
         m_layout->insertWidget(at++, c);
         m_chips << c;
+    }
+    if (m_tail) {
+        m_layout->insertWidget(at++, m_tail);
+        setSelectedTab(m_selected);
+        return;
     }
     m_abc = new QPushButton(QStringLiteral("ABC Analysis"));
     m_abc->setAccessibleName(QStringLiteral("ABC Analysis"));
@@ -97,6 +108,20 @@ void SectionTabStrip::setSections(const QStringList& names)
     if (m_look == Look::Mobile)
         m_layout->insertSpacing(at++, 10);
     setSelectedTab(m_selected);
+}
+
+void SectionTabStrip::setTail(QWidget* tail)
+{
+    m_tail = tail;
+    m_tail->setParent(m_row);
+    m_tail->hide();
+}
+
+void SectionTabStrip::setChipMetrics(int textPixels, int height, int spacing)
+{
+    m_chipPixels = textPixels;
+    m_chipHeight = height;
+    m_layout->setSpacing(spacing);
 }
 
 void SectionTabStrip::setSelectedTab(const QString& selectedTab)

@@ -19,6 +19,12 @@ public:
 
     // Rebuilds the chips only when the names change.
     void setSections(const QStringList& names);
+    // The analysis of all tests puts its own controls after the last chip in place of the
+    // "ABC Analysis" button: `tail` is shown there while the strip has sections. Set it before
+    // the first sections.
+    void setTail(QWidget* tail);
+    void setChipMetrics(int textPixels, int height, int spacing);
+
     // The chip whose text equals `selectedTab` shows as chosen ("Overall" or a section's name).
     void setSelectedTab(const QString& selectedTab);
 
@@ -43,4 +49,7 @@ private:
     QPushButton* m_overall = nullptr;
     QPushButton* m_abc = nullptr;
     QList<QPushButton*> m_chips;
+    QWidget* m_tail = nullptr;
+    int m_chipPixels = 0;
+    int m_chipHeight = 0;
 };

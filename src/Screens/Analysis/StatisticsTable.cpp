@@ -66,9 +66,10 @@ void StatisticsTable::setTableWidth(int width)
     sizeColumns();
 }
 
-void StatisticsTable::setHeaderStyle(const QColor& background, int textPixels)
+void StatisticsTable::setHeaderStyle(const QColor& background, int textPixels, const QColor& text)
 {
     m_headerBackground = background;
+    m_headerText = text;
     m_headerPixels = textPixels;
     fill();
 }
@@ -97,7 +98,7 @@ QTableWidgetItem* StatisticsTable::cell(const QString& text, bool header, int li
     item->setFlags(Qt::ItemIsEnabled);
     if (header) {
         item->setBackground(m_headerBackground);
-        item->setForeground(Qt::white);
+        item->setForeground(m_headerText);
         item->setFont(Theme::font(m_headerPixels, QFont::Bold));
     } else {
         item->setBackground(line % 2 == 0 ? QColor(Qt::white) : kOddLine);

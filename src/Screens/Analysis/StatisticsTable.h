@@ -27,7 +27,7 @@ public:
     void setShares(const QList<double>& shares);
     // The width all columns together take; 0 to fit the table's own width.
     void setTableWidth(int width);
-    void setHeaderStyle(const QColor& background, int textPixels);
+    void setHeaderStyle(const QColor& background, int textPixels, const QColor& text = Qt::white);
     void setLineHeight(int height);
 
     int recordCount() const { return int(m_records.size()); }
@@ -54,6 +54,7 @@ private:
     QList<double> m_shares;
     int m_tableWidth = 0;
     QColor m_headerBackground;
+    QColor m_headerText = Qt::white;
     int m_headerPixels = 14;
     int m_lineHeight = 50;
 };

@@ -155,6 +155,8 @@ private Q_SLOTS:
                                   << "DesktopAnalyzeScreen";
         QTest::newRow("one test") << "SingleTestAnalyze" << area << ""
                                   << "SingleTestAnalyze";
+        QTest::newRow("ABC sample") << "ABCAnalyze" << area << ""
+                                    << "ABC_AnalysisDesktop";
         QTest::newRow("Blog") << "Blog" << area << ""
                               << "BlogScreen";
         QTest::newRow("My Course") << "My Course" << area << ""

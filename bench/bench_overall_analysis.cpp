@@ -1,0 +1,135 @@
+// What the desktop analysis of all tests costs with many tests taken: building the page with its
+// charts and tables from the state object (500 tests: the budget is 100 ms), and a tap on a section
+// chip, which must leave the whole-category charts and table as they are.
+#include "DesktopScreen/DeskTopView/DesktopAnalyzeScreen.h"
+#include "platform/HttpTransport.h"
+#include "platform/Platform.h"
+#include "Provider/AllAnalysisProvider.h"
+#include "Provider/SharedState.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/Analysis/OverallAnalysisView.h"
+#include "Screens/Analysis/SectionTabStrip.h"
+#include "Screens/Analysis/StatisticsTable.h"
+#include "Screens/Analysis/TestTrendCharts.h"
+#include "Session/Session.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+void fill(int tests)
+{
+    auto& a = ::state<AllAnalysisProvider>();
+    a.examCategories = {
+        *GetExamModelData::fromJson(QJsonObject{{"id", 1}, {"exam_category_name", "Banking"}})};
+    a.selectedCategoryId = 1;
+    a.hasCategories = true;
+    a.isLoading = false;
+    a.examWiseStats.clear();
+    a.sectionStats.clear();
+    for (int i = 0; i < tests; ++i) {
+        const QJsonObject row{{"mock_test__id", 1000 + i},
+                              {"mock_test__mock_title", QStringLiteral("Full Mock %1").arg(i + 1)},
+                              {"total_question", 100},
+                              {"attempted", 70 + i % 30},
+                              {"right", 50 + i % 20},
+                              {"wrong", 20 + i % 10},
+                              {"marks", 120 + i % 60},
+                              {"time_taken", 3600 + i},
+                              {"marks_per_minute", 2.5 + (i % 10) / 10.0},
+                              {"right_accuracy", 71.43},
+                              {"percentile", 60.5 + i % 40}};
+        a.examWiseStats << *AllAnalysisModelData::ExamWiseStats::fromJson(row);
+        a.sectionStats << *SectionAnalysisModelData::SectionStats::fromJson(row);
+    }
+    a.sections.clear();
+    for (int s = 0; s < 4; ++s)
+        a.sections << *AllAnalysisModelData::Sections::fromJson(
+            QJsonObject{{"id", s + 1}, {"section_name", QStringLiteral("Section %1").arg(s + 1)}});
+    a.difficultyRows = DifficultChartData::zeroRows();
+    a.sectionDifficultyRows = DifficultChartData::zeroRows();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+std::unique_ptr<DesktopAnalyzeScreen> showPage()
+{
+    auto page = std::make_unique<DesktopAnalyzeScreen>();
+    page->resize(1366, 768);
+    page->show();
+    settle();
+    return page;
+}
+
+// Making the page with every chart and table filled, laid out and painted.
+void buildPage(benchmark::State& state)
+{
+    fill(int(state.range(0)));
+    for (auto _ : state) {
+        auto page = showPage();
+        benchmark::DoNotOptimize(page->view()->testTable()->recordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(buildPage)->Arg(5)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A back end that takes requests and never answers: a chip's load stays awaited. It lives as long
+// as the program, so that no awaited load ever sees its connection close.
+class SilentServer : public QTcpServer {
+public:
+    SilentServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                socket->setParent(this);
+        });
+    }
+};
+
+// A tap on one section chip and then another, until the page is painted again. "overallFills"
+// counts how often the whole-category charts were filled meanwhile: it must stay 0.
+void switchSectionChip(benchmark::State& state)
+{
+    static SilentServer server;
+    Platform::current().http().setApiBaseUrl(
+        QStringLiteral("http://127.0.0.1:%1/api").arg(server.serverPort()));
+    fill(int(state.range(0)));
+    auto page = showPage();
+    OverallAnalysisView* view = page->view();
+    const int before = view->overallCharts()->fills();
+    int chip = 0;
+    for (auto _ : state) {
+        view->tabStrip()->sectionChips()[chip++ % 4]->click();
+        settle();
+    }
+    state.counters["overallFills"] = double(view->overallCharts()->fills() - before);
+}
+BENCHMARK(switchSectionChip)->Arg(500)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Platform platform;
+    StateRegistry registry;
+    registerSharedState(registry);
+    Session::deviceType = QStringLiteral("Windows");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,259 @@
+#include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
+
+#include "Screens/Analysis/AbcLetters.h"
+#include "Screens/Analysis/WrapRow.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kChipGrey = Theme::argb(0xFFBDBDBD);
+const QColor kDark = Theme::argb(0xDD000000);
+const QString kOverall = QStringLiteral("Overall");
+const QString kAll = QStringLiteral("All");
+
+struct SampleColumn {
+    const char* title;
+    const char* picture;
+    quint32 colour;
+    const char* topic;
+    int cards;
+};
+constexpr SampleColumn kColumns[] = {
+    {"Weak", ":/assets/images/abc3.png", 0xFFFF9800, "Verbal ability", 4},
+    {"Moderate", ":/assets/images/abc1.png", 0xFF536DFE, "Reading comprehension", 1},
+    {"Strong", ":/assets/images/abc2.png", 0xFF4CAF50, "No Topic", 1}};
+
+// The mark of a mock-test entry: a ring around a dot, dark while the entry is chosen.
+QIcon markIcon(bool marked)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(14, 14) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(marked ? kDark : kChipGrey, 1.5));
+    p.setBrush(marked ? kDark : QColor(Qt::white));
+    p.drawEllipse(QRectF(1, 1, 12, 12));
+    return QIcon(pixmap);
+}
+
+QWidget* horizontalStrip(QHBoxLayout*& row)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* inner = new QWidget;
+    row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    scroll->setWidget(inner);
+    scroll->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
+    return scroll;
+}
+
+QWidget* topicCard(const QString& text)
+{
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("sampleTopic"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#sampleTopic { background: white; border-radius: 15px; }"));
+    auto* line = new QHBoxLayout(card);
+    line->setContentsMargins(15, 15, 15, 15);
+    line->setSpacing(5);
+    auto* clock = new QLabel;
+    clock->setPixmap(topicClock(24));
+    clock->setFixedSize(24, 24);
+    line->addWidget(clock, 0, Qt::AlignTop);
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setFont(Theme::font(17, QFont::Bold));
+    line->addWidget(label, 1);
+    return card;
+}
+
+QWidget* sampleColumn(const SampleColumn& c)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(15);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(5);
+    auto* picture = new QLabel;
+    picture->setPixmap(QPixmap(QString::fromLatin1(c.picture))
+                           .scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setFixedSize(30, 30);
+    title->addWidget(picture);
+    auto* word = new QLabel(QString::fromLatin1(c.title));
+    word->setFont(Theme::font(25, QFont::Medium));
+    title->addWidget(word);
+    title->addStretch(1);
+    layout->addLayout(title);
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("sampleBox"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#sampleBox { background: %1; border-radius: 10px; }")
+                           .arg(Theme::argb(c.colour).name()));
+    auto* cards = new QVBoxLayout(box);
+    cards->setContentsMargins(15, 25, 15, 25);
+    cards->setSpacing(10);
+    for (int i = 0; i < c.cards; ++i)
+        cards->addWidget(topicCard(QString::fromLatin1(c.topic)));
+    layout->addWidget(box);
+    layout->addStretch(1);
+    return column;
+}
+} // namespace
+
+ABC_AnalysisDesktop::ABC_AnalysisDesktop()
+{
+    setAccessibleName(QStringLiteral("ABC Analyze"));
+    auto* content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setSpacing(0);
+    m_column->addSpacing(20);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(5);
+    auto* picture = new QLabel;
+    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
+                           .scaledToHeight(30, Qt::SmoothTransformation));
+    heading->addWidget(picture);
+    auto* title = new QLabel(QStringLiteral("ABC Analyze"));
+    title->setFont(Theme::font(25, QFont::DemiBold));
+    QPalette navy = title->palette();
+    navy.setColor(QPalette::WindowText, Theme::brandNavy);
+    title->setPalette(navy);
+    heading->addWidget(title);
+    heading->addStretch(1);
+    m_column->addLayout(heading);
+    m_column->addSpacing(30);
+
+    QHBoxLayout* chips = nullptr;
+    QWidget* viewStrip = horizontalStrip(chips);
+    viewStrip->setAccessibleName(QStringLiteral("Views"));
+    for (const QString& text : QStringList{kOverall} + sectionNames) {
+        auto* chip = new QPushButton(text);
+        chip->setAccessibleName(text);
+        chip->setCursor(Qt::PointingHandCursor);
+        chip->setFont(Theme::font(14));
+        chip->setFixedHeight(30);
+        connect(chip, &QPushButton::clicked, this, [this, text] {
+            selectedTab = text;
+            refresh();
+        });
+        chips->addWidget(chip);
+        m_viewChips << chip;
+    }
+    chips->addStretch(1);
+    viewStrip->setFixedHeight(30 + 14);
+    m_column->addWidget(viewStrip);
+
+    m_mockGap = new QWidget;
+    m_mockGap->setFixedHeight(15);
+    m_column->addWidget(m_mockGap);
+    m_mockStrip = new QWidget;
+    auto* mockRow = new QHBoxLayout(m_mockStrip);
+    mockRow->setContentsMargins(0, 0, 0, 0);
+    mockRow->setSpacing(10);
+    QHBoxLayout* entries = nullptr;
+    QWidget* entryStrip = horizontalStrip(entries);
+    for (const QString& text : QStringList{kAll} + sectionNames) {
+        auto* entry = new QPushButton(text);
+        entry->setAccessibleName(text);
+        entry->setCheckable(false);
+        entry->setCursor(Qt::PointingHandCursor);
+        entry->setFont(Theme::font(14, QFont::DemiBold));
+        entry->setFixedHeight(30);
+        entry->setIconSize(QSize(14, 14));
+        entry->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
+                                            "color: %1; padding: 0 6px; text-align: left; }"
+                                            "QPushButton:focus { border: 2px solid %2; }")
+                                 .arg(kDark.name(QColor::HexArgb), Theme::brandNavy.name()));
+        connect(entry, &QPushButton::clicked, this, [this, text] {
+            selectedMockTitle = text;
+            refresh();
+        });
+        if (text == kAll)
+            mockRow->addWidget(entry);
+        else
+            entries->addWidget(entry);
+        m_mockEntries << entry;
+    }
+    entries->addStretch(1);
+    entryStrip->setFixedHeight(30 + 14);
+    mockRow->addWidget(entryStrip, 1);
+    m_column->addWidget(m_mockStrip);
+
+    m_column->addSpacing(30);
+    m_columns = new WrapRow(15);
+    for (const SampleColumn& c : kColumns)
+        m_columnWidgets << sampleColumn(c);
+    m_columns->setItems(m_columnWidgets);
+    m_column->addWidget(m_columns);
+    m_column->addStretch(1);
+
+    QScrollArea* scroll = Catalogue::scrollBody(content, Qt::white);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
+    refresh();
+}
+
+int ABC_AnalysisDesktop::sideMargin() const
+{
+    return Catalogue::windowWidth(this) > 850 ? 30 : 10;
+}
+
+void ABC_AnalysisDesktop::refresh()
+{
+    for (QPushButton* chip : m_viewChips) {
+        const bool chosen = chip->text() == selectedTab;
+        chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px "
+                                           "solid %3; border-radius: 5px; padding: 0 12px; }"
+                                           "QPushButton:focus { border: 2px solid %4; }")
+                                .arg(chosen ? Theme::brandNavy.name() : QStringLiteral("white"),
+                                     chosen ? QStringLiteral("white") : Theme::brandNavy.name(),
+                                     chosen ? Theme::brandNavy.name() : kChipGrey.name(),
+                                     Theme::analyseOrange.name()));
+    }
+    const bool strip = selectedTab != kOverall;
+    m_mockGap->setVisible(strip);
+    m_mockStrip->setVisible(strip);
+    for (QPushButton* entry : m_mockEntries)
+        entry->setIcon(markIcon(entry->text() == selectedMockTitle));
+    applyWidth();
+}
+
+void ABC_AnalysisDesktop::applyWidth()
+{
+    const int margin = sideMargin();
+    m_column->setContentsMargins(margin, 15, margin, 15);
+    const int w = Catalogue::windowWidth(this);
+    const double columnWidth = w < 990 ? w : w < 1260 ? w / 3.0 : w / 4.4;
+    m_columns->setItemWidth(int(columnWidth));
+}
+
+void ABC_AnalysisDesktop::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    applyWidth();
+}
+
+void ABC_AnalysisDesktop::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    applyWidth();
+}

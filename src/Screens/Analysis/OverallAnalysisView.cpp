@@ -1,0 +1,578 @@
+#include "Screens/Analysis/OverallAnalysisView.h"
+
+#include "platform/Console.h"
+#include "Provider/AllAnalysisProvider.h"
+#include "Provider/StateRegistry.h"
+#include "Screens/Analysis/AbcLetters.h"
+#include "Screens/Analysis/AnalysisTexts.h"
+#include "Screens/Analysis/DifficultyChart.h"
+#include "Screens/Analysis/MockTestSheet.h"
+#include "Screens/Analysis/SectionTabStrip.h"
+#include "Screens/Analysis/StatisticsTable.h"
+#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/EmptyListView.h"
+#include "Widgets/OutlineIcons.h"
+#include "Widgets/ProgressCircle.h"
+#include "Widgets/Theme.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace AnalysisTexts;
+
+namespace {
+const QColor kPanelBlue = Theme::argb(0xFFEFF8FE);
+const QColor kBoxGrey = Theme::argb(0xFFBDBDBD);
+const QColor kFaintBlack = Theme::argb(0x73000000);
+const QColor kMobileHeader = Theme::argb(0xFFD9D9D9);
+const QColor kAbcGreen = Theme::argb(0xFF4CAF50);
+const QColor kAbcBlue = Theme::argb(0xFF2196F3);
+const QColor kMockOrange = Theme::argb(0xFFF7AA48);
+const QColor kSkipYellow = Theme::argb(0xFFFFEB3B);
+const QString kOverall = QStringLiteral("Overall");
+const QString kAbc = QStringLiteral("ABCAnalysis");
+
+const QStringList kTestLabels = {
+    QStringLiteral("Sr.No"), QStringLiteral("Test Name"),   QStringLiteral("Total Questions"),
+    QStringLiteral("Score"), QStringLiteral("Accuracy(%)"), QStringLiteral("Time taken (hr)"),
+    QStringLiteral("MPM")};
+
+QComboBox* dropDown(const QString& name, const QColor& text, const QColor& border, int pixels,
+                    bool semiBold)
+{
+    auto* box = new QComboBox;
+    box->setPlaceholderText(QStringLiteral("Select"));
+    box->setAccessibleName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
+    box->setFont(Theme::font(pixels, semiBold ? QFont::DemiBold : QFont::Normal));
+    box->setStyleSheet(QStringLiteral("QComboBox { background: white; color: %1; border: 1px solid "
+                                      "%2; border-radius: 5px; padding: 0 8px; }"
+                                      "QComboBox:focus { border: 2px solid %3; }")
+                           .arg(text.name(QColor::HexArgb), border.name(QColor::HexArgb),
+                                Theme::analyseOrange.name()));
+    return box;
+}
+
+QPushButton* filledButton(const QString& text, const QColor& background, int pixels,
+                          QFont::Weight weight, int height)
+{
+    auto* button = new QPushButton(text);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(Theme::font(pixels, weight));
+    if (height > 0)
+        button->setFixedHeight(height);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                       "border-radius: 5px; padding: 4px 12px; }"
+                       "QPushButton:focus { border: 2px solid %2; }")
+            .arg(background.name(), Theme::brandNavy.name()));
+    return button;
+}
+
+QWidget* whiteBlock(QWidget* inside, int top, int bottom)
+{
+    auto* block = new QWidget;
+    block->setAutoFillBackground(true);
+    QPalette pal = block->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    block->setPalette(pal);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, top, 0, bottom);
+    column->addWidget(inside);
+    return block;
+}
+
+template <class Row> TrendPoint trendPoint(const Row& row)
+{
+    TrendPoint p;
+    p.title = plain(row.mock_test__mock_title);
+    p.attempted = row.attempted.value_or(0);
+    p.right = row.right.value_or(0);
+    p.wrong = row.wrong.value_or(0);
+    p.percentile = number(row.percentile).value_or(0);
+    p.mpm = wholeMarksPerMinute(row.marks_per_minute);
+    p.marks = row.marks.value_or(0);
+    return p;
+}
+
+template <class Row> QList<TrendPoint> trendPoints(const QList<Row>& rows)
+{
+    QList<TrendPoint> out;
+    out.reserve(rows.size());
+    for (const Row& row : rows)
+        out << trendPoint(row);
+    return out;
+}
+} // namespace
+
+OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
+    : QWidget(parent), m_analysis(state<AllAnalysisProvider>()), m_look(look)
+{
+    setAccessibleName(QStringLiteral("Analyse"));
+    buildControls();
+    buildViews();
+
+    m_progress = new ProgressCircle;
+    auto* busy = new QWidget;
+    auto* busyColumn = new QVBoxLayout(busy);
+    busyColumn->addWidget(m_progress, 0, Qt::AlignCenter);
+
+    m_empty = look == Look::Desktop ? emptyContaner(Catalogue::windowHeight(this))
+                                    : emptyContaner2(Catalogue::windowHeight(this));
+    auto* empty = new QWidget;
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setContentsMargins(0, 0, 0, 0);
+    emptyColumn->addWidget(m_empty);
+    emptyColumn->addStretch(1);
+
+    m_fewTests = new QWidget;
+    auto* few = new QVBoxLayout(m_fewTests);
+    few->setContentsMargins(10, 0, 10, 0);
+    few->setSpacing(10);
+    few->addStretch(1);
+    m_fewTestsPicture = new QLabel;
+    m_fewTestsPicture->setAlignment(Qt::AlignCenter);
+    few->addWidget(m_fewTestsPicture, 0, Qt::AlignHCenter);
+    auto* word = new QLabel(QStringLiteral("Please attempt atleast 5 tests"));
+    word->setFont(Theme::font(look == Look::Desktop ? 20 : 16, QFont::Bold));
+    word->setAlignment(Qt::AlignCenter);
+    word->setWordWrap(true);
+    few->addWidget(word);
+    few->addStretch(1);
+    auto* fewPage = new QWidget;
+    auto* fewColumn = new QVBoxLayout(fewPage);
+    fewColumn->setContentsMargins(0, 0, 0, 0);
+    fewColumn->addWidget(m_fewTests);
+    fewColumn->addStretch(1);
+
+    m_data = buildDataView();
+    m_scroll = Catalogue::scrollBody(m_data, look == Look::Desktop ? QColor(Qt::white)
+                                                                   : Theme::mobileBackground);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_states = new QStackedWidget;
+    for (QWidget* page : {busy, empty, fewPage, static_cast<QWidget*>(m_scroll)})
+        m_states->addWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_states);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window,
+                 look == Look::Desktop ? QColor(Qt::white) : Theme::mobileBackground);
+    setPalette(pal);
+
+    connect(&m_analysis, &ChangeNotifier::changed, this, &OverallAnalysisView::refresh);
+    refresh();
+}
+
+void OverallAnalysisView::buildControls()
+{
+    const bool desktop = m_look == Look::Desktop;
+    m_category = dropDown(QStringLiteral("Exam category"), Theme::brandNavy, kBoxGrey, 16, true);
+    m_category->setParent(this);
+    m_category->setFixedHeight(desktop ? 40 : 36);
+    m_category->setMaximumWidth(desktop ? 260 : 150);
+    connect(m_category, &QComboBox::activated, this, &OverallAnalysisView::chooseCategory);
+
+    m_strip = new SectionTabStrip(desktop ? SectionTabStrip::Look::Desktop
+                                          : SectionTabStrip::Look::Mobile);
+    if (desktop)
+        m_strip->setChipMetrics(16, 40, 20);
+    else
+        m_strip->setChipMetrics(0, 30, 5);
+    m_tail = new QWidget;
+    auto* tail = new QHBoxLayout(m_tail);
+    tail->setContentsMargins(0, 0, 0, 0);
+    tail->setSpacing(10);
+    m_mockButton = filledButton(QStringLiteral("Select Mock Test"), kMockOrange, 14,
+                                QFont::DemiBold, desktop ? 40 : 30);
+    connect(m_mockButton, &QPushButton::clicked, this, &OverallAnalysisView::openMockTests);
+    tail->addWidget(m_mockButton);
+
+    m_abcSection = desktop
+                       ? dropDown(QStringLiteral("Section"), Theme::brandNavy, kBoxGrey, 16, false)
+                       : dropDown(QStringLiteral("Section"), kFaintBlack, kAbcBlue, 14, false);
+    m_abcSection->setFixedHeight(desktop ? 40 : 30);
+    connect(m_abcSection, &QComboBox::activated, this, &OverallAnalysisView::chooseAbcSection);
+
+    if (desktop) {
+        m_abcChip = filledButton(QStringLiteral("ABC Analysis"), kAbcGreen, 16, QFont::Bold, 40);
+        m_abcChip->setIcon(outlineIcon(OutlineIcon::CheckCircle, Qt::white, 20));
+        m_abcChip->setIconSize(QSize(20, 20));
+    } else {
+        m_abcChip = filledButton(QStringLiteral("ABC Analysis"), kAbcBlue, 16, QFont::Bold, 30);
+        tail->addWidget(m_abcChip);
+        tail->addWidget(m_abcSection);
+    }
+    connect(m_abcChip, &QPushButton::clicked, this, &OverallAnalysisView::showAbc);
+    m_strip->setTail(m_tail);
+    connect(m_strip, &SectionTabStrip::overallTapped, this, &OverallAnalysisView::showOverall);
+    connect(m_strip, &SectionTabStrip::sectionTapped, this, &OverallAnalysisView::showSection);
+
+    m_filter = dropDown(QStringLiteral("Filter"), kFaintBlack, Qt::white, 14, true);
+    m_filter->setParent(this);
+    m_filter->hide();
+    if (desktop) {
+        m_filter->setStyleSheet(
+            m_filter->styleSheet() +
+            QStringLiteral("QComboBox::down-arrow { color: %1; }").arg(Theme::brandNavy.name()));
+    }
+    connect(m_filter, &QComboBox::activated, this, &OverallAnalysisView::chooseFilter);
+}
+
+namespace {
+QWidget* viewOf(TestTrendCharts* charts, DifficultyChart* levels, StatisticsTable* table)
+{
+    auto* widget = new QWidget;
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(charts);
+    column->addSpacing(50);
+    column->addWidget(whiteBlock(levels, 20, 20));
+    column->addSpacing(50);
+    column->addWidget(table);
+    return widget;
+}
+} // namespace
+
+void OverallAnalysisView::buildViews()
+{
+    const bool desktop = m_look == Look::Desktop;
+    m_overallCharts = new TestTrendCharts(false, desktop ? 20 : 16);
+    m_overallDifficulty = new DifficultyChart;
+    m_testTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
+    m_testTable->setHeader(kTestLabels);
+    if (desktop) {
+        m_testTable->setShares({0.4, 1.5, 1, 1, 1, 1, 1});
+        m_testTable->setLineHeight(44);
+    } else {
+        m_testTable->setShares({0.5, 1.5, 1, 1, 1, 1, 1});
+        m_testTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
+    }
+    m_overallView = viewOf(m_overallCharts, m_overallDifficulty, m_testTable);
+    // A section's view is made when a section is first chosen: many students never do.
+    m_sectionView = new QWidget;
+    auto* sectionColumn = new QVBoxLayout(m_sectionView);
+    sectionColumn->setContentsMargins(0, 0, 0, 0);
+    m_letters = new AbcLetters(desktop ? AbcLetters::Look::Desktop : AbcLetters::Look::Mobile);
+    connect(m_letters, &AbcLetters::letterTapped, this, &OverallAnalysisView::tapLetter);
+}
+
+void OverallAnalysisView::ensureSectionView()
+{
+    if (m_sectionCharts)
+        return;
+    const bool desktop = m_look == Look::Desktop;
+    m_sectionCharts = new TestTrendCharts(true, desktop ? 20 : 16);
+    m_sectionDifficulty = new DifficultyChart;
+    if (!desktop)
+        m_sectionDifficulty->setSkipColours(kSkipYellow, Qt::transparent);
+    m_sectionTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
+    m_sectionTable->setHeader(QStringList{QString()} + kTestLabels.mid(2), m_filter);
+    if (desktop) {
+        m_sectionTable->setLineHeight(44);
+    } else {
+        m_sectionTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
+    }
+    m_sectionView->layout()->addWidget(
+        viewOf(m_sectionCharts, m_sectionDifficulty, m_sectionTable));
+}
+
+QWidget* OverallAnalysisView::buildDataView()
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(0);
+    if (m_look == Look::Mobile) {
+        column->setContentsMargins(8, 8, 8, 20);
+        column->addWidget(m_strip);
+        column->addSpacing(15);
+        column->addWidget(m_overallView);
+        column->addWidget(m_sectionView);
+        column->addWidget(m_letters);
+        column->addStretch(1);
+        return content;
+    }
+
+    column->setContentsMargins(10, 15, 10, 15);
+    column->addSpacing(20);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(0);
+    auto* picture = new QLabel;
+    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
+                           .scaledToHeight(30, Qt::SmoothTransformation));
+    header->addWidget(picture, 0, Qt::AlignVCenter);
+    header->addSpacing(5);
+    auto* title = new QLabel(QStringLiteral("Analyse"));
+    title->setFont(Theme::font(25, QFont::DemiBold));
+    QPalette navy = title->palette();
+    navy.setColor(QPalette::WindowText, Theme::brandNavy);
+    title->setPalette(navy);
+    header->addWidget(title, 0, Qt::AlignVCenter);
+    header->addStretch(1);
+    header->addSpacing(20);
+    header->addWidget(m_category, 0, Qt::AlignVCenter);
+    header->addSpacing(15);
+    header->addWidget(m_abcChip, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+    column->addSpacing(30);
+    column->addWidget(m_strip);
+    column->addSpacing(15);
+
+    m_abcSectionRow = new QWidget;
+    auto* abcRow = new QHBoxLayout(m_abcSectionRow);
+    abcRow->setContentsMargins(0, 0, 0, 0);
+    abcRow->addStretch(1);
+    m_abcSection->setFixedWidth(240);
+    abcRow->addWidget(m_abcSection);
+    column->addWidget(m_abcSectionRow);
+    column->addSpacing(30);
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("overallPanel"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#overallPanel { background: %1; border-radius: 5px; }")
+                             .arg(kPanelBlue.name()));
+    auto* inside = new QVBoxLayout(panel);
+    inside->setContentsMargins(20, 10, 20, 10);
+    inside->setSpacing(0);
+    inside->addWidget(m_overallView);
+    inside->addWidget(m_sectionView);
+    inside->addWidget(m_letters);
+    column->addWidget(panel);
+    column->addStretch(1);
+    return content;
+}
+
+void OverallAnalysisView::refresh()
+{
+    const AllAnalysisProvider& a = m_analysis;
+    const int shown = a.isLoading                             ? 0
+                      : !a.hasCategories                      ? 1
+                      : a.examWiseStats.size() < kFewestTests ? 2
+                                                              : 3;
+    m_states->setCurrentIndex(shown);
+
+    QList<std::optional<int>> ids;
+    QStringList names;
+    for (const GetExamModelData& category : a.examCategories) {
+        ids << category.id;
+        names << plain(category.examCategoryName);
+    }
+    if (ids != m_categoryIds || names != m_categoryNames) {
+        m_categoryIds = ids;
+        m_categoryNames = names;
+        m_category->clear();
+        m_category->addItems(names);
+    }
+    m_category->setCurrentIndex(a.selectedCategoryId ? int(ids.indexOf(a.selectedCategoryId)) : -1);
+
+    const bool overall = selectedTab == kOverall;
+    const bool abc = selectedTab == kAbc;
+    QStringList sectionNames;
+    QList<int> sectionIds;
+    for (const auto& section : a.sections) {
+        sectionNames << plain(section.section_name);
+        sectionIds << section.id.value_or(0);
+    }
+    m_strip->setSections(sectionNames);
+    m_strip->setSelectedTab(selectedTab);
+    m_mockButton->setVisible(!overall);
+    if (m_look == Look::Mobile)
+        m_abcSection->setVisible(abc);
+    else
+        m_abcSectionRow->setVisible(abc);
+    if (sectionNames != m_abcSectionNames || sectionIds != m_abcSectionIds) {
+        m_abcSectionNames = sectionNames;
+        m_abcSectionIds = sectionIds;
+        m_abcSection->clear();
+        m_abcSection->addItems(sectionNames);
+    }
+    m_abcSection->setCurrentIndex(abcSectionId ? int(sectionIds.indexOf(*abcSectionId)) : -1);
+
+    m_overallView->setVisible(overall);
+    m_sectionView->setVisible(!overall && !abc);
+    m_letters->setVisible(abc);
+
+    m_overallCharts->setPoints(trendPoints(a.examWiseStats));
+    m_overallDifficulty->setRows(a.difficultyRows.isEmpty() ? DifficultChartData::zeroRows()
+                                                            : a.difficultyRows);
+    QList<QStringList> tests;
+    tests.reserve(a.examWiseStats.size());
+    for (int i = 0; i < a.examWiseStats.size(); ++i) {
+        const auto& row = a.examWiseStats[i];
+        tests << QStringList{QString::number(i + 1),
+                             plain(row.mock_test__mock_title),
+                             plain(row.total_question),
+                             plain(row.marks),
+                             plain(row.right_accuracy),
+                             hoursMinutesSeconds(row.time_taken.value_or(0)),
+                             QString::number(wholeMarksPerMinute(row.marks_per_minute))};
+    }
+    m_testTable->setRecords(tests);
+    m_testTable->setVisible(!a.examWiseStats.isEmpty());
+
+    if (!overall && !abc)
+        ensureSectionView();
+    if (m_sectionCharts) {
+        m_sectionCharts->setPoints(trendPoints(a.sectionStats));
+        m_sectionDifficulty->setRows(a.sectionDifficultyRows.isEmpty()
+                                         ? DifficultChartData::zeroRows()
+                                         : a.sectionDifficultyRows);
+        const bool topics = a.filterType == QLatin1String("Topics");
+        QList<QStringList> lines;
+        lines.reserve(a.sectionStatistics.size());
+        for (const auto& row : a.sectionStatistics) {
+            lines << QStringList{topics ? plain(row.question__topic__topic_name)
+                                        : plain(row.question__sub_section__sub_section_name),
+                                 plain(row.total_question),
+                                 plain(row.marks),
+                                 plain(row.right_accuracy),
+                                 hoursMinutesSeconds(row.time_taken.value_or(0)),
+                                 QString::number(wholeMarksPerMinute(row.marks_per_minute))};
+        }
+        m_sectionTable->setRecords(lines);
+        // The header with its filter belongs to the first row: without rows there is no table.
+        m_sectionTable->setVisible(!a.sectionStatistics.isEmpty());
+        if (m_filter->count() != a.filterOptions.size()) {
+            m_filter->clear();
+            m_filter->addItems(a.filterOptions);
+        }
+        m_filter->setCurrentIndex(int(a.filterOptions.indexOf(a.filterType)));
+    }
+
+    m_letters->setTopics(a.strongTopics, a.moderateTopics, a.weakTopics);
+    m_letters->setSelectedLetter(selectedAbcLetter);
+    applyWidth();
+}
+
+void OverallAnalysisView::applyWidth()
+{
+    const int w = Catalogue::windowWidth(this);
+    const int h = Catalogue::windowHeight(this);
+    m_empty->setAvailableHeight(h);
+    const bool desktop = m_look == Look::Desktop;
+    m_fewTests->setFixedHeight(int(h / (desktop ? 1.1 : 1.5)));
+    const int pictureHeight = std::max(1, h / 3);
+    if (m_fewTestsPicture->height() != pictureHeight || m_fewTestsPicture->pixmap().isNull()) {
+        m_fewTestsPicture->setPixmap(QPixmap(QStringLiteral(":/assets/images/empty.png"))
+                                         .scaledToHeight(pictureHeight, Qt::SmoothTransformation));
+        m_fewTestsPicture->setFixedHeight(pictureHeight);
+    }
+    if (desktop) {
+        const int tableWidth = w > 600 ? int(w / 1.32) : int(w * 1.5);
+        m_testTable->setTableWidth(tableWidth);
+        if (m_sectionTable)
+            m_sectionTable->setTableWidth(tableWidth);
+        const double abcWidth = w >= 1260 ? w / 4.6 : w >= 990 ? w / 3.2 : w;
+        m_letters->setColumnWidth(int(abcWidth));
+        m_overallDifficulty->setLegendStyle(25, 12);
+        if (m_sectionDifficulty)
+            m_sectionDifficulty->setLegendStyle(25, 12);
+    } else {
+        const int tableWidth = w > 600 ? w : int(w * 2.2);
+        m_testTable->setTableWidth(tableWidth);
+        if (m_sectionTable)
+            m_sectionTable->setTableWidth(tableWidth);
+        const int inset = int(w > 400 ? w * 0.05 : w * 0.1);
+        m_overallDifficulty->setLegendStyle(inset, 12);
+        if (m_sectionDifficulty)
+            m_sectionDifficulty->setLegendStyle(inset, 12);
+    }
+}
+
+void OverallAnalysisView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyWidth();
+}
+
+void OverallAnalysisView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    applyWidth();
+}
+
+void OverallAnalysisView::showOverall()
+{
+    selectedTab = kOverall;
+    refresh();
+}
+
+void OverallAnalysisView::showSection(int index)
+{
+    if (index < 0 || index >= m_analysis.sections.size())
+        return;
+    const auto& section = m_analysis.sections[index];
+    selectedTab = plain(section.section_name);
+    m_analysis.loadSectionAnalysis(section.id.value_or(0), m_analysis.examId);
+    refresh();
+}
+
+void OverallAnalysisView::showAbc()
+{
+    selectedTab = kAbc;
+    m_analysis.loadAbcAnalysis(0, 0);
+    refresh();
+}
+
+void OverallAnalysisView::chooseCategory(int index)
+{
+    if (index < 0 || index >= m_categoryIds.size())
+        return;
+    const std::optional<int> id = m_categoryIds[index];
+    Console::write(plain(id));
+    m_analysis.selectedCategoryId = id;
+    selectedTab = kOverall;
+    m_analysis.notifyListeners();
+    m_analysis.loadData();
+    refresh();
+}
+
+void OverallAnalysisView::chooseAbcSection(int index)
+{
+    if (index < 0 || index >= m_abcSectionIds.size())
+        return;
+    const int id = m_abcSectionIds[index];
+    Console::write(QString::number(id));
+    abcSectionId = id;
+    m_analysis.notifyListeners();
+    m_analysis.loadAbcAnalysis(id, m_analysis.examId);
+    refresh();
+}
+
+void OverallAnalysisView::chooseFilter(int index)
+{
+    if (index < 0)
+        return;
+    m_analysis.filterType = m_filter->itemText(index);
+    m_analysis.loadFiltersSectionAnalysis(m_analysis.sectionId, m_analysis.examId,
+                                          m_analysis.filterType);
+}
+
+void OverallAnalysisView::tapLetter(const QString& letter)
+{
+    selectedAbcLetter = letter;
+    refresh();
+}
+
+void OverallAnalysisView::openMockTests()
+{
+    QPointer<OverallAnalysisView> view(this);
+    openMockTestSheet(m_look == Look::Desktop ? MockTestSheetContent::Look::Desktop
+                                              : MockTestSheetContent::Look::Mobile,
+                      [view] { return view ? view->selectedTab : QString(); });
+}
