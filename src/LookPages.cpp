@@ -9,6 +9,7 @@
 #include "Screens/Home.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Screens/SpeedMathTestScreen.h"
+#include "Screens/Start/NewUpdateDialog.h"
 #include "Screens/StartTest.h"
 #include "Screens/TestQuestions.h"
 #include "Screens/TextCategoryScreen.h"
@@ -97,4 +98,9 @@ void showDrillPageOfLook(DrillKind drill)
 void pushDrillScorePage(int correct, int total, const QString& title)
 {
     Navigator::current().push(new VocabularyScoreScreen(correct, total, title));
+}
+
+void pushNewUpdateDialog(const QString& message, bool urgent, const QString& address)
+{
+    Navigator::current().push(new NewUpdateDialog(message, urgent, address));
 }

@@ -40,3 +40,7 @@ void showDrillPageOfLook(DrillKind drill);
 
 // The score page of a drill run, pushed over whatever shows, in both looks.
 void pushDrillScorePage(int correct, int total, const QString& title);
+
+// The "New Update" dialog over whatever shows, in both looks: the back end's message, "IGNORE"
+// unless the update is urgent, and "UPDATE NOW", which opens `address`.
+void pushNewUpdateDialog(const QString& message, bool urgent, const QString& address);
