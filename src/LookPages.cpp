@@ -11,6 +11,7 @@
 #include "Screens/Home.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Screens/SpeedMathTestScreen.h"
+#include "Screens/Start/NewUpdateDialog.h"
 #include "Screens/StartTest.h"
 #include "Screens/TestQuestions.h"
 #include "Screens/TextCategoryScreen.h"
@@ -107,4 +108,9 @@ void pushAnswerReviewOfLook(QList<ExamAnalysisModel::Sections>& sections)
         Navigator::current().push(new ExamQuestionAnswerDesktop(sections));
     else
         Navigator::current().push(new ExamQuestionsAnswerMobile(sections));
+}
+
+void pushNewUpdateDialog(const QString& message, bool urgent, const QString& address)
+{
+    Navigator::current().push(new NewUpdateDialog(message, urgent, address));
 }

@@ -1,11 +1,14 @@
 #include "Provider/HomeScreenProvider.h"
 
+#include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
 #include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
+
+#include <QJsonArray>
 
 void HomeScreenProvider::loadHomeScreenDetails()
 {
@@ -36,6 +39,43 @@ void HomeScreenProvider::loadHomeScreenDetails()
         isLoading = false;
         notifyListeners();
     });
+}
+
+void HomeScreenProvider::updateDetails()
+{
+    isLoading = true;
+    const Form form{
+        {"device_type", Session::deviceType},
+        {"version", Session::appVersion},
+        {"build_number", Session::appBuildNumber},
+        {"student_id", QString::number(Session::studentId)},
+    };
+    Platform::current().http().post("/app-update", form, this, [this](const HttpResult& reply) {
+        // A check that could not be answered must not hold the page behind its progress circle:
+        // the page's content does not depend on it.
+        const auto json = reply.json();
+        if (json && reply.status() == 200 && json->isObject())
+            offerUpdate(json->object());
+        isLoading = false;
+        notifyListeners();
+    });
+}
+
+void HomeScreenProvider::offerUpdate(const QJsonObject& reply)
+{
+    // "error" is how the back end says that a newer version exists.
+    if (reply.value("status") != QJsonValue(QStringLiteral("error")))
+        return;
+    // Without its first entry the dialog would have neither a message nor an address to open.
+    const QJsonArray update = reply.value("update").toArray();
+    if (update.isEmpty() || !update.first().isObject()) {
+        Console::write(QStringLiteral("app-update: an update without its details"));
+        return;
+    }
+    const QJsonObject details = update.first().toObject();
+    const bool urgent = details.value("priority") == QJsonValue(QStringLiteral("Urgent"));
+    pushNewUpdateDialog(jsonText(details.value("text_msg")), urgent,
+                        jsonText(details.value("app_url")));
 }
 
 void HomeScreenProvider::deleteAccountDetails()

@@ -15,6 +15,10 @@ public:
     bool isLoading = false;
 
     void loadHomeScreenDetails();
+    // Asks the back end whether a newer version of the client exists and, when one does, shows
+    // the "New Update" dialog. Sets the busy flag without telling the pages, so that a page that
+    // starts the check before it first shows opens with its progress circle.
+    void updateDetails();
     // Shows its outcome through the window's navigator: the snack bar, and the login page of the
     // look once the account is gone.
     void deleteAccountDetails();
@@ -28,5 +32,7 @@ public:
     void forgetStudentData() override;
 
 private:
+    void offerUpdate(const QJsonObject& reply);
+
     LatestRequest m_latest;
 };

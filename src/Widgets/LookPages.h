@@ -50,3 +50,7 @@ void pushDrillScorePage(int correct, int total, const QString& title);
 // state's own list, for its section drop-down; it is not copied, so a load still filling it
 // shows there.
 void pushAnswerReviewOfLook(QList<ExamAnalysisModel::Sections>& sections);
+
+// The "New Update" dialog over whatever shows, in both looks: the back end's message, "IGNORE"
+// unless the update is urgent, and "UPDATE NOW", which opens `address`.
+void pushNewUpdateDialog(const QString& message, bool urgent, const QString& address);

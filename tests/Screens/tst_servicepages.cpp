@@ -20,7 +20,10 @@ private Q_SLOTS:
         auto* home = new Home;
         app.navigator().push(home);
         auto* progress = home->findChild<ProgressCircle*>();
-        QVERIFY(!progress->isVisible());
+        // The update check that opening the page starts holds it until it is answered.
+        QVERIFY(progress->isVisible());
+        QVERIFY(app.backend().waitFor("/app-update"));
+        QTRY_VERIFY(!progress->isVisible());
         state<HomeScreenProvider>().isLoading = true;
         state<HomeScreenProvider>().notifyListeners();
         QVERIFY(progress->isVisible());

@@ -57,7 +57,10 @@ inline QStringList clippedWidgets(QWidget* page, const QList<const QWidget*>& st
             // Cards are buttons too: they are held to the window's edge only.
             if (w->inherits("TapCard"))
                 continue;
-            const QSize wanted = w->sizeHint();
+            QSize wanted = w->sizeHint();
+            // A card whose texts wrap needs less height the wider it is.
+            if (w->hasHeightForWidth() && w->width() >= wanted.width())
+                wanted.setHeight(w->heightForWidth(w->width()));
             if (w->width() < wanted.width() || w->height() < wanted.height())
                 faults
                     << name(w) +

@@ -35,7 +35,15 @@ const QColor kBadgeRed = Theme::argb(0xFFF44336);
 } // namespace
 
 NotificationBell::NotificationBell(QWidget* parent)
-    : QAbstractButton(parent), m_badge(new QLabel(this))
+    : NotificationBell(
+          state<NotificationsListProvider>(),
+          [] { return state<NotificationsListProvider>().count; }, parent)
+{
+}
+
+NotificationBell::NotificationBell(ChangeNotifier& source, std::function<int()> count,
+                                   QWidget* parent)
+    : QAbstractButton(parent), m_badge(new QLabel(this)), m_count(std::move(count))
 {
     setObjectName(QStringLiteral("notificationBell"));
     setAccessibleName(QStringLiteral("Notifications"));
@@ -50,8 +58,7 @@ NotificationBell::NotificationBell(QWidget* parent)
                                .arg(kBadgeSize / 2));
     m_badge->move(kBellBox - kBadgeInset - kBadgeSize, kBadgeInset);
 
-    auto& notifications = state<NotificationsListProvider>();
-    connect(&notifications, &ChangeNotifier::changed, this, &NotificationBell::refresh);
+    connect(&source, &ChangeNotifier::changed, this, &NotificationBell::refresh);
     connect(this, &QAbstractButton::clicked, this, [] {
         state<NotificationsListProvider>().loadNotificationsList();
         Navigator::current().push(new NotificationScreen);
@@ -66,7 +73,7 @@ QSize NotificationBell::sizeHint() const
 
 void NotificationBell::refresh()
 {
-    const int count = state<NotificationsListProvider>().count;
+    const int count = m_count();
     const QString text = QString::number(count);
     m_badge->setText(text);
     // A round dot for one digit, a pill for more, so that a large count is never cut.

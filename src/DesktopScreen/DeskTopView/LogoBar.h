@@ -4,14 +4,21 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
-// The notification bell with the count badge, which follows the notification list.
+class ChangeNotifier;
+
+// The notification bell with the count badge; a tap loads the notification list and opens it.
+// The frame's bell counts the notification list; a page may count other notices (the phone home
+// page counts those of the home data).
 class NotificationBell : public QAbstractButton {
     Q_OBJECT
 public:
     explicit NotificationBell(QWidget* parent = nullptr);
+    NotificationBell(ChangeNotifier& source, std::function<int()> count, QWidget* parent = nullptr);
 
     QLabel* badge() const { return m_badge; }
     QSize sizeHint() const override;
@@ -23,6 +30,7 @@ private:
     void refresh();
 
     QLabel* m_badge;
+    std::function<int()> m_count;
 };
 
 // The round profile avatar that opens the profile menu.

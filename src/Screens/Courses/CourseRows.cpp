@@ -33,14 +33,17 @@ void setSubtitle(HtmlView* view, const std::optional<QString>& subtitle)
 
 PhoneCourseRow::PhoneCourseRow(QWidget* parent)
     : TapCard(parent), m_picture(new CoursePicture), m_texts(new QWidget),
-      m_name(Courses::plainLabel(16, QFont::Bold)), m_subtitle(subtitleView())
+      m_name(Courses::plainLabel(16, QFont::Bold)), m_subtitle(subtitleView()),
+      m_price(Courses::plainLabel(14, QFont::Bold))
 {
     m_picture->setFixedSize(kPictureWidth, kPictureHeight);
+    m_price->hide();
     auto* texts = new QVBoxLayout(m_texts);
     texts->setContentsMargins(0, 4, 0, 4);
     texts->setSpacing(4);
     texts->addWidget(m_name);
     texts->addWidget(m_subtitle);
+    texts->addWidget(m_price);
     texts->addStretch();
     auto* arrow = new QLabel;
     arrow->setPixmap(outlineIcon(OutlineIcon::ChevronRight, Qt::black, kArrowSize)
@@ -62,6 +65,12 @@ void PhoneCourseRow::bind(int index, const CoursesListModel& course)
     m_name->setText(Courses::textOf(course.course_name));
     setAccessibleName(m_name->text());
     setSubtitle(m_subtitle, course.subtitle);
+    m_price->setText(Courses::priceText(course.full_price));
+}
+
+void PhoneCourseRow::setShowsPrice(bool shows)
+{
+    m_price->setVisible(shows);
 }
 
 void PhoneCourseRow::applyWindowWidth(int windowWidth)
@@ -70,6 +79,7 @@ void PhoneCourseRow::applyWindowWidth(int windowWidth)
     m_texts->setFixedWidth(qRound(windowWidth * kPhoneTextShare));
     m_name->setFont(Theme::font(wide ? 22 : 16, QFont::Bold));
     m_subtitle->setFont(Theme::font(wide ? 20 : 14));
+    m_price->setFont(Theme::font(wide ? 20 : 14, QFont::Bold));
 }
 
 PhoneOrderRow::PhoneOrderRow(QWidget* parent)

@@ -15,7 +15,7 @@ class QPushButton;
 // (`bind`) as its list scrolls; sizes that follow the window are set with `applyWindowWidth`.
 
 // A course on the phone catalogue: picture, name and the start of the description, and an arrow;
-// the whole card leads to the course.
+// the whole card leads to the course. The phone home page's offers show the price under them.
 class PhoneCourseRow : public TapCard {
     Q_OBJECT
 public:
@@ -28,10 +28,12 @@ public:
     void bind(int index, const CoursesListModel& course);
     int index() const { return m_index; }
     void applyWindowWidth(int windowWidth);
+    void setShowsPrice(bool shows);
 
     CoursePicture* picture() const { return m_picture; }
     QLabel* nameLabel() const { return m_name; }
     HtmlView* subtitle() const { return m_subtitle; }
+    QLabel* priceLabel() const { return m_price; }
 
 private:
     int m_index = -1;
@@ -39,6 +41,7 @@ private:
     QWidget* m_texts;
     QLabel* m_name;
     HtmlView* m_subtitle;
+    QLabel* m_price;
 };
 
 // A bought course on the phone: picture, name and the start of the description; it leads

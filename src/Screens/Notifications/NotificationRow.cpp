@@ -55,7 +55,7 @@ NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
     row->addLayout(text, 1);
 
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (m_address)
+        if (opensAddress())
             Q_EMIT opened(m_index);
     });
 }
@@ -69,9 +69,15 @@ void NotificationRow::setNotice(int index, const NotificationsModel& notice)
     m_date->setText(DateFormat::localDateTime(notice.created_at));
     setAccessibleName(message);
     setAccessibleDescription(m_date->text());
+    setOpensOnTap(m_opensOnTap);
+}
+
+void NotificationRow::setOpensOnTap(bool opens)
+{
+    m_opensOnTap = opens;
     // Only a notice with an address acts; the others are read, not pressed.
-    setCursor(m_address ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setFocusPolicy(m_address ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(opensAddress() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(opensAddress() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 QString NotificationRow::messageText() const

@@ -17,8 +17,10 @@ public:
     NotificationRow(bool desktopLook, QWidget* parent = nullptr);
 
     void setNotice(int index, const NotificationsModel& notice);
+    // A row that only shows its notice (the dashboard's card) ignores taps, address or not.
+    void setOpensOnTap(bool opens);
     int index() const { return m_index; }
-    bool opensAddress() const { return m_address.has_value(); }
+    bool opensAddress() const { return m_opensOnTap && m_address.has_value(); }
     QString messageText() const;
     QString dateText() const;
 
@@ -28,6 +30,7 @@ Q_SIGNALS:
 private:
     int m_index = -1;
     std::optional<QString> m_address;
+    bool m_opensOnTap = true;
     QLabel* m_message;
     QLabel* m_date;
 };

@@ -1,0 +1,149 @@
+#include "Screens/Start/StartWidgets.h"
+
+#include "platform/LinkOpener.h"
+#include "platform/Platform.h"
+#include "Widgets/OutlineIcons.h"
+#include "Widgets/Theme.h"
+
+#include "BuildSettings.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTilePadding = 8;
+constexpr int kTileGap = 6;
+constexpr double kBookShare = 1 / 3.5;
+const QColor kQueriesBackground = Theme::argb(0xFFE8EEFB);
+} // namespace
+
+HomeTile::HomeTile(const QString& name, const QString& picture, const QColor& color,
+                   QWidget* parent)
+    : QAbstractButton(parent), m_picture(picture), m_color(color)
+{
+    setText(name);
+    setAccessibleName(name);
+    setObjectName(QStringLiteral("tile") + name);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void HomeTile::setSizes(int cardDiameter, int textPixels)
+{
+    m_diameter = cardDiameter;
+    m_textPixels = textPixels;
+    setFont(Theme::font(textPixels, QFont::Bold));
+    updateGeometry();
+    update();
+}
+
+QSize HomeTile::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const int width = qMax(m_diameter, metrics.horizontalAdvance(text())) + 2 * kTilePadding;
+    return {width, 2 * kTilePadding + m_diameter + kTileGap + metrics.height()};
+}
+
+void HomeTile::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isDown() ? m_color.darker(110) : m_color);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+    const QRectF circle((width() - m_diameter) / 2.0, kTilePadding, m_diameter, m_diameter);
+    p.setBrush(Qt::white);
+    p.drawEllipse(circle);
+    if (!m_picture.isNull()) {
+        const double side = m_diameter * 0.6;
+        const QSizeF picture = QSizeF(m_picture.size()).scaled(side, side, Qt::KeepAspectRatio);
+        p.drawPixmap(
+            QRectF(circle.center() - QPointF(picture.width(), picture.height()) / 2, picture),
+            m_picture, m_picture.rect());
+    }
+    p.setPen(Qt::black);
+    p.setFont(font());
+    p.drawText(QRect(0, int(circle.bottom()) + kTileGap, width(), QFontMetrics(font()).height()),
+               Qt::AlignCenter, text());
+    if (hasFocus()) {
+        p.setPen(QPen(Theme::brandNavy, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 8, 8);
+    }
+}
+
+void HomeTile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+QPushButton* viewMoreLink(QWidget* parent)
+{
+    auto* link = new QPushButton(QStringLiteral("view more"), parent);
+    link->setObjectName(QStringLiteral("viewMore"));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setFont(Theme::font(14, QFont::Medium));
+    link->setIcon(outlineIcon(OutlineIcon::ArrowDown, Theme::brandNavy, 18));
+    // The arrow follows the words.
+    link->setLayoutDirection(Qt::RightToLeft);
+    link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 6px; } "
+                                       "QPushButton:focus { text-decoration: underline; }")
+                            .arg(Theme::brandNavy.name()));
+    return link;
+}
+
+QueriesBox::QueriesBox(QWidget* parent)
+    : QWidget(parent), m_title(new QLabel(QStringLiteral("Have Queries!"))),
+      m_subtitle(new QLabel(QStringLiteral("Speak to our expert's"))),
+      m_call(new QPushButton(QStringLiteral("Call us "))), m_picture(new QLabel),
+      m_source(QStringLiteral(":/assets/images/book2.png"))
+{
+    setObjectName(QStringLiteral("queriesBox"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#queriesBox { background: %1; border-radius: 10px; }")
+                      .arg(kQueriesBackground.name()));
+    m_subtitle->setWordWrap(true);
+    m_title->setWordWrap(true);
+    m_call->setObjectName(QStringLiteral("callUs"));
+    m_call->setCursor(Qt::PointingHandCursor);
+    m_call->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: "
+                                         "none; border-radius: 4px; padding: 8px 16px; } "
+                                         "QPushButton:focus { border: 2px solid %2; }")
+                              .arg(Theme::brandNavy.name(), Theme::analyseOrange.name()));
+    connect(m_call, &QPushButton::clicked, this, [] {
+        Platform::current().links().launch(QString::fromUtf8(BuildSettings::supportPhoneUrl),
+                                           LinkOpener::Source::Setting);
+    });
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    texts->addWidget(m_title);
+    texts->addWidget(m_subtitle);
+    texts->addWidget(m_call, 0, Qt::AlignLeft);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->addLayout(texts, 1);
+    row->addWidget(m_picture, 0, Qt::AlignVCenter);
+    applyWindowWidth(360, false);
+}
+
+void QueriesBox::applyWindowWidth(int windowWidth, bool large)
+{
+    m_title->setFont(Theme::font(large ? 26 : 18, QFont::Bold));
+    m_subtitle->setFont(Theme::font(large ? 20 : 14));
+    m_call->setFont(Theme::font(large ? 18 : 14, QFont::Medium));
+    const int pictureWidth = qRound(windowWidth * kBookShare);
+    if (!m_source.isNull())
+        m_picture->setPixmap(m_source.scaledToWidth(pictureWidth, Qt::SmoothTransformation));
+    m_picture->setFixedWidth(pictureWidth);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+
+// Pieces of the phone home page.
+
+// A way in of the home page: a coloured box holding a round white card with the picture, and the
+// name under it.
+class HomeTile : public QAbstractButton {
+    Q_OBJECT
+public:
+    HomeTile(const QString& name, const QString& picture, const QColor& color,
+             QWidget* parent = nullptr);
+
+    // The round card's diameter and the name's size.
+    void setSizes(int cardDiameter, int textPixels);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    QColor m_color;
+    int m_diameter = 60;
+    int m_textPixels = 12;
+};
+
+// The centred "view more" under a block, with a drop-down arrow after it.
+QPushButton* viewMoreLink(QWidget* parent = nullptr);
+
+// "Have Queries!", "Speak to our expert's" and "Call us " beside the book picture.
+class QueriesBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit QueriesBox(QWidget* parent = nullptr);
+
+    QPushButton* callButton() const { return m_call; }
+    void applyWindowWidth(int windowWidth, bool large);
+
+private:
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QPushButton* m_call;
+    QLabel* m_picture;
+    QPixmap m_source;
+};
