@@ -80,20 +80,19 @@ bool VideoRenderer::isSoftwareRenderer(const QByteArray& name)
     return false;
 }
 
-VideoRenderer::VideoRenderer(VideoPlayer& player, std::function<void()> makeCurrent,
-                             std::function<void()> doneCurrent, QObject* parent)
-    : QObject(parent), m_player(&player), m_target(Target::OpenGL),
-      m_makeCurrent(std::move(makeCurrent)), m_doneCurrent(std::move(doneCurrent))
+VideoRenderer::VideoRenderer(VideoPlayer& player, QObject* parent)
+    : QObject(parent), m_player(&player)
 {
     player.attachRenderer(this);
     connect(&player, &VideoPlayer::stateChanged, this, &VideoRenderer::onEngineChange);
 }
 
-VideoRenderer::VideoRenderer(VideoPlayer& player, QObject* parent)
-    : QObject(parent), m_player(&player), m_target(Target::Memory)
+void VideoRenderer::useOpenGL(std::function<void()> makeCurrent, std::function<void()> doneCurrent)
 {
-    player.attachRenderer(this);
-    connect(&player, &VideoPlayer::stateChanged, this, &VideoRenderer::onEngineChange);
+    Q_ASSERT(!m_context);
+    m_target = Target::OpenGL;
+    m_makeCurrent = std::move(makeCurrent);
+    m_doneCurrent = std::move(doneCurrent);
 }
 
 VideoRenderer::~VideoRenderer()

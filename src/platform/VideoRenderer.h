@@ -38,15 +38,14 @@ public:
     // Whether an OpenGL renderer name (GL_RENDERER) is that of a software driver.
     static bool isSoftwareRenderer(const QByteArray& name);
 
-    // An OpenGL renderer.
-    VideoRenderer(VideoPlayer& player, std::function<void()> makeCurrent,
-                  std::function<void()> doneCurrent, QObject* parent = nullptr);
-    // A renderer into memory.
+    // A renderer into memory, until useOpenGL() says otherwise.
     explicit VideoRenderer(VideoPlayer& player, QObject* parent = nullptr);
     // Releases the engine's drawing state (with OpenGL, making the view's context current for it).
     ~VideoRenderer() override;
 
     Target target() const { return m_target; }
+    // Draws with OpenGL from now on. Only before initialise().
+    void useOpenGL(std::function<void()> makeCurrent, std::function<void()> doneCurrent);
 
     // Ties the renderer to the running engine (with OpenGL, with the current context). Does
     // nothing while the engine is not running yet: needsInitialising() tells when to call again.
@@ -77,7 +76,7 @@ private:
     void onUpdate();
 
     QPointer<VideoPlayer> m_player;
-    Target m_target;
+    Target m_target = Target::Memory;
     std::function<void()> m_makeCurrent;
     std::function<void()> m_doneCurrent;
     mpv_render_context* m_context = nullptr;

@@ -217,10 +217,10 @@ private Q_SLOTS:
         auto player = std::make_unique<VideoPlayer>();
         // The view goes before its player, whichever way the test ends.
         const auto view = std::make_unique<VideoView>(*player, VideoView::Style::Pointer);
-        QCOMPARE(view->surface()->drawsInMemory(), inMemory);
         view->resize(480, 270);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QCOMPARE(view->surface()->drawsInMemory(), inMemory);
         player->open(app.serveSampleVideo());
         QTRY_VERIFY_WITH_TIMEOUT(view->surface()->framesDrawn() > 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0.2, 10000);

@@ -179,37 +179,50 @@ private:
     VideoSurface& m_surface;
 };
 
-VideoSurface::VideoSurface(VideoPlayer& player, QWidget* parent) : QWidget(parent)
+VideoSurface::VideoSurface(VideoPlayer& player, QWidget* parent)
+    : QWidget(parent), m_renderer(std::make_unique<VideoRenderer>(player))
 {
     setObjectName(QStringLiteral("videoSurface"));
     // Every pixel is painted each time, by the picture or by black.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (VideoRenderer::preferredTarget() == VideoRenderer::Target::OpenGL) {
-        auto* canvas = new VideoCanvas(*this);
-        m_canvas = canvas;
-        m_renderer = std::make_unique<VideoRenderer>(
-            player, [canvas] { canvas->makeCurrent(); }, [canvas] { canvas->doneCurrent(); });
-        connect(m_renderer.get(), &VideoRenderer::frameReady, canvas,
-                [canvas] { canvas->update(); });
-        connect(m_renderer.get(), &VideoRenderer::needsInitialising, this, [this, canvas] {
-            // Before the canvas is first shown there is no context yet: initializeGL will do it.
-            if (!canvas->isValid())
-                return;
-            canvas->makeCurrent();
-            initialiseRenderer();
-            canvas->doneCurrent();
-        });
-        return;
-    }
-    m_renderer = std::make_unique<VideoRenderer>(player);
     connect(m_renderer.get(), &VideoRenderer::frameReady, this, [this] {
+        if (m_canvas)
+            return m_canvas->update();
         m_pictureOutdated = true;
         update();
     });
-    connect(m_renderer.get(), &VideoRenderer::needsInitialising, this,
-            &VideoSurface::initialiseRenderer);
-    // A player that is already running gives no further sign.
-    initialiseRenderer();
+    connect(m_renderer.get(), &VideoRenderer::needsInitialising, this, [this] {
+        choosePath();
+        if (!m_canvas)
+            return initialiseRenderer();
+        // Before the canvas is first shown there is no context yet: initializeGL will do it.
+        if (!m_canvas->isValid())
+            return;
+        m_canvas->makeCurrent();
+        initialiseRenderer();
+        m_canvas->doneCurrent();
+    });
+}
+
+void VideoSurface::choosePath()
+{
+    if (m_pathChosen)
+        return;
+    m_pathChosen = true;
+    if (VideoRenderer::preferredTarget() == VideoRenderer::Target::Memory)
+        return initialiseRenderer();
+    auto* canvas = new VideoCanvas(*this);
+    m_canvas = canvas;
+    m_renderer->useOpenGL([canvas] { canvas->makeCurrent(); }, [canvas] { canvas->doneCurrent(); });
+    canvas->setGeometry(rect());
+    canvas->show();
+}
+
+void VideoSurface::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // At first sight at the latest: a player that is already running gives no further sign.
+    choosePath();
 }
 
 VideoSurface::~VideoSurface()
@@ -245,7 +258,7 @@ void VideoSurface::paintEvent(QPaintEvent*)
     if (m_canvas)
         return;
     QPainter painter(this);
-    if (!m_renderer->isDrawing()) {
+    if (!m_pathChosen || !m_renderer->isDrawing()) {
         painter.fillRect(rect(), Qt::black);
         return;
     }

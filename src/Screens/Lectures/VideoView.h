@@ -29,8 +29,10 @@ public:
     explicit VideoSurface(VideoPlayer& player, QWidget* parent = nullptr);
     ~VideoSurface() override;
 
-    // Whether the pictures are painted from memory rather than drawn with OpenGL.
-    bool drawsInMemory() const { return m_canvas == nullptr; }
+    // Whether the pictures are painted from memory rather than drawn with OpenGL. Chosen when the
+    // surface is first shown or its player starts, whichever comes first: asking the OpenGL
+    // driver loads it, which a page that is made and dropped unseen should not pay for.
+    bool drawsInMemory() const { return m_pathChosen && m_canvas == nullptr; }
     // Pictures drawn since the surface was made; tests and benchmarks watch it.
     int framesDrawn() const { return m_framesDrawn; }
 
@@ -40,10 +42,12 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class VideoCanvas;
 
+    void choosePath();
     void initialiseRenderer();
     void pictureDrawn();
 
@@ -51,6 +55,7 @@ private:
     QOpenGLWidget* m_canvas = nullptr; // with OpenGL only
     QImage m_picture;                  // in memory only: the picture last drawn
     bool m_pictureOutdated = true;
+    bool m_pathChosen = false;
     int m_framesDrawn = 0;
 };
 
