@@ -1,7 +1,8 @@
 // What a lecture video costs: opening the desktop video page until it is on screen, the first
 // picture after the open, and the processor time of playing a 720p stream, decoding only and
 // decoding and drawing. Streams are made with make-sample-video and served over HTTP by the test
-// back end on 127.0.0.1. Run on an X server (the view draws with OpenGL):
+// back end on 127.0.0.1. Run on an X server (the view draws with OpenGL, or in memory where
+// OpenGL is drawn in software):
 //   scripts/with-test-session tests/support/own-display build/dev/bench/bench_lecture_video
 #include "support/TestApp.h"
 
@@ -89,7 +90,8 @@ void openVideoPage(benchmark::State& run)
 BENCHMARK(openVideoPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Processor time per second of 720p playback, in cores: decoding only (`drawn` 0), or decoding
-// and drawing into the view (`drawn` 1; on this machine drawing is done by the CPU as well).
+// and drawing into the view (`drawn` 1; where OpenGL is drawn in software the view converts the
+// pictures in memory, on the processor as well).
 void play720p(benchmark::State& run)
 {
     const bool drawn = run.range(0) != 0;

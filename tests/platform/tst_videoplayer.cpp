@@ -5,6 +5,7 @@
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
+#include "platform/VideoRenderer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -168,29 +170,68 @@ private Q_SLOTS:
         QTRY_VERIFY(!player.hasMedia());
     }
 
+    void softwareOpenGLIsRecognised_data()
+    {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+        QTest::newRow("swrast") << QByteArray("Mesa DRI swrast") << true;
+        QTest::newRow("old Mesa") << QByteArray("Software Rasterizer") << true;
+        QTest::newRow("Windows") << QByteArray("GDI Generic") << true;
+        QTest::newRow("zink over llvmpipe") << QByteArray("zink (llvmpipe (LLVM 15.0.6))") << true;
+        QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("AMD, built with LLVM")
+            << QByteArray("AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)")
+            << false;
+        QTest::newRow("NVIDIA") << QByteArray("NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2") << false;
+        QTest::newRow("virtual GPU") << QByteArray("virgl (Intel(R) UHD Graphics 620)") << false;
+    }
+    void softwareOpenGLIsRecognised()
+    {
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(VideoRenderer::isSoftwareRenderer(renderer), software);
+    }
+
+    void theViewDrawsTheFirstPicture_data()
+    {
+        QTest::addColumn<bool>("forceOpenGL");
+        QTest::addColumn<bool>("inMemory");
+        // Xvfb's OpenGL is always drawn in software: the machine's own choice is the memory one.
+        QTest::newRow("this machine") << false << true;
+        QTest::newRow("OpenGL") << true << false;
+    }
     void theViewDrawsTheFirstPicture()
     {
+        QFETCH(bool, forceOpenGL);
+        QFETCH(bool, inMemory);
         TestApp app;
         VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
+        if (forceOpenGL)
+            VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
+        const auto restore = qScopeGuard([] {
+            VideoRenderer::setPreferredTarget(std::nullopt);
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
         auto player = std::make_unique<VideoPlayer>();
-        auto* view = new VideoView(*player, VideoView::Style::Pointer);
+        // The view goes before its player, whichever way the test ends.
+        const auto view = std::make_unique<VideoView>(*player, VideoView::Style::Pointer);
         view->resize(480, 270);
         view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QCOMPARE(view->surface()->drawsInMemory(), inMemory);
         player->open(app.serveSampleVideo());
         QTRY_VERIFY_WITH_TIMEOUT(view->surface()->framesDrawn() > 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0.2, 10000);
-        // The test picture is colourful: the drawn frame is not plain black.
-        const QImage frame = view->surface()->grabFramebuffer();
+        // The test picture is colourful: what the view shows is not plain black.
+        const QImage frame = view->grab().toImage();
         int lit = 0;
         for (int y = 0; y < frame.height(); y += 10) {
             for (int x = 0; x < frame.width(); x += 10)
                 lit += qGray(frame.pixel(x, y)) > 40 ? 1 : 0;
         }
         QVERIFY2(lit > 50, qPrintable(QString::number(lit)));
-        delete view;
-        player.reset();
-        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
     }
 };
 
