@@ -154,9 +154,11 @@ protected:
     void initializeGL() override
     {
         m_surface.initialiseRenderer();
-        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-            if (m_surface.m_renderer)
-                m_surface.m_renderer->release();
+        // The context goes in the base class's destructor, when this canvas's own members are
+        // gone: the handler holds the surface, not the canvas.
+        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [surface = &m_surface] {
+            if (surface->m_renderer)
+                surface->m_renderer->release();
         });
     }
 
@@ -229,6 +231,8 @@ VideoSurface::~VideoSurface()
 {
     // The engine lets go of its drawing state while the canvas's context still exists.
     m_renderer.reset();
+    // The canvas goes while this surface is whole, so its context's last signal finds it so.
+    delete m_canvas;
 }
 
 void VideoSurface::initialiseRenderer()
