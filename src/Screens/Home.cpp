@@ -19,6 +19,7 @@
 #include "Screens/Start/BannerCarousel.h"
 #include "Screens/Start/DailyDrills.h"
 #include "Screens/Start/StartWidgets.h"
+#include "Screens/Start/UpcomingLectures.h"
 #include "Screens/StudyMateralsPage.h"
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
@@ -48,11 +49,6 @@ constexpr int kRowGap = 10;
 const QColor kBrandOrange = Theme::analyseOrange;
 
 using HomeData = HomeModel;
-
-QString text(const std::optional<QString>& value)
-{
-    return value.value_or(QStringLiteral("null"));
-}
 
 template <class T> int sizeOf(const std::optional<QList<T>>& list)
 {
@@ -267,29 +263,10 @@ void Home::applySizes()
 
 void Home::fillLectures()
 {
-    auto bind = [this](QWidget* widget, int i) {
+    fillUpcomingLectures(m_lectures, [this](LectureRow* row) {
         const bool large = Catalogue::windowWidth(this) > kTabletAbove;
-        auto* row = static_cast<LectureRow*>(widget);
         row->setSizes(large ? 20 : 15, large ? 16 : 12, large ? 16 : 10);
-        const auto& lectures = state<HomeScreenProvider>().homeModel.lectures;
-        if (!lectures || i >= lectures->size())
-            return;
-        const HomeModelData::Lectures lecture = lectures->at(i);
-        row->bind(
-            text(lecture.title), lectureDateLine(lecture.lacture_date, lecture.start_time),
-            [lecture] { state<LectureProveder>().joinLectures(lecture.id, text(lecture.url)); });
-    };
-    const int count = sizeOf(state<HomeScreenProvider>().homeModel.lectures);
-    if (count == m_lectures->count() && count > 0)
-        return m_lectures->refreshRows();
-    m_lectures->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Join"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    });
 }
 
 void Home::fillCourses()

@@ -14,6 +14,7 @@
 #include "Screens/NotificationScreen.h"
 #include "Screens/Start/BannerCarousel.h"
 #include "Screens/Start/DailyDrills.h"
+#include "Screens/Start/UpcomingLectures.h"
 #include "Session/Session.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/LazyColumn.h"
@@ -44,11 +45,6 @@ const char* const kShare = "windowHeightShare";
 template <class T> int sizeOf(const std::optional<QList<T>>& list)
 {
     return list ? int(list->size()) : 0;
-}
-
-QString text(const std::optional<QString>& value)
-{
-    return value.value_or(QStringLiteral("null"));
 }
 
 // An empty space a share of the window's height high.
@@ -304,28 +300,7 @@ void Dashboard::fillNotifications()
 
 void Dashboard::fillLectures()
 {
-    auto bind = [](QWidget* widget, int i) {
-        auto* row = static_cast<LectureRow*>(widget);
-        row->setSizes(18, 14, 14);
-        const auto& lectures = state<HomeScreenProvider>().homeModel.lectures;
-        if (!lectures || i >= lectures->size())
-            return;
-        const HomeModelData::Lectures lecture = lectures->at(i);
-        row->bind(
-            text(lecture.title), lectureDateLine(lecture.lacture_date, lecture.start_time),
-            [lecture] { state<LectureProveder>().joinLectures(lecture.id, text(lecture.url)); });
-    };
-    const int count = sizeOf(state<HomeScreenProvider>().homeModel.lectures);
-    if (count == m_lectures->count() && count > 0)
-        return m_lectures->refreshRows();
-    m_lectures->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Join"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    fillUpcomingLectures(m_lectures, [](LectureRow* row) { row->setSizes(18, 14, 14); });
 }
 
 void Dashboard::fillCourses()
