@@ -47,7 +47,18 @@ struct Page {
             };
         }
         column->setRows(count, make, bind);
-        QCoreApplication::processEvents();
+        settle();
+    }
+
+    // Lets the layouts above the column follow its height, as a running event loop would. One
+    // pass of processEvents() is not enough on a loaded machine: the window system's events come
+    // in between, and each resize posts the next layout request.
+    void settle()
+    {
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
     }
 
     QString textOf(int index) const
@@ -119,7 +130,7 @@ private Q_SLOTS:
         page.fill(
             30, [](int i) { return 20 + 7 * i; }, false);
         page.area.verticalScrollBar()->setValue(page.area.verticalScrollBar()->maximum());
-        QCoreApplication::processEvents();
+        page.settle();
         int expected = 0;
         for (int i = 0; i < 30; ++i)
             expected += 20 + 7 * i + (i < 29 ? 10 : 0);
@@ -152,6 +163,7 @@ private Q_SLOTS:
             [](QWidget* row, int i) {
                 static_cast<QPushButton*>(row)->setText(QStringLiteral("row %1").arg(i));
             });
+        page.settle();
         page.area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page.area));
         page.column->rowWidget(0)->setFocus();
