@@ -13,6 +13,10 @@
 #include <QToolButton>
 
 namespace {
+// The engine answers on threads of its own; under the sanitizers on a busy machine a seek or a
+// property change can take seconds.
+constexpr int kEngineMs = 20000;
+
 // A page holding a video view, as both lecture video pages do.
 class ViewPage : public Page {
 public:
@@ -49,14 +53,15 @@ struct Fixture {
     void play()
     {
         player.open(app.serveSampleVideo());
-        QTRY_VERIFY(player.isPlaying());
-        QTRY_VERIFY(player.duration() > 11);
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), kEngineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 11, kEngineMs);
     }
     // Goes to `seconds` and waits until the player reports it.
     void at(double seconds)
     {
         player.seek(seconds);
-        QTRY_VERIFY(qAbs(player.engineValue("time-pos").toDouble() - seconds) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.engineValue("time-pos").toDouble() - seconds) < 0.5,
+                                 kEngineMs);
     }
     QList<SpeedRow*> openSpeedList()
     {
@@ -129,7 +134,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.openSpeedList().at(8), Qt::LeftButton);
         QCOMPARE(f.chosen, QList<double>{5.0});
         QCOMPARE(f.app.navigator().top(), static_cast<Page*>(f.page));
-        QTRY_COMPARE(f.player.speed(), 5.0);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.speed(), 5.0, kEngineMs);
         QCOMPARE(f.marked(f.openSpeedList()), QStringList{"5.0x"});
     }
 
@@ -140,12 +145,14 @@ private Q_SLOTS:
         f.player.pause();
         f.at(4);
         QTest::mouseClick(f.view()->backButton(), Qt::LeftButton);
-        QTRY_VERIFY(f.player.engineValue("time-pos").toDouble() < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.engineValue("time-pos").toDouble() < 0.5, kEngineMs);
         f.at(9);
         f.view()->stepBack();
-        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 0) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 0) < 0.5,
+                                 kEngineMs);
         f.view()->stepForward();
-        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 10) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 10) < 0.5,
+                                 kEngineMs);
         // Stepping leaves a paused video paused.
         QVERIFY(f.player.isPaused());
     }
@@ -156,25 +163,29 @@ private Q_SLOTS:
         f.play();
         QWidget* stage = f.view()->findChild<QWidget*>("videoStage");
         QTest::keyClick(stage, Qt::Key_Space);
-        QTRY_VERIFY(f.player.isPaused());
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineMs);
         f.at(1);
         QTest::keyClick(stage, Qt::Key_I);
-        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 11) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 11) < 0.5,
+                                 kEngineMs);
         QTest::keyClick(stage, Qt::Key_J);
-        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 1) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 1) < 0.5,
+                                 kEngineMs);
         f.at(5);
         QTest::keyClick(stage, Qt::Key_Right);
-        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 7) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 7) < 0.5,
+                                 kEngineMs);
         QTest::keyClick(stage, Qt::Key_Left);
         QTest::keyClick(stage, Qt::Key_Left);
-        QTRY_VERIFY(qAbs(f.player.engineValue("time-pos").toDouble() - 3) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 3) < 0.5,
+                                 kEngineMs);
         QTest::keyClick(stage, Qt::Key_Down);
-        QTRY_COMPARE(f.player.volume(), 95);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.volume(), 95, kEngineMs);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(stage, Qt::Key_Up);
-        QTRY_COMPARE(f.player.engineValue("volume").toDouble(), 100.0);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("volume").toDouble(), 100.0, kEngineMs);
         QTest::keyClick(stage, Qt::Key_Space);
-        QTRY_VERIFY(f.player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineMs);
 
         // F and Escape: the same picture and controls over the whole window, and back.
         QTest::keyClick(stage, Qt::Key_F);
