@@ -431,6 +431,7 @@ private Q_SLOTS:
         QTest::newRow("desktop 1366") << "Windows" << 1366 << 768;
         QTest::newRow("phone 360") << "Android" << 360 << 780;
         QTest::newRow("phone 390") << "Android" << 390 << 844;
+        QTest::newRow("phone 412") << "Android" << 412 << 892;
     }
     void rendersWithoutClipping()
     {

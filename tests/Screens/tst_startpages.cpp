@@ -241,6 +241,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("height");
         QTest::newRow("390 phone") << 390 << 844;
         QTest::newRow("360 phone") << 360 << 740;
+        QTest::newRow("412 phone") << 412 << 892;
         QTest::newRow("tablet") << 800 << 1280;
     }
     void phoneHomeShowsTheHomeData()
