@@ -180,7 +180,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 3) < 0.5,
                                  kEngineMs);
         QTest::keyClick(stage, Qt::Key_Down);
-        QTRY_COMPARE_WITH_TIMEOUT(f.player.volume(), 95, kEngineMs);
+        QCOMPARE(f.player.volume(), 95);
+        // The engine still holds 100 until the lower volume lands; going up is checked from there.
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("volume").toDouble(), 95.0, kEngineMs);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(stage, Qt::Key_Up);
         QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("volume").toDouble(), 100.0, kEngineMs);
