@@ -1,54 +1,14 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
-
-#include <optional>
+#include "Model/RecordedListModel.h"
 
 // The upcoming live lectures ("/live_lectures"). Their records share names with those of other
 // replies, hence the namespace.
 namespace LiveLecturesModelData {
 
-struct Topic {
-    std::optional<int> id;
-    std::optional<QString> topic_name;
-
-    static std::optional<Topic> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
-
-struct Faculty {
-    std::optional<int> id;
-    std::optional<QString> faculty_name;
-    std::optional<QString> email;
-
-    static std::optional<Faculty> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
-
-// One upcoming live lecture.
-struct Data {
-    std::optional<int> id;
-    std::optional<Topic> topic;
-    std::optional<Faculty> faculty;
-    std::optional<bool> is_deleted;
-    std::optional<QString> title;
-    std::optional<QString> url;
-    std::optional<QString> lecture_type;
-    std::optional<QString> subject;
-    std::optional<QString> image;
-    std::optional<QString> videos;
-    std::optional<QString> lacture_date;
-    std::optional<QString> start_time;
-    std::optional<QString> end_time;
-    std::optional<QString> thumbnail;
-    std::optional<QString> video_description;
-    std::optional<QString> created_at;
-    std::optional<QString> updated_at;
-
-    static std::optional<Data> fromJson(const QJsonValue& json);
-    QJsonObject toJson() const;
-};
+// A live lecture has exactly the keys of a recorded one, nested records included.
+using Topic = RecordedListModelData::Topic;
+using Faculty = RecordedListModelData::Faculty;
+using Data = RecordedListModelData::RecordedListData;
 
 } // namespace LiveLecturesModelData
