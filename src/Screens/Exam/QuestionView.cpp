@@ -169,6 +169,31 @@ void OptionRow::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT tapped(m_number);
 }
 
+OptionList::OptionList(OptionRow::Mark mark, QWidget* parent)
+    : QWidget(parent), m_mark(mark), m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(10);
+}
+
+void OptionList::setTexts(const QStringList& texts)
+{
+    while (m_rows.size() < texts.size()) {
+        auto* row = new OptionRow(int(m_rows.size()) + 1, QString(), m_mark);
+        row->text()->setFont(Theme::font(15));
+        connect(row, &OptionRow::tapped, this, &OptionList::tapped);
+        m_layout->addWidget(row);
+        m_rows << row;
+    }
+    m_shown = int(texts.size());
+    for (int k = 0; k < m_rows.size(); ++k) {
+        if (k < texts.size())
+            m_rows[k]->setHtml(texts[k]);
+        m_rows[k]->setVisible(k < texts.size());
+    }
+    setVisible(m_shown > 0);
+}
+
 AnswerField::AnswerField(QWidget* parent) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("answerField"));
@@ -209,8 +234,10 @@ void AnswerField::fitHeight()
 
 QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* parent)
     : QWidget(parent), m_look(look), m_session(session), m_passage(new HtmlView),
-      m_separator(new QWidget(this)), m_question(new HtmlView), m_optionsBox(new QWidget),
-      m_optionsLayout(new QVBoxLayout(m_optionsBox)), m_field(new AnswerField)
+      m_separator(new QWidget(this)), m_question(new HtmlView),
+      m_options(new OptionList(look == Look::Desktop ? OptionRow::Mark::CheckCircle
+                                                     : OptionRow::Mark::Radio)),
+      m_field(new AnswerField)
 {
     m_passage->setObjectName(QStringLiteral("passage"));
     m_question->setObjectName(QStringLiteral("question"));
@@ -228,8 +255,10 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     grey.setColor(QPalette::Window, kSeparator);
     m_separator->setPalette(grey);
 
-    m_optionsLayout->setContentsMargins(0, 0, 0, 0);
-    m_optionsLayout->setSpacing(10);
+    connect(m_options, &OptionList::tapped, this, [this](int number) {
+        ExamActions::chooseOption(m_session, number);
+        refreshChoice();
+    });
 
     auto* fieldContent = new QWidget;
     auto* fieldColumn = new QVBoxLayout(fieldContent);
@@ -253,7 +282,7 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(whiteBox(m_question, QStringLiteral("questionBox")));
-    column->addWidget(m_optionsBox);
+    column->addWidget(m_options);
     column->addWidget(m_fieldBox);
     // The free height stays below the pieces, so none of them moves when another grows (the
     // on-screen keyboard opening under the field).
@@ -317,8 +346,7 @@ void QuestionView::showQuestion(int index)
     m_question->setHtml(q.question.value_or(QString()));
 
     const bool oneLiner = valid && q.isOneLiner();
-    showOptions(valid && !oneLiner ? optionTexts(q.options) : QStringList());
-    m_optionsBox->setVisible(m_shownOptions > 0);
+    m_options->setTexts(valid && !oneLiner ? optionTexts(q.options) : QStringList());
     m_fieldBox->setVisible(oneLiner);
     setKeyboardShown(m_keyboardShown);
     refreshChoice();
@@ -329,37 +357,14 @@ void QuestionView::showQuestion(int index)
     QCoreApplication::sendEvent(this, &request);
 }
 
-void QuestionView::showOptions(const QStringList& texts)
-{
-    const auto mark =
-        m_look == Look::Desktop ? OptionRow::Mark::CheckCircle : OptionRow::Mark::Radio;
-    while (m_options.size() < texts.size()) {
-        auto* row = new OptionRow(int(m_options.size()) + 1, QString(), mark);
-        row->text()->setFont(Theme::font(15));
-        connect(row, &OptionRow::tapped, this, [this](int number) {
-            ExamActions::chooseOption(m_session, number);
-            refreshChoice();
-        });
-        m_optionsLayout->addWidget(row);
-        m_options << row;
-    }
-    m_shownOptions = int(texts.size());
-    for (int k = 0; k < m_options.size(); ++k) {
-        OptionRow* row = m_options[k];
-        if (k < texts.size())
-            row->setHtml(texts[k]);
-        row->setVisible(k < texts.size());
-    }
-}
-
 void QuestionView::refreshChoice()
 {
     const int i = m_index;
     const int chosen = i >= 0 && i < m_session.selectedAnswers.size()
                            ? ExamActions::chosenOption(m_session.selectedAnswers[i])
                            : 0;
-    for (int k = 0; k < m_shownOptions; ++k)
-        m_options[k]->setChosen(m_options[k]->number() == chosen);
+    for (OptionRow* row : m_options->rows())
+        row->setChosen(row->number() == chosen);
 }
 
 void QuestionView::arrange()

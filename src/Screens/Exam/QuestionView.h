@@ -52,6 +52,29 @@ private:
     HtmlView* m_text;
 };
 
+// The options of a question, one row each, ten pixels apart. Rows are made as a question with
+// more options needs them and kept from question to question; only their texts change.
+class OptionList : public QWidget {
+    Q_OBJECT
+public:
+    explicit OptionList(OptionRow::Mark mark, QWidget* parent = nullptr);
+
+    // Shows one row for each text, in order; with none the list hides.
+    void setTexts(const QStringList& texts);
+    // The rows on show, first option first.
+    QList<OptionRow*> rows() const { return m_rows.first(m_shown); }
+
+Q_SIGNALS:
+    // A row that can be chosen was tapped.
+    void tapped(int number);
+
+private:
+    OptionRow::Mark m_mark;
+    QVBoxLayout* m_layout;
+    QList<OptionRow*> m_rows;
+    int m_shown = 0;
+};
+
 // The one-line answer: three lines high, growing to five, with the hint "Enter".
 class AnswerField : public QPlainTextEdit {
     Q_OBJECT
@@ -94,7 +117,7 @@ public:
     HtmlView* question() const { return m_question; }
     QWidget* separator() const { return m_separator; }
     // The option rows of the question shown.
-    QList<OptionRow*> options() const { return m_options.first(m_shownOptions); }
+    QList<OptionRow*> options() const { return m_options->rows(); }
     AnswerField* answerField() const { return m_field; }
     OnScreenKeyboard* keyboard() const { return m_keyboard; }
 
@@ -104,7 +127,6 @@ Q_SIGNALS:
 
 private:
     void arrange();
-    void showOptions(const QStringList& texts);
     void syncFieldFromSession();
 
     Look m_look;
@@ -115,14 +137,10 @@ private:
     QWidget* m_separator;
     QWidget* m_questionColumn;
     HtmlView* m_question;
-    QWidget* m_optionsBox;
-    QVBoxLayout* m_optionsLayout;
+    OptionList* m_options;
     QWidget* m_fieldBox;
     AnswerField* m_field;
     OnScreenKeyboard* m_keyboard = nullptr;
-    // Every row made so far; the first m_shownOptions show.
-    QList<OptionRow*> m_options;
-    int m_shownOptions = 0;
     // What the last arrange() laid out, so that a refresh that changes none of it keeps the
     // layout.
     QList<int> m_arranged;

@@ -72,9 +72,10 @@ void setBorder(AnswerField* field, const QColor& colour)
 
 ReviewQuestionView::ReviewQuestionView(Look look, QWidget* parent)
     : QWidget(parent), m_look(look), m_passage(new HtmlView), m_separator(new QWidget(this)),
-      m_question(new HtmlView), m_optionsBox(new QWidget),
-      m_optionsLayout(new QVBoxLayout(m_optionsBox)), m_typed(shownAnswer("typedAnswer")),
-      m_correct(shownAnswer("correctAnswer"))
+      m_question(new HtmlView),
+      m_options(new OptionList(look == Look::Desktop ? OptionRow::Mark::CheckCircle
+                                                     : OptionRow::Mark::Radio)),
+      m_typed(shownAnswer("typedAnswer")), m_correct(shownAnswer("correctAnswer"))
 {
     m_passage->setObjectName(QStringLiteral("passage"));
     m_question->setObjectName(QStringLiteral("question"));
@@ -92,8 +93,6 @@ ReviewQuestionView::ReviewQuestionView(Look look, QWidget* parent)
     m_separator->setPalette(line);
     m_separator->hide();
 
-    m_optionsLayout->setContentsMargins(0, 0, 0, 0);
-    m_optionsLayout->setSpacing(10);
     m_typedBox = box(m_typed, QStringLiteral("typedAnswerBox"), 3, 15);
     m_correctBox = box(m_correct, QStringLiteral("correctAnswerBox"), 3, 15);
 
@@ -103,7 +102,7 @@ ReviewQuestionView::ReviewQuestionView(Look look, QWidget* parent)
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(10);
     m_columnLayout->addWidget(box(m_question, QStringLiteral("questionBox"), desktop ? 15 : 3, 15));
-    m_columnLayout->addWidget(m_optionsBox);
+    m_columnLayout->addWidget(m_options);
     m_columnLayout->addWidget(m_typedBox);
     m_columnLayout->addWidget(m_correctBox);
 
@@ -148,10 +147,9 @@ void ReviewQuestionView::showQuestion(const ExamQuestionAnswerModel::QuestionAns
     const bool oneLiner = q && q->question__question_type == QLatin1String("oneliner");
     // Options that are not a JSON list leave the question without options, never without the
     // question.
-    showOptions(q && !oneLiner ? q->optionTexts() : QStringList());
-    for (int k = 0; k < m_shownOptions; ++k)
-        m_options[k]->setMarking(ReviewRules::optionColour(*q, revealedAnswer, k + 1));
-    m_optionsBox->setVisible(m_shownOptions > 0);
+    m_options->setTexts(q && !oneLiner ? q->optionTexts() : QStringList());
+    for (OptionRow* row : m_options->rows())
+        row->setMarking(ReviewRules::optionColour(*q, revealedAnswer, row->number()));
 
     m_typedBox->setVisible(oneLiner);
     m_correctBox->setVisible(oneLiner && q->is_right == 0);
@@ -166,22 +164,9 @@ void ReviewQuestionView::showQuestion(const ExamQuestionAnswerModel::QuestionAns
     QCoreApplication::sendEvent(this, &request);
 }
 
-void ReviewQuestionView::showOptions(const QStringList& texts)
+QList<OptionRow*> ReviewQuestionView::options() const
 {
-    const auto mark =
-        m_look == Look::Desktop ? OptionRow::Mark::CheckCircle : OptionRow::Mark::Radio;
-    while (m_options.size() < texts.size()) {
-        auto* row = new OptionRow(int(m_options.size()) + 1, QString(), mark);
-        row->text()->setFont(Theme::font(15));
-        m_optionsLayout->addWidget(row);
-        m_options << row;
-    }
-    m_shownOptions = int(texts.size());
-    for (int k = 0; k < m_options.size(); ++k) {
-        if (k < texts.size())
-            m_options[k]->setHtml(texts[k]);
-        m_options[k]->setVisible(k < texts.size());
-    }
+    return m_options->rows();
 }
 
 void ReviewQuestionView::arrange()
@@ -204,7 +189,7 @@ void ReviewQuestionView::arrange()
     // The gaps around the options follow the window's height.
     const int around = int(h * (desktop ? 0.035 : 0.01));
     m_columnLayout->setContentsMargins(0, 0, 0, int(h * 0.035));
-    m_optionsBox->setContentsMargins(0, qMax(0, around - 10), 0, 0);
+    m_options->setContentsMargins(0, qMax(0, around - 10), 0, 0);
 
     if (beside) {
         const int part = int(w / 3.2);

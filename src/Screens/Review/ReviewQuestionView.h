@@ -9,6 +9,7 @@
 
 class AnswerField;
 class HtmlView;
+class OptionList;
 class OptionRow;
 class QBoxLayout;
 class QVBoxLayout;
@@ -36,13 +37,12 @@ public:
     QWidget* separator() const { return m_separator; }
     QWidget* questionColumn() const { return m_questionColumn; }
     HtmlView* question() const { return m_question; }
-    QList<OptionRow*> options() const { return m_options.first(m_shownOptions); }
+    QList<OptionRow*> options() const;
     AnswerField* typedAnswer() const { return m_typed; }
     AnswerField* correctAnswer() const { return m_correct; }
 
 private:
     void arrange();
-    void showOptions(const QStringList& texts);
     QWidget* box(QWidget* content, const QString& name, int radius, int padding);
 
     Look m_look;
@@ -53,14 +53,11 @@ private:
     QWidget* m_questionColumn;
     QVBoxLayout* m_columnLayout;
     HtmlView* m_question;
-    QWidget* m_optionsBox;
-    QVBoxLayout* m_optionsLayout;
+    OptionList* m_options;
     AnswerField* m_typed;
     QWidget* m_typedBox;
     AnswerField* m_correct;
     QWidget* m_correctBox;
-    QList<OptionRow*> m_options;
-    int m_shownOptions = 0;
     QList<int> m_arranged;
     int m_windowWidth = 1280;
     int m_windowHeight = 800;
