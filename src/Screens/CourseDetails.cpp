@@ -24,10 +24,7 @@ CourseDetails::CourseDetails(const std::optional<QString>& name, const CoursesLi
       m_featuresHeading(Courses::plainLabel(16, QFont::Bold)), m_features(new HtmlView),
       m_description(new HtmlView)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     m_picture->setStoredPath(course.image);
     m_note->setText(QString::fromLatin1(kNote));

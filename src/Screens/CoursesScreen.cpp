@@ -18,10 +18,7 @@ CoursesScreen::CoursesScreen(const QString& titleText)
     : title(titleText), m_appBar(Catalogue::whiteAppBar(titleText + QStringLiteral(" Courses"))),
       m_empty(emptyContaner2(0)), m_list(new LazyColumn)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -35,19 +35,11 @@ const QColor kHomeBlue = Theme::argb(0xFF5B86BD);
 constexpr int kFullMock = 5;
 constexpr int kDrawerWidth = 304;
 
-void fill(QWidget* w, const QColor& colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colour);
-    w->setPalette(palette);
-}
-
 QFrame* divider(const QColor& colour, int thickness)
 {
     auto* line = new QFrame;
     line->setFixedHeight(thickness);
-    fill(line, colour);
+    Theme::fillBackground(line, colour);
     return line;
 }
 
@@ -56,9 +48,7 @@ QLabel* faintLabel(int pixels, QFont::Weight weight)
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setFont(Theme::font(pixels, weight));
-    QPalette faint = label->palette();
-    faint.setColor(QPalette::WindowText, kFaintBlack);
-    label->setPalette(faint);
+    Theme::setTextColour(label, kFaintBlack);
     return label;
 }
 
@@ -78,7 +68,7 @@ ReviewDrawer::ReviewDrawer(PaletteGrid* palette, ReviewCounts* counts, int windo
     : QWidget(parent), m_count(faintLabel(16, QFont::Bold)), m_home(new QPushButton)
 {
     setObjectName(QStringLiteral("reviewDrawer"));
-    fill(this, Qt::white);
+    Theme::fillBackground(this, Qt::white);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, int(windowHeight * 0.06), 8, 16);
     layout->setSpacing(8);
@@ -114,7 +104,7 @@ ExamQuestionsAnswerMobile::ExamQuestionsAnswerMobile(QList<ExamAnalysisModel::Se
       m_progress(new ProgressCircle), m_stack(new QStackedWidget)
 {
     setObjectName(QStringLiteral("ExamQuestionsAnswerMobile"));
-    fill(this, kPageGrey);
+    Theme::fillBackground(this, kPageGrey);
 
     m_appBar->setColors(Theme::brandNavy, Qt::white);
     QToolButton* back = m_appBar->backButton();
@@ -187,7 +177,7 @@ ExamQuestionsAnswerMobile::ExamQuestionsAnswerMobile(QList<ExamAnalysisModel::Se
     // The moves: the answer toggle while the question went unanswered, then back and on.
     auto* bottom = new QWidget;
     bottom->setObjectName(QStringLiteral("bottomBar"));
-    fill(bottom, Qt::white);
+    Theme::fillBackground(bottom, Qt::white);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(8, 8, 8, 8);
     bottomRow->setSpacing(8);

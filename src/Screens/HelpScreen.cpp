@@ -11,10 +11,7 @@ HelpScreen::HelpScreen(QWidget* parent)
     : Page(parent), m_appBar(new AppBar(QStringLiteral("Contact Us"))), m_card(new ContactCard)
 {
     setObjectName(QStringLiteral("HelpScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     // The card stands right under the app bar; on a screen too low for it, it scrolls rather
     // than being cut off.

@@ -86,10 +86,7 @@ Home::Home()
       m_courses(new LazyColumn), m_coursesMore(viewMoreLink()), m_queries(new QueriesBox)
 {
     setObjectName(QStringLiteral("Home"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     auto& home = state<HomeScreenProvider>();
 

@@ -122,9 +122,7 @@ InstructionScreen::InstructionScreen(SectionTestList test)
         line->setTextFormat(Qt::RichText);
         line->setWordWrap(true);
         line->setFont(Theme::font(15));
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::WindowText, kNearBlack);
-        line->setPalette(palette);
+        Theme::setTextColour(line, kNearBlack);
         m_block->addWidget(line);
         m_block->addSpacing(10);
         m_instructions << line;

@@ -21,10 +21,7 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
       m_list(new LazyColumn)
 {
     setObjectName(QStringLiteral("LearnPlaylist"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     Console::write(QStringLiteral("video url ") + url.value_or(QStringLiteral("null")));
     if (url) {

@@ -52,10 +52,7 @@ LearnScreen::LearnScreen()
       m_subjectsEmpty(emptyContaner2(0))
 {
     setObjectName(QStringLiteral("LearnScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     m_tabs->setObjectName(QStringLiteral("learnTabs"));
     m_tabs->addTab(QStringLiteral("Upcoming"));

@@ -15,10 +15,7 @@ MobileAllTestScreen::MobileAllTestScreen(const QString& titleText)
     : title(titleText), m_appBar(Catalogue::whiteAppBar(titleText)), m_progress(new ProgressCircle),
       m_body(new TestListBody(TestCard::Look::Mobile))
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -25,7 +25,6 @@ NotificationScreen::NotificationScreen(QWidget* parent)
       m_list(new LazyColumn), m_empty(emptyContaner2(0))
 {
     setObjectName(QStringLiteral("NotificationScreen"));
-    setAutoFillBackground(true);
 
     auto* content = new QWidget;
     m_listColumn = new QVBoxLayout(content);
@@ -61,9 +60,7 @@ void NotificationScreen::refresh()
     // The look is asked for at every build, as the rows are made anew at every build.
     const bool desktop = Session::isDesktopLook();
     m_desktop = desktop;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, desktop ? QColor(Qt::white) : Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, desktop ? QColor(Qt::white) : Theme::mobileBackground);
     const int margin = desktop ? kDesktopMargin : kPhoneMargin;
     m_listColumn->setContentsMargins(margin, kRowGap, margin, kRowGap);
 

@@ -16,10 +16,7 @@ OrderList::OrderList()
     : m_appBar(Catalogue::whiteAppBar(QStringLiteral("My Courses"))), m_empty(emptyContaner2(0)),
       m_list(new LazyColumn)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -17,10 +17,7 @@ PDFViewPage::PDFViewPage(const QString& url, const QString& name, QWidget* paren
           m_pdfViewerController, [this](const QString& title) { m_appBar->setTitle(title); }, this))
 {
     setObjectName(QStringLiteral("PDFViewPage"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     // Actions go in from the right: next, previous, clear, then search at their left.
     m_appBar->addAction(m_searchTools->nextButton());

@@ -21,10 +21,7 @@ RecordedLecturesScreen::RecordedLecturesScreen()
       m_progress(new ProgressCircle), m_empty(emptyContaner2(0)), m_list(new LazyColumn)
 {
     setObjectName(QStringLiteral("RecordedLecturesScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -211,9 +211,7 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
     m_heading->setWordWrap(true);
     m_heading->setMinimumWidth(0);
     m_heading->setFont(Theme::font(20, QFont::Bold));
-    QPalette navy = m_heading->palette();
-    navy.setColor(QPalette::WindowText, Theme::brandNavy);
-    m_heading->setPalette(navy);
+    Theme::setTextColour(m_heading, Theme::brandNavy);
     header->addWidget(m_heading, 1);
     header->addWidget(m_viewSolution, 0, Qt::AlignVCenter);
     column->addLayout(header);
@@ -311,10 +309,7 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
     page->setSpacing(0);
     page->addWidget(m_appBar);
     page->addWidget(m_stack, 1);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(pal);
+    Theme::fillBackground(this, Theme::mobileBackground);
 }
 
 int SingleTestAnalyze::windowWidth() const

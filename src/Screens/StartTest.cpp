@@ -38,20 +38,13 @@ QPushButton* actionButton(const QString& label, const QString& name)
     return b;
 }
 
-void fill(QWidget* w, const QColor& colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colour);
-    w->setPalette(palette);
-}
 } // namespace
 
 StartExamScreen::StartExamScreen()
 {
     setObjectName(QStringLiteral("StartExamScreen"));
     auto* column = new QWidget;
-    fill(column, Qt::white);
+    Theme::fillBackground(column, Qt::white);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -64,7 +57,7 @@ StartExamScreen::StartExamScreen()
     row->addWidget(buildQuestionColumn(), 1);
     m_line = new QWidget;
     m_line->setFixedWidth(1);
-    fill(m_line, QColor(0xBD, 0xBD, 0xBD));
+    Theme::fillBackground(m_line, QColor(0xBD, 0xBD, 0xBD));
     row->addWidget(m_line, 0, Qt::AlignTop);
     row->addWidget(buildPalettePanel(), 0, Qt::AlignTop);
     layout->addWidget(m_region);
@@ -85,7 +78,7 @@ QWidget* StartExamScreen::buildHeader()
 {
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("header"));
-    fill(header, Theme::brandNavy);
+    Theme::fillBackground(header, Theme::brandNavy);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(16, 8, 16, 8);
     row->setSpacing(14);
@@ -178,8 +171,8 @@ QWidget* StartExamScreen::buildQuestionColumn()
     // The scroll bar's room is kept while it is not needed, so that the question and the field do
     // not narrow when the on-screen keyboard makes the area scroll.
     m_questionArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    fill(m_questionArea->viewport(), kPageGrey);
-    fill(view, kPageGrey);
+    Theme::fillBackground(m_questionArea->viewport(), kPageGrey);
+    Theme::fillBackground(view, kPageGrey);
     m_questionArea->setWidget(view);
     layout->addWidget(m_questionArea);
     layout->addStretch();
@@ -218,7 +211,7 @@ QWidget* StartExamScreen::buildPalettePanel()
     m_panel = new QWidget;
     m_panel->setObjectName(QStringLiteral("palettePanel"));
     m_panel->setFixedWidth(kPaletteWidth);
-    fill(m_panel, Qt::white);
+    Theme::fillBackground(m_panel, Qt::white);
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);

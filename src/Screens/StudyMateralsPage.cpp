@@ -31,10 +31,7 @@ StudyMateralsPage::StudyMateralsPage(QWidget* parent)
       m_progress(new ProgressCircle), m_scroll(new QScrollArea), m_list(new LazyColumn)
 {
     setObjectName(QStringLiteral("StudyMateralsPage"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, Theme::mobileBackground);
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("materialsContent"));

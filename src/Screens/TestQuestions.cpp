@@ -24,14 +24,6 @@ const QColor kDarkGrey(0x61, 0x61, 0x61);
 // The text of the white information bar: the question's position and the time left.
 const QColor kInfoText(Qt::black);
 
-void fill(QWidget* w, const QColor& colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colour);
-    w->setPalette(palette);
-}
-
 QString pill(const QColor& text, const QColor& background, const QColor& border)
 {
     return QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
@@ -54,7 +46,7 @@ QFrame* divider(const QColor& colour)
 {
     auto* line = new QFrame;
     line->setFixedHeight(1);
-    fill(line, colour);
+    Theme::fillBackground(line, colour);
     return line;
 }
 } // namespace
@@ -104,7 +96,7 @@ QuestionsPage::QuestionsPage()
 {
     setObjectName(QStringLiteral("QuestionsPage"));
     auto* content = new QWidget;
-    fill(content, kPageGrey);
+    Theme::fillBackground(content, kPageGrey);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -112,14 +104,12 @@ QuestionsPage::QuestionsPage()
     auto* titleBar = new QWidget;
     titleBar->setObjectName(QStringLiteral("titleBar"));
     titleBar->setFixedHeight(56);
-    fill(titleBar, Theme::brandNavy);
+    Theme::fillBackground(titleBar, Theme::brandNavy);
     auto* titleRow = new QHBoxLayout(titleBar);
     titleRow->setContentsMargins(16, 0, 8, 0);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(Theme::font(18, QFont::Medium));
-    QPalette white = m_title->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    m_title->setPalette(white);
+    Theme::setTextColour(m_title, Qt::white);
     m_apps->setObjectName(QStringLiteral("openPalette"));
     m_apps->setAccessibleName(QStringLiteral("Question palette"));
     m_apps->setIcon(appsIcon(Qt::white));
@@ -132,14 +122,12 @@ QuestionsPage::QuestionsPage()
 
     auto* infoBar = new QWidget;
     infoBar->setFixedHeight(40);
-    fill(infoBar, Qt::white);
+    Theme::fillBackground(infoBar, Qt::white);
     auto* infoRow = new QHBoxLayout(infoBar);
     infoRow->setContentsMargins(16, 0, 12, 0);
     m_position->setObjectName(QStringLiteral("position"));
     m_position->setFont(Theme::font(15, QFont::Medium));
-    QPalette positionText = m_position->palette();
-    positionText.setColor(QPalette::WindowText, kInfoText);
-    m_position->setPalette(positionText);
+    Theme::setTextColour(m_position, kInfoText);
     m_calculator->setObjectName(QStringLiteral("calculator"));
     m_calculator->setAccessibleName(QStringLiteral("Calculator"));
     m_calculator->setIcon(calculatorIcon(Theme::brandNavy));
@@ -166,16 +154,16 @@ QuestionsPage::QuestionsPage()
     layout->addWidget(infoBar);
 
     auto* view = new QuestionView(QuestionView::Look::Mobile, session());
-    fill(view, kPageGrey);
+    Theme::fillBackground(view, kPageGrey);
     auto* area = new VerticalScrollArea;
     area->setObjectName(QStringLiteral("questionArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(view);
-    fill(area->viewport(), kPageGrey);
+    Theme::fillBackground(area->viewport(), kPageGrey);
     layout->addWidget(area, 1);
     layout->addWidget(divider(QColor(0xBD, 0xBD, 0xBD)));
 
-    fill(m_bottom, Qt::white);
+    Theme::fillBackground(m_bottom, Qt::white);
     auto* bottomRow = new QHBoxLayout(m_bottom);
     // The label is written with "&&" so that it shows "&" and marks no shortcut letter.
     m_save->setObjectName(QStringLiteral("save"));

@@ -27,9 +27,7 @@ QLabel* label(const QString& text, int size, const QColor& colour, QFont::Weight
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     l->setFont(Theme::font(size, weight));
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
+    Theme::setTextColour(l, colour);
     return l;
 }
 
@@ -61,10 +59,7 @@ VocabularyScoreScreen::VocabularyScoreScreen(int correct, int total, const QStri
 {
     setObjectName(QStringLiteral("VocabularyScoreScreen"));
     enableFullScreen();
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, m_desktop ? QColor(Qt::white) : Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, m_desktop ? QColor(Qt::white) : Theme::mobileBackground);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "Widgets/EdgeSheet.h"
 
 #include "Widgets/Navigator.h"
+#include "Widgets/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,10 +18,7 @@ EdgeSheet::EdgeSheet(QWidget* content, const QString& panelName, QWidget* parent
       m_slide(new QVariantAnimation(this))
 {
     m_panel->setObjectName(panelName);
-    m_panel->setAutoFillBackground(true);
-    QPalette palette = m_panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_panel->setPalette(palette);
+    Theme::fillBackground(m_panel, Qt::white);
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);

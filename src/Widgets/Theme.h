@@ -4,6 +4,7 @@
 #include <QFont>
 
 class QApplication;
+class QWidget;
 
 // Colours that carry meaning across the client, and the application theme.
 namespace Theme {
@@ -21,6 +22,11 @@ inline const QColor scrollThumb = argb(0xFFE0E0E0);
 
 // A font whose size is given in logical pixels, as every size of the client is.
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Paints `widget`'s whole area in `colour` behind its children.
+void fillBackground(QWidget* widget, const QColor& colour);
+// The colour of the plain text that `widget` and its children draw (labels among them).
+void setTextColour(QWidget* widget, const QColor& colour);
 
 // Style, palette, scroll bars and locale of the whole application.
 void apply(QApplication& app);

@@ -132,9 +132,7 @@ ABC_AnalysisDesktop::ABC_AnalysisDesktop()
     heading->addWidget(picture);
     auto* title = new QLabel(QStringLiteral("ABC Analyze"));
     title->setFont(Theme::font(25, QFont::DemiBold));
-    QPalette navy = title->palette();
-    navy.setColor(QPalette::WindowText, Theme::brandNavy);
-    title->setPalette(navy);
+    Theme::setTextColour(title, Theme::brandNavy);
     heading->addWidget(title);
     heading->addStretch(1);
     m_column->addLayout(heading);

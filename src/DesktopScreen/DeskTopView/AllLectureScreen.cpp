@@ -47,10 +47,7 @@ AllLectureScreen::AllLectureScreen()
       m_list(new LazyColumn)
 {
     setObjectName(QStringLiteral("AllLectureScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    Theme::fillBackground(this, Qt::white);
 
     auto* toggles = new QHBoxLayout(m_toggles);
     toggles->setContentsMargins(0, 0, 0, 0);

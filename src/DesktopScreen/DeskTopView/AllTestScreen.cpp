@@ -18,9 +18,7 @@ AllTestScreen::AllTestScreen()
     m_column->setSpacing(0);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setMaximumLines(kHeadingLines);
-    QPalette navy = m_heading->palette();
-    navy.setColor(QPalette::WindowText, Theme::brandNavy);
-    m_heading->setPalette(navy);
+    Theme::setTextColour(m_heading, Theme::brandNavy);
     m_column->addWidget(m_heading);
     m_column->addSpacing(20);
     m_column->addWidget(m_body);

@@ -44,10 +44,7 @@ CoursesListDetails::CoursesListDetails(const std::optional<QString>& name,
       m_blocks(nullptr)
 {
     setObjectName(QStringLiteral("CoursesListDetails"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    Theme::fillBackground(this, Qt::white);
 
     m_picture->setStoredPath(course.image);
     m_name->setText(Courses::textOf(course.course_name));

@@ -27,14 +27,6 @@ const QColor kLineGrey = Theme::argb(0xFFBDBDBD);
 constexpr int kSidePaneWidth = 350;
 constexpr int kFullMock = 5;
 
-void fill(QWidget* w, const QColor& colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colour);
-    w->setPalette(palette);
-}
-
 QFrame* line(Qt::Orientation orientation)
 {
     auto* l = new QFrame;
@@ -42,7 +34,7 @@ QFrame* line(Qt::Orientation orientation)
         l->setFixedHeight(1);
     else
         l->setFixedWidth(1);
-    fill(l, kLineGrey);
+    Theme::fillBackground(l, kLineGrey);
     return l;
 }
 
@@ -51,9 +43,7 @@ QLabel* whiteLabel(int pixels, QFont::Weight weight)
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setFont(Theme::font(pixels, weight));
-    QPalette white = label->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(white);
+    Theme::setTextColour(label, Qt::white);
     return label;
 }
 } // namespace
@@ -64,12 +54,12 @@ ExamQuestionAnswerDesktop::ExamQuestionAnswerDesktop(QList<ExamAnalysisModel::Se
       m_stack(new QStackedWidget)
 {
     setObjectName(QStringLiteral("ExamQuestionAnswerDesktop"));
-    fill(this, kPageBlue);
+    Theme::fillBackground(this, kPageBlue);
 
     // The header: the way back, the heading, the section drop-down of a full mock and the time.
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("reviewHeader"));
-    fill(header, Theme::brandNavy);
+    Theme::fillBackground(header, Theme::brandNavy);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 5, 20, 5);
     headerRow->setSpacing(0);
@@ -103,7 +93,7 @@ ExamQuestionAnswerDesktop::ExamQuestionAnswerDesktop(QList<ExamAnalysisModel::Se
     m_number->setObjectName(QStringLiteral("questionNumber"));
     m_number->setFont(Theme::font(15, QFont::Bold));
     m_number->setContentsMargins(20, 15, 20, 15);
-    fill(m_number, Qt::white);
+    Theme::fillBackground(m_number, Qt::white);
     paneColumn->addWidget(m_number);
     paneColumn->addWidget(line(Qt::Horizontal));
     m_questionView = new ReviewQuestionView(ReviewQuestionView::Look::Desktop);
@@ -137,7 +127,7 @@ ExamQuestionAnswerDesktop::ExamQuestionAnswerDesktop(QList<ExamAnalysisModel::Se
     m_sidePane = new QWidget;
     m_sidePane->setObjectName(QStringLiteral("sidePane"));
     m_sidePane->setFixedWidth(kSidePaneWidth);
-    fill(m_sidePane, Qt::white);
+    Theme::fillBackground(m_sidePane, Qt::white);
     auto* side = new QVBoxLayout(m_sidePane);
     side->setContentsMargins(12, 30, 12, 0);
     side->setSpacing(10);

@@ -121,9 +121,7 @@ GetExamScreen::GetExamScreen(Place place)
         m_column->addSpacing(10);
         m_heading = new QLabel(QStringLiteral("Select Exam Category"));
         m_heading->setObjectName(QStringLiteral("heading"));
-        QPalette palette = m_heading->palette();
-        palette.setColor(QPalette::WindowText, Theme::brandNavy);
-        m_heading->setPalette(palette);
+        Theme::setTextColour(m_heading, Theme::brandNavy);
         m_column->addWidget(m_heading);
         m_column->addSpacing(50);
         outer->addWidget(Catalogue::scrollBody(content, Qt::white));

@@ -20,6 +20,7 @@
 #include "Screens/SingleTestAnalyze.h"
 #include "Screens/SpeedMathTestScreen.h"
 #include "Screens/VocabularyTestScreen.h"
+#include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -104,10 +105,7 @@ LayoutScreen::LayoutScreen()
       m_body(new QHBoxLayout), m_contentType(typeid(void))
 {
     setObjectName(QStringLiteral("LayoutScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    Theme::fillBackground(this, Qt::white);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

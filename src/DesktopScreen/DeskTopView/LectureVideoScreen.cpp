@@ -29,10 +29,7 @@ LectureVideoScreen::LectureVideoScreen()
       m_list(new LazyColumn), m_scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("LectureVideoScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    Theme::fillBackground(this, Qt::white);
 
     auto& lectures = state<LectureProveder>();
     // The frame makes the page while Play is still choosing the video: the page starts once that

@@ -131,10 +131,7 @@ MenueScreen::MenueScreen(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     auto* column = new QWidget;
-    column->setAutoFillBackground(true);
-    QPalette palette = column->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    column->setPalette(palette);
+    Theme::fillBackground(column, Qt::white);
     m_column = new QVBoxLayout(column);
     m_column->setContentsMargins(kInnerMargin, kInnerMargin, kInnerMargin, kInnerMargin);
     m_column->setSpacing(0);

@@ -41,10 +41,7 @@ PopularCouresDetails::PopularCouresDetails(const std::optional<int>& id,
     : orderId(id), order(shown), m_appBar(new AppBar(QStringLiteral("Order # ") + idText(id)))
 {
     setObjectName(QStringLiteral("PopularCouresDetails"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    Theme::fillBackground(this, Qt::white);
 
     m_blocks = new TwoBlocks(makeLeftBlock(), makeRightBlock());
     auto* content = new QWidget;

@@ -32,9 +32,7 @@ TestScreen::TestScreen()
     m_column->setSpacing(0);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setFont(Theme::font(25, QFont::DemiBold));
-    QPalette navy = m_heading->palette();
-    navy.setColor(QPalette::WindowText, Theme::brandNavy);
-    m_heading->setPalette(navy);
+    Theme::setTextColour(m_heading, Theme::brandNavy);
     m_column->addWidget(m_heading);
     m_column->addSpacing(kRowGap - ShadowCard::kShadow);
     m_rows->setSpacing(kRowGap - 2 * ShadowCard::kShadow);

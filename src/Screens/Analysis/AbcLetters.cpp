@@ -160,9 +160,7 @@ void AbcLetters::setTopics(const TopicNames& strong, const TopicNames& moderate,
             text->setWordWrap(true);
             text->setMinimumWidth(0);
             text->setFont(Theme::font(desktop ? 15 : 17, QFont::Bold));
-            QPalette pal = text->palette();
-            pal.setColor(QPalette::WindowText, desktop ? QColor(Qt::black) : kNearBlack);
-            text->setPalette(pal);
+            Theme::setTextColour(text, desktop ? QColor(Qt::black) : kNearBlack);
             line->addWidget(text, 1);
             entries->addWidget(entry);
         }

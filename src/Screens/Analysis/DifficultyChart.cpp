@@ -28,10 +28,7 @@ constexpr ColumnColours kColumns[] = {{"Right", 0xFFDAF5F5, 0xFF4CBFC0},
 DifficultyChart::DifficultyChart(QWidget* parent)
     : QWidget(parent), m_series(new QBarSeries), m_values(new QValueAxis), m_legend(new QHBoxLayout)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    Theme::fillBackground(this, Qt::white);
 
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Difficulty Level Wise Analysis"));

@@ -63,9 +63,7 @@ MockTestEntry::MockTestEntry(int textWidth, QWidget* parent)
     m_text->setWordWrap(true);
     m_text->setFixedWidth(textWidth);
     m_text->setFont(Theme::font(14, QFont::DemiBold));
-    QPalette pal = m_text->palette();
-    pal.setColor(QPalette::WindowText, kDark);
-    m_text->setPalette(pal);
+    Theme::setTextColour(m_text, kDark);
     row->addWidget(m_text);
     row->addStretch(1);
 }
@@ -95,10 +93,7 @@ MockTestSheetContent::MockTestSheetContent(Look look, std::function<QString()> s
       m_selectedTab(std::move(selectedTab)), m_textWidth(look == Look::Desktop ? 200 : 120),
       m_back(new QToolButton), m_all(new MockTestEntry(m_textWidth)), m_entries(new LazyColumn)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    Theme::fillBackground(this, Qt::white);
 
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -125,10 +120,7 @@ MockTestSheetContent::MockTestSheetContent(Look look, std::function<QString()> s
     if (look == Look::Mobile) {
         auto* divider = new QWidget;
         divider->setFixedHeight(2);
-        divider->setAutoFillBackground(true);
-        QPalette line = divider->palette();
-        line.setColor(QPalette::Window, kDivider);
-        divider->setPalette(line);
+        Theme::fillBackground(divider, kDivider);
         column->addWidget(divider);
         column->addSpacing(15);
     }

@@ -83,10 +83,7 @@ QPushButton* filledButton(const QString& text, const QColor& background, int pix
 QWidget* whiteBlock(QWidget* inside, int top, int bottom)
 {
     auto* block = new QWidget;
-    block->setAutoFillBackground(true);
-    QPalette pal = block->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    block->setPalette(pal);
+    Theme::fillBackground(block, Qt::white);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, top, 0, bottom);
     column->addWidget(inside);
@@ -167,11 +164,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_states);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window,
-                 look == Look::Desktop ? QColor(Qt::white) : Theme::mobileBackground);
-    setPalette(pal);
+    Theme::fillBackground(this,
+                          look == Look::Desktop ? QColor(Qt::white) : Theme::mobileBackground);
 
     connect(&m_analysis, &ChangeNotifier::changed, this, &OverallAnalysisView::refresh);
     refresh();
@@ -318,9 +312,7 @@ QWidget* OverallAnalysisView::buildDataView()
     header->addSpacing(5);
     auto* title = new QLabel(QStringLiteral("Analyse"));
     title->setFont(Theme::font(25, QFont::DemiBold));
-    QPalette navy = title->palette();
-    navy.setColor(QPalette::WindowText, Theme::brandNavy);
-    title->setPalette(navy);
+    Theme::setTextColour(title, Theme::brandNavy);
     header->addWidget(title, 0, Qt::AlignVCenter);
     header->addStretch(1);
     header->addSpacing(20);

@@ -74,14 +74,8 @@ QScrollArea* scrollBody(QWidget* content, const QColor& background)
     // Content wider than the window (a test card beside the side menu of a narrow window)
     // scrolls sideways rather than being cut off.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QPalette palette = scroll->palette();
-    palette.setColor(QPalette::Window, background);
-    scroll->setPalette(palette);
-    scroll->setAutoFillBackground(true);
-    scroll->viewport()->setPalette(palette);
-    scroll->viewport()->setAutoFillBackground(true);
-    content->setPalette(palette);
-    content->setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(scroll), scroll->viewport(), content})
+        Theme::fillBackground(w, background);
     scroll->setWidget(content);
     return scroll;
 }

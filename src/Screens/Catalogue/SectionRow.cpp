@@ -20,13 +20,9 @@ SectionRow::SectionRow(const Mocks& section, int radius, int padding, std::funct
     layout->setSpacing(10);
     m_name->setMaximumLines(kNameLines);
     m_name->setFont(Theme::font(18, QFont::Bold));
-    QPalette navy = m_name->palette();
-    navy.setColor(QPalette::WindowText, Theme::brandNavy);
-    m_name->setPalette(navy);
+    Theme::setTextColour(m_name, Theme::brandNavy);
     m_count->setFont(Theme::font(18, QFont::Bold));
-    QPalette grey = m_count->palette();
-    grey.setColor(QPalette::WindowText, QColor(0, 0, 0, 115));
-    m_count->setPalette(grey);
+    Theme::setTextColour(m_count, QColor(0, 0, 0, 115));
     for (QLabel* line : {m_name, m_count}) {
         line->setCursor(Qt::PointingHandCursor);
         line->installEventFilter(this);

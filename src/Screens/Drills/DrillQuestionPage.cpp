@@ -60,10 +60,7 @@ DrillQuestionPage::DrillQuestionPage(DrillTestProvider& drill, std::function<QSt
       m_dots(new DotStrip)
 {
     enableFullScreen();
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, m_desktop ? QColor(Qt::white) : Theme::mobileBackground);
-    setPalette(palette);
+    Theme::fillBackground(this, m_desktop ? QColor(Qt::white) : Theme::mobileBackground);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

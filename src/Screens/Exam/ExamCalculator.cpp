@@ -42,10 +42,7 @@ ExamCalculator::ExamCalculator(double startValue, QWidget* parent)
 
     // The key grid is drawn with grey lines one pixel wide: the gaps show the grey behind.
     auto* grid = new QWidget;
-    grid->setAutoFillBackground(true);
-    QPalette lines = grid->palette();
-    lines.setColor(QPalette::Window, QColor(0xBD, 0xBD, 0xBD));
-    grid->setPalette(lines);
+    Theme::fillBackground(grid, QColor(0xBD, 0xBD, 0xBD));
     auto* keys = new QGridLayout(grid);
     keys->setContentsMargins(1, 1, 1, 1);
     keys->setSpacing(1);
@@ -198,17 +195,12 @@ CalculatorCard::CalculatorCard(double startValue, int columnWidth, int calculato
     setObjectName(QStringLiteral("calculatorCard"));
     setFixedWidth(columnWidth);
     auto* header = new QWidget;
-    header->setAutoFillBackground(true);
-    QPalette indigo = header->palette();
-    indigo.setColor(QPalette::Window, kIndigo);
-    header->setPalette(indigo);
+    Theme::fillBackground(header, kIndigo);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 6, 6, 6);
     auto* title = new QLabel(QStringLiteral("Calculator"));
     title->setFont(Theme::font(18, QFont::Medium));
-    QPalette white = title->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(white);
+    Theme::setTextColour(title, Qt::white);
     m_close->setObjectName(QStringLiteral("closeCalculator"));
     m_close->setAccessibleName(QStringLiteral("Close calculator"));
     m_close->setCursor(Qt::PointingHandCursor);

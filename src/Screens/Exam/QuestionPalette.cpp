@@ -171,9 +171,7 @@ PaletteLegend::PaletteLegend(Palette::Tick tick, QWidget* parent) : QWidget(pare
         auto* label = new QLabel(states[i].first);
         label->setFont(Theme::font(13, QFont::Bold));
         label->setWordWrap(true);
-        QPalette grey = label->palette();
-        grey.setColor(QPalette::WindowText, kLegendText);
-        label->setPalette(grey);
+        Theme::setTextColour(label, kLegendText);
         row->addWidget(circle);
         row->addWidget(label, 1);
         // Answered over Attempted on the left, Marked for Review over Not Viewed on the right,

@@ -28,10 +28,7 @@ QWidget* whiteBox(QWidget* content, const QString& name)
 {
     auto* box = new QWidget;
     box->setObjectName(name);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    box->setPalette(palette);
+    Theme::fillBackground(box, Qt::white);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding);
     layout->setSpacing(10);
@@ -250,10 +247,7 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     // start.
     m_separator->setObjectName(QStringLiteral("separator"));
     m_separator->setFixedWidth(1);
-    m_separator->setAutoFillBackground(true);
-    QPalette grey = m_separator->palette();
-    grey.setColor(QPalette::Window, kSeparator);
-    m_separator->setPalette(grey);
+    Theme::fillBackground(m_separator, kSeparator);
 
     connect(m_options, &OptionList::tapped, this, [this](int number) {
         ExamActions::chooseOption(m_session, number);

@@ -54,9 +54,7 @@ LectureRow::LectureRow(const QString& buttonLabel, bool bordered, QWidget* paren
     m_title->setTextFormat(Qt::PlainText);
     m_date->setObjectName(QStringLiteral("lectureDate"));
     m_date->setTextFormat(Qt::PlainText);
-    QPalette palette = m_date->palette();
-    palette.setColor(QPalette::WindowText, kDateGrey);
-    m_date->setPalette(palette);
+    Theme::setTextColour(m_date, kDateGrey);
     m_icon->setPixmap(
         lectureIcon(LectureIcon::Calendar, kDateGrey, kIconPixels).pixmap(kIconPixels));
 

@@ -107,10 +107,7 @@ public:
     explicit FullScreenVideoPage(VideoView* view) : m_view(view)
     {
         setObjectName(QStringLiteral("fullScreenVideo"));
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        setPalette(palette);
+        Theme::fillBackground(this, Qt::black);
         m_layout = new QVBoxLayout(this);
         m_layout->setContentsMargins(0, 0, 0, 0);
     }

@@ -37,9 +37,7 @@ ReviewCounts::ReviewCounts(QWidget* parent) : QWidget(parent), m_grid(new QGridL
         label->setFont(Theme::font(13, QFont::Bold));
         label->setWordWrap(true);
         label->setMinimumWidth(0);
-        QPalette faint = label->palette();
-        faint.setColor(QPalette::WindowText, kLabelText);
-        label->setPalette(faint);
+        Theme::setTextColour(label, kLabelText);
         line->addWidget(circle);
         line->addWidget(label, 1);
         m_grid->addWidget(row, i % 2, i / 2);

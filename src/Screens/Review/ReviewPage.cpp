@@ -169,10 +169,7 @@ QWidget* ReviewPage::explanationContent(int titlePixels, int margin,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(indent);
     layout->addWidget(scroll, 1);
-    column->setAutoFillBackground(true);
-    QPalette white = column->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    column->setPalette(white);
+    Theme::fillBackground(column, Qt::white);
     return column;
 }
 

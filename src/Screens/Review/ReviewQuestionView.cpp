@@ -87,10 +87,7 @@ ReviewQuestionView::ReviewQuestionView(Look look, QWidget* parent)
 
     m_separator->setObjectName(QStringLiteral("separator"));
     m_separator->setFixedWidth(2);
-    m_separator->setAutoFillBackground(true);
-    QPalette line = m_separator->palette();
-    line.setColor(QPalette::Window, kSeparator);
-    m_separator->setPalette(line);
+    Theme::fillBackground(m_separator, kSeparator);
     m_separator->hide();
 
     m_typedBox = box(m_typed, QStringLiteral("typedAnswerBox"), 3, 15);
