@@ -2,36 +2,12 @@
 
 #include "Provider/OrderListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CourseRows.h"
-#include "Widgets/AppBar.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
-#include "Widgets/Theme.h"
 
-#include <QScrollArea>
-#include <QVBoxLayout>
-
-OrderList::OrderList()
-    : m_appBar(Catalogue::whiteAppBar(QStringLiteral("My Courses"))), m_empty(emptyContaner2(0)),
-      m_list(new LazyColumn)
+OrderList::OrderList() : PhoneCourseListPage(QStringLiteral("My Courses"))
 {
-    Theme::fillBackground(this, Theme::mobileBackground);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 4, 0, 8);
-    column->setSpacing(0);
-    column->addWidget(m_empty);
-    column->addWidget(m_list);
-    column->addStretch();
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground), 1);
-
     connect(&state<OrderListProvider>(), &ChangeNotifier::changed, this, &OrderList::refresh);
     refresh();
 }
@@ -39,10 +15,10 @@ OrderList::OrderList()
 void OrderList::refresh()
 {
     const auto& orders = state<OrderListProvider>().orders;
-    m_empty->setVisible(orders.isEmpty());
+    emptyView()->setVisible(orders.isEmpty());
     auto bind = [this](QWidget* row, int index) {
         auto* entry = static_cast<PhoneOrderRow*>(row);
-        entry->applyWindowWidth(m_windowWidth);
+        entry->applyWindowWidth(windowWidth());
         entry->bind(state<OrderListProvider>().orders.at(index));
     };
     auto make = [bind](int index) -> QWidget* {
@@ -50,17 +26,5 @@ void OrderList::refresh()
         bind(entry, index);
         return entry;
     };
-    m_list->setRows(int(orders.size()), make, bind);
-}
-
-void OrderList::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    const int w = Catalogue::windowWidth(this);
-    Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, 40);
-    m_empty->setAvailableHeight(Catalogue::windowHeight(this));
-    if (w != m_windowWidth) {
-        m_windowWidth = w;
-        m_list->refreshRows();
-    }
+    list()->setRows(int(orders.size()), make, bind);
 }
