@@ -193,9 +193,7 @@ ExamQuestionsAnswerMobile::ExamQuestionsAnswerMobile(QList<ExamAnalysisModel::Se
     bottomRow->addWidget(m_next);
     column->addWidget(bottom);
 
-    auto* busy = new QWidget;
-    auto* busyColumn = new QVBoxLayout(busy);
-    busyColumn->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* busy = ProgressCircle::centred(m_progress);
     m_stack->addWidget(busy);
     m_stack->addWidget(content);
     auto* page = new QVBoxLayout(this);

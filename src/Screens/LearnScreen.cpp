@@ -72,9 +72,7 @@ LearnScreen::LearnScreen()
     m_upcoming->setSpacing(kRowGap);
     m_upcoming->setEstimatedRowHeight(80);
     m_subjects->setSpacing(kRowGap);
-    auto* busy = new QWidget;
-    auto* centre = new QVBoxLayout(busy);
-    centre->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* busy = ProgressCircle::centred(m_progress);
     m_body->addWidget(m_upcomingScroll);
     m_body->addWidget(m_subjectScroll);
     m_body->addWidget(busy);

@@ -31,9 +31,7 @@ RecordedLecturesScreen::RecordedLecturesScreen()
     m_scroll = Catalogue::scrollBody(content, Theme::mobileBackground);
     m_list->setSpacing(10);
     m_list->setEstimatedRowHeight(80);
-    auto* busy = new QWidget;
-    auto* centre = new QVBoxLayout(busy);
-    centre->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* busy = ProgressCircle::centred(m_progress);
     m_body->addWidget(m_scroll);
     m_body->addWidget(busy);
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QVariantAnimation>
+#include <QVBoxLayout>
 
 ProgressCircle::ProgressCircle(QWidget* parent, int diameter)
     : QWidget(parent), m_diameter(diameter), m_spin(new QVariantAnimation(this))
@@ -45,4 +46,12 @@ void ProgressCircle::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_spin->stop();
+}
+
+QWidget* ProgressCircle::centred(ProgressCircle* circle)
+{
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->addWidget(circle, 0, Qt::AlignCenter);
+    return area;
 }

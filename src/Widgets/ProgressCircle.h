@@ -11,6 +11,9 @@ class ProgressCircle : public QWidget {
 public:
     explicit ProgressCircle(QWidget* parent = nullptr, int diameter = 36);
 
+    // A plain area with `circle` in its middle: what a page shows while it is busy.
+    static QWidget* centred(ProgressCircle* circle);
+
     QSize sizeHint() const override;
 
 protected:

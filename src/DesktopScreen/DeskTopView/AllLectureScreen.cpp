@@ -104,9 +104,7 @@ AllLectureScreen::AllLectureScreen()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_stack->addWidget(m_scroll);
-    auto* busy = new QWidget;
-    auto* centre = new QVBoxLayout(busy);
-    centre->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* busy = ProgressCircle::centred(m_progress);
     m_stack->addWidget(busy);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

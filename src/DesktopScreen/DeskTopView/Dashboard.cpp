@@ -177,9 +177,7 @@ Dashboard::Dashboard()
     m_column->addWidget(m_finalGap);
     m_column->addStretch();
 
-    auto* busy = new QWidget;
-    auto* centre = new QVBoxLayout(busy);
-    centre->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* busy = ProgressCircle::centred(m_progress);
     m_body->addWidget(busy);
     m_body->addWidget(Catalogue::scrollBody(content, Qt::white));
     auto* outer = new QVBoxLayout(this);

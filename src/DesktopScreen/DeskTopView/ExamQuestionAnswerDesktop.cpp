@@ -155,9 +155,7 @@ ExamQuestionAnswerDesktop::ExamQuestionAnswerDesktop(QList<ExamAnalysisModel::Se
     bodyRow->addWidget(line(Qt::Vertical));
     bodyRow->addWidget(m_sidePane);
 
-    auto* busy = new QWidget;
-    auto* busyColumn = new QVBoxLayout(busy);
-    busyColumn->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* busy = ProgressCircle::centred(m_progress);
     m_stack->addWidget(busy);
     m_stack->addWidget(body);
 

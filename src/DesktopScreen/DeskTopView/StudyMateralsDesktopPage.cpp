@@ -44,9 +44,7 @@ StudyMateralsDesktopPage::StudyMateralsDesktopPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("StudyMateralsDesktopPage"));
 
-    auto* loading = new QWidget;
-    auto* loadingColumn = new QVBoxLayout(loading);
-    loadingColumn->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* loading = ProgressCircle::centred(m_progress);
 
     auto* content = new QWidget;
     m_listColumn = new QVBoxLayout(content);

@@ -121,9 +121,7 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     buildViews();
 
     m_progress = new ProgressCircle;
-    auto* busy = new QWidget;
-    auto* busyColumn = new QVBoxLayout(busy);
-    busyColumn->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* busy = ProgressCircle::centred(m_progress);
 
     m_empty = look == Look::Desktop ? emptyContaner(Catalogue::windowHeight(this))
                                     : emptyContaner2(Catalogue::windowHeight(this));

@@ -30,9 +30,7 @@ ExamRunnerPage::ExamRunnerPage(QWidget* parent)
     : Page(parent), m_session(state<StartTestProveder>()), m_stack(new QStackedLayout(this)),
       m_progress(new ProgressCircle)
 {
-    auto* waiting = new QWidget;
-    auto* centre = new QVBoxLayout(waiting);
-    centre->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* waiting = ProgressCircle::centred(m_progress);
     m_stack->addWidget(waiting);
     connect(&m_session, &ChangeNotifier::changed, this, &ExamRunnerPage::refresh);
 }

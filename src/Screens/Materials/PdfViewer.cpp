@@ -23,9 +23,7 @@ PdfViewer::PdfViewer(PdfViewerController* controller, QWidget* parent)
       m_pages(new PdfPageView(m_file)), m_failure(new QWidget), m_message(new ElidedLabel)
 {
     setObjectName(QStringLiteral("pdfViewer"));
-    auto* loading = new QWidget;
-    auto* loadingColumn = new QVBoxLayout(loading);
-    loadingColumn->addWidget(m_progress, 0, Qt::AlignCenter);
+    QWidget* loading = ProgressCircle::centred(m_progress);
 
     auto* picture = new QLabel;
     picture->setPixmap(outlineIcon(OutlineIcon::PdfDocument, kFailureGrey, kFailureIcon)
