@@ -1,6 +1,7 @@
 #include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
 
 #include "Screens/Analysis/AbcLetters.h"
+#include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/WrapRow.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/Theme.h"
@@ -217,16 +218,8 @@ int ABC_AnalysisDesktop::sideMargin() const
 
 void ABC_AnalysisDesktop::refresh()
 {
-    for (QPushButton* chip : m_viewChips) {
-        const bool chosen = chip->text() == selectedTab;
-        chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px "
-                                           "solid %3; border-radius: 5px; padding: 0 12px; }"
-                                           "QPushButton:focus { border: 2px solid %4; }")
-                                .arg(chosen ? Theme::brandNavy.name() : QStringLiteral("white"),
-                                     chosen ? QStringLiteral("white") : Theme::brandNavy.name(),
-                                     chosen ? Theme::brandNavy.name() : kChipGrey.name(),
-                                     Theme::analyseOrange.name()));
-    }
+    for (QPushButton* chip : m_viewChips)
+        SectionTabStrip::styleChip(chip, chip->text() == selectedTab);
     const bool strip = selectedTab != kOverall;
     m_mockGap->setVisible(strip);
     m_mockStrip->setVisible(strip);

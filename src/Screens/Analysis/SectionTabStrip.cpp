@@ -45,7 +45,7 @@ QPushButton* SectionTabStrip::chip(const QString& text)
     return button;
 }
 
-void SectionTabStrip::styleChip(QPushButton* chip, bool selected) const
+void SectionTabStrip::styleChip(QPushButton* chip, bool selected)
 {
     const QColor background = selected ? Theme::brandNavy : QColor(Qt::white);
     const QColor text = selected ? QColor(Qt::white) : Theme::brandNavy;

@@ -32,6 +32,9 @@ public:
     QList<QPushButton*> sectionChips() const { return m_chips; }
     QPushButton* abcButton() const { return m_abc; }
 
+    // A chip's colours: navy filled when chosen, white with a grey border when not.
+    static void styleChip(QPushButton* chip, bool selected);
+
 Q_SIGNALS:
     void overallTapped();
     void sectionTapped(int index);
@@ -39,7 +42,6 @@ Q_SIGNALS:
 
 private:
     QPushButton* chip(const QString& text);
-    void styleChip(QPushButton* chip, bool selected) const;
 
     Look m_look;
     QWidget* m_row;
