@@ -423,16 +423,7 @@ private Q_SLOTS:
         QCOMPARE(clippedWidgets(page), QStringList());
     }
 
-    void rendersWithoutClipping_data()
-    {
-        QTest::addColumn<QString>("device");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("desktop 1366") << "Windows" << 1366 << 768;
-        QTest::newRow("phone 360") << "Android" << 360 << 780;
-        QTest::newRow("phone 390") << "Android" << 390 << 844;
-        QTest::newRow("phone 412") << "Android" << 412 << 892;
-    }
+    void rendersWithoutClipping_data() { addWindowSizeRows(); }
     void rendersWithoutClipping()
     {
         QFETCH(QString, device);

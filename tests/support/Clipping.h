@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -68,4 +69,17 @@ inline QStringList clippedWidgets(QWidget* page, const QList<const QWidget*>& st
         }
     }
     return faults;
+}
+
+// The window sizes a page's rendering test runs at, as data rows of "device", "width" and
+// "height": the desktop at 1366x768 and three phones.
+inline void addWindowSizeRows()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("desktop 1366") << "Windows" << 1366 << 768;
+    QTest::newRow("phone 360") << "Android" << 360 << 780;
+    QTest::newRow("phone 390") << "Android" << 390 << 844;
+    QTest::newRow("phone 412") << "Android" << 412 << 892;
 }
