@@ -2,11 +2,9 @@
 // cost per test), the memory it takes above the same page with 5 tests, one step of a window
 // resize, and a 10,000-row "/section-tests" reply from its arrival to the first rows on screen.
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
+#include "PageBench.h"
 #include "platform/HttpTransport.h"
-#include "platform/Platform.h"
 #include "Provider/AllTestListProveder.h"
-#include "Provider/SharedState.h"
-#include "Provider/StateRegistry.h"
 #include "Screens/Catalogue/TestListBody.h"
 #include "Session/Session.h"
 
@@ -79,18 +77,12 @@ qint64 heapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
 std::unique_ptr<AllTestScreen> showPage()
 {
     auto page = std::make_unique<AllTestScreen>();
     page->resize(1366, 768);
     page->show();
-    settle();
+    PageBench::settle();
     return page;
 }
 
@@ -127,7 +119,7 @@ void resizeStep(benchmark::State& state)
     int step = 0;
     for (auto _ : state) {
         page->resize(1366 - (++step % 40), 768);
-        settle();
+        PageBench::settle();
     }
 }
 BENCHMARK(resizeStep)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -196,7 +188,7 @@ void replyToFirstRows(benchmark::State& state)
         list.loadSectionTestList(5, QStringLiteral("Full Mock"), 0, 1);
         while (list.isLoading)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        settle();
+        PageBench::settle();
         state.SetIterationTime(double(server.sent.nsecsElapsed()) / 1e9);
         if (page->body()->cards().isEmpty())
             state.SkipWithError("no rows on screen");
@@ -207,15 +199,5 @@ BENCHMARK(replyToFirstRows)->Arg(10000)->UseManualTime()->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Platform platform;
-    StateRegistry registry;
-    registerSharedState(registry);
-    Session::deviceType = QStringLiteral("Windows");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PageBench::run(argc, argv, QStringLiteral("Windows"));
 }

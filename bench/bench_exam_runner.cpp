@@ -2,10 +2,8 @@
 // countdown tick with 200 and with 5,000 questions (the state's tick, the page's refresh with its
 // palette update, and the repaint it causes).
 #include "ExamFixture.h"
-#include "platform/Platform.h"
-#include "Provider/SharedState.h"
+#include "PageBench.h"
 #include "Provider/StartTestProvider.h"
-#include "Provider/StateRegistry.h"
 #include "Screens/StartTest.h"
 
 #include <QApplication>
@@ -46,14 +44,5 @@ BENCHMARK(tickRefresh)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Platform platform;
-    StateRegistry registry;
-    registerSharedState(registry);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PageBench::run(argc, argv);
 }

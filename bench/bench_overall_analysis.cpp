@@ -2,11 +2,9 @@
 // charts and tables from the state object (500 tests: the budget is 100 ms), and a tap on a section
 // chip, which must leave the whole-category charts and table as they are.
 #include "DesktopScreen/DeskTopView/DesktopAnalyzeScreen.h"
+#include "PageBench.h"
 #include "platform/HttpTransport.h"
-#include "platform/Platform.h"
 #include "Provider/AllAnalysisProvider.h"
-#include "Provider/SharedState.h"
-#include "Provider/StateRegistry.h"
 #include "Screens/Analysis/OverallAnalysisView.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
@@ -57,18 +55,12 @@ void fill(int tests)
     a.sectionDifficultyRows = DifficultChartData::zeroRows();
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
 std::unique_ptr<DesktopAnalyzeScreen> showPage()
 {
     auto page = std::make_unique<DesktopAnalyzeScreen>();
     page->resize(1366, 768);
     page->show();
-    settle();
+    PageBench::settle();
     return page;
 }
 
@@ -112,7 +104,7 @@ void switchSectionChip(benchmark::State& state)
     int chip = 0;
     for (auto _ : state) {
         view->tabStrip()->sectionChips()[chip++ % 4]->click();
-        settle();
+        PageBench::settle();
     }
     state.counters["overallFills"] = double(view->overallCharts()->fills() - before);
 }
@@ -121,15 +113,5 @@ BENCHMARK(switchSectionChip)->Arg(500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Platform platform;
-    StateRegistry registry;
-    registerSharedState(registry);
-    Session::deviceType = QStringLiteral("Windows");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PageBench::run(argc, argv, QStringLiteral("Windows"));
 }

@@ -2,10 +2,8 @@
 // against laying that HTML out once in a QTextDocument of the same width and font, measured in
 // the same run), and moving on to the next ordinary question.
 #include "ExamFixture.h"
-#include "platform/Platform.h"
-#include "Provider/SharedState.h"
+#include "PageBench.h"
 #include "Provider/StartTestProvider.h"
-#include "Provider/StateRegistry.h"
 #include "Screens/Exam/QuestionView.h"
 #include "Screens/StartTest.h"
 #include "Widgets/HtmlView.h"
@@ -32,13 +30,7 @@ struct OpenRunner {
         page = std::make_unique<StartExamScreen>();
         page->resize(1280, 800);
         page->show();
-        settle();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
+        PageBench::settle();
     }
 
     // Shows question `index` the way a palette tap or a save does: the session changes and
@@ -69,7 +61,7 @@ void tableQuestion(benchmark::State& state)
 {
     OpenRunner runner;
     runner.show(kTableAt);
-    OpenRunner::settle();
+    PageBench::settle();
     const HtmlView* shown = runner.page->questionView()->question();
     const QString html = runner.session.questionList[kTableAt].question.value_or(QString());
     const QFont font = shown->font();
@@ -79,11 +71,11 @@ void tableQuestion(benchmark::State& state)
     double layoutNs = 0;
     for (auto _ : state) {
         runner.show(kTableAt + 1);
-        OpenRunner::settle();
+        PageBench::settle();
         QElapsedTimer clock;
         clock.start();
         runner.show(kTableAt);
-        OpenRunner::settle();
+        PageBench::settle();
         const double ns = double(clock.nsecsElapsed());
         state.SetIterationTime(ns / 1e9);
         showNs += ns;
@@ -108,14 +100,5 @@ BENCHMARK(nextQuestion)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Platform platform;
-    StateRegistry registry;
-    registerSharedState(registry);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PageBench::run(argc, argv);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the page benchmarks share: a Qt application with the client's platform and shared state,
+// and letting a shown page finish laying itself out and painting.
+#include "platform/Platform.h"
+#include "Provider/SharedState.h"
+#include "Provider/StateRegistry.h"
+#include "Session/Session.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+namespace PageBench {
+
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Runs the benchmarks named on the command line with the pages of `deviceType` (the client's
+// default look when empty), off screen unless a display platform is asked for.
+inline int run(int argc, char** argv, const QString& deviceType = {})
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Platform platform;
+    StateRegistry registry;
+    registerSharedState(registry);
+    if (!deviceType.isEmpty())
+        Session::deviceType = deviceType;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace PageBench
