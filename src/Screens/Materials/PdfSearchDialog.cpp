@@ -55,11 +55,7 @@ PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const Q
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {m_no, m_yes}) {
-        b->setCursor(Qt::PointingHandCursor);
-        b->setMinimumHeight(36);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; "
-                                        "border-radius: 4px; padding: 6px 16px; }")
-                             .arg(Theme::brandNavy.name()));
+        styleRaised(b);
         buttons->addWidget(b);
     }
     cardLayout()->addLayout(buttons);
