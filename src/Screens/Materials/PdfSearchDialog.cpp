@@ -44,6 +44,9 @@ PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const Q
     const int lineHeight = QFontMetrics(m_field->font()).lineSpacing();
     m_field->setFixedHeight(kFieldLines * lineHeight + 2 * kFieldPadding);
     m_field->installEventFilter(this);
+    // The navigator focuses the page it pushes: the focus goes on to the field, so that the
+    // first letters typed are not lost.
+    setFocusProxy(m_field);
     cardLayout()->addWidget(m_field);
 
     m_error->setObjectName(QStringLiteral("searchError"));
