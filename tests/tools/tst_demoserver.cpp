@@ -1,5 +1,5 @@
 // The demo back end's handlers, asked as the client asks them (without the HTTP around them): its
-// story is told as of today.
+// story is told as of today, and the same on every endpoint.
 #include "DemoServer.h"
 
 #include <QDate>
@@ -78,6 +78,20 @@ private Q_SLOTS:
             }
         }
         QVERIFY(finished >= 2);
+    }
+
+    // The home data carries the notices and the upcoming lectures of their own endpoints: both
+    // looks' bells count the same notices, and the dashboard lists the lectures the lecture page
+    // does.
+    void theHomeDataTellsTheSameStory()
+    {
+        const QJsonObject home = ask("/index").toObject();
+        const QJsonArray notices = ask("/notifications").toArray();
+        QVERIFY(!notices.isEmpty());
+        QCOMPARE(home.value("notifications").toArray(), notices);
+        const QJsonArray live = ask("/live_lectures").toObject().value("data").toArray();
+        QVERIFY(!live.isEmpty());
+        QCOMPARE(home.value("lectures").toArray(), live);
     }
 };
 
