@@ -1,5 +1,5 @@
 // The demo back end's handlers, asked as the client asks them (without the HTTP around them): its
-// story is told as of today, and the same on every endpoint.
+// story is told as of today, and one test has one set of figures on every endpoint.
 #include "DemoServer.h"
 
 #include <QDate>
@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using Fields = QList<QPair<QString, QString>>;
@@ -37,6 +38,28 @@ class TestDemoServer : public QObject {
         const DemoReply reply = m_server->reply(DemoRequest{path, fields});
         const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
         return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    }
+
+    // The test's entry in its test list.
+    QJsonObject listed(int id, int type, int section)
+    {
+        const QJsonObject reply = ask("/section-tests", {{"type", QString::number(type)},
+                                                         {"section", QString::number(section)}})
+                                      .toObject();
+        QJsonArray tests;
+        for (const QJsonValue& list : reply.value("mocks").toArray()) {
+            if (list.isArray()) {
+                for (const QJsonValue& t : list.toArray())
+                    tests.append(t);
+            } else {
+                tests.append(list);
+            }
+        }
+        for (const QJsonValue& t : tests) {
+            if (t.toObject().value("id").toInt() == id)
+                return t.toObject();
+        }
+        return {};
     }
 
 private Q_SLOTS:
@@ -92,6 +115,98 @@ private Q_SLOTS:
         const QJsonArray live = ask("/live_lectures").toObject().value("data").toArray();
         QVERIFY(!live.isEmpty());
         QCOMPARE(home.value("lectures").toArray(), live);
+    }
+
+    // One test, one set of figures: its test list, its analysis, the category's analysis and its
+    // review agree on the score, the marks per minute, the time taken and the counts; its
+    // sections' times add up to the test's. The last row is a test taken in the demo: two
+    // answers saved (one right, one wrong) and submitted 46 seconds after the start.
+    void aTestHasOneSetOfFigures_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<bool>("takeIt");
+        QTest::newRow("full mock") << 503 << 5 << 0 << false;
+        QTest::newRow("mini mock") << 507 << 4 << 0 << false;
+        QTest::newRow("sectional") << 519 << 2 << 104 << false;
+        QTest::newRow("area test") << 510 << 1 << 101 << false;
+        QTest::newRow("taken in the demo") << 501 << 5 << 0 << true;
+    }
+    void aTestHasOneSetOfFigures()
+    {
+        QFETCH(int, id);
+        QFETCH(int, type);
+        QFETCH(int, section);
+        QFETCH(bool, takeIt);
+        const QString test = QString::number(id);
+        if (takeIt) {
+            QVERIFY(ask("/start-test", {{"test_id", test}}).toObject().value("success").toBool());
+            ask("/save-answer", {{"test_id", test},
+                                 {"question_id", "9001"},
+                                 {"answer", "2"},
+                                 {"time_taken", "16"},
+                                 {"time_left", "1784"},
+                                 {"is_bookmarked", "0"}});
+            ask("/save-answer", {{"test_id", test},
+                                 {"question_id", "9002"},
+                                 {"answer", "1"},
+                                 {"time_taken", "20"},
+                                 {"time_left", "1764"},
+                                 {"is_bookmarked", "0"}});
+            QVERIFY(ask("/end-test", {{"test_id", test}, {"time_left", "1754"}})
+                        .toObject()
+                        .value("success")
+                        .toBool());
+        }
+
+        const QJsonObject entry = listed(id, type, section);
+        QCOMPARE(entry.value("is_end").toInt(), 1);
+        const QJsonObject analysis = ask("/exam-analysis", {{"id", test}})
+                                         .toObject()
+                                         .value("exam_wise_stats")
+                                         .toArray()
+                                         .first()
+                                         .toObject();
+        QCOMPARE(analysis.value("marks"), entry.value("marks"));
+        QCOMPARE(analysis.value("marks_per_minute"), entry.value("marks_per_minute"));
+        QCOMPARE(analysis.value("percentile"), entry.value("percentile"));
+        QCOMPARE(analysis.value("rank"), entry.value("rank"));
+        const int seconds = analysis.value("time_taken").toInt();
+        QVERIFY(seconds > 0);
+        QCOMPARE(entry.value("marks_per_minute").toDouble(),
+                 std::round(entry.value("marks").toDouble() / (seconds / 60.0) * 100) / 100);
+        if (takeIt) {
+            QCOMPARE(seconds, 46);
+            QCOMPARE(entry.value("marks").toInt(), 1);
+            QCOMPARE(dateOf(entry.value("attempted_at")), QDate::currentDate());
+        }
+
+        // Every test of the table belongs to the first exam category.
+        QJsonObject overall;
+        for (const QJsonValue& row : ask("/analysis", {{"category_id", "1"}})
+                                         .toObject()
+                                         .value("exam_wise_stats")
+                                         .toArray()) {
+            if (row.toObject().value("mock_test__id").toInt() == id)
+                overall = row.toObject();
+        }
+        for (const char* key : {"marks", "marks_per_minute", "time_taken", "right", "wrong"})
+            QCOMPARE(overall.value(key), analysis.value(key));
+
+        const QJsonObject review = ask("/exam_question_answer", {{"exam_id", test}}).toObject();
+        const QJsonObject result = review.value("result").toArray().first().toObject();
+        QCOMPARE(result.value("marks"), analysis.value("marks"));
+        QCOMPARE(result.value("time_taken"), analysis.value("time_taken"));
+        QCOMPARE(result.value("right_answered"), analysis.value("right"));
+        QCOMPARE(result.value("wrong_answered"), analysis.value("wrong"));
+        QCOMPARE(result.value("attempted"), analysis.value("attempted"));
+        if (takeIt)
+            return; // its questions' times are what the exam runner saved
+        int onQuestions = 0;
+        for (const QJsonValue& q : review.value("question_answers").toArray())
+            onQuestions += q.toObject().value("time_taken").toInt();
+        QCOMPARE(onQuestions, seconds);
     }
 };
 
