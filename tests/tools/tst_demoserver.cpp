@@ -142,18 +142,16 @@ private Q_SLOTS:
         const QString test = QString::number(id);
         if (takeIt) {
             QVERIFY(ask("/start-test", {{"test_id", test}}).toObject().value("success").toBool());
-            ask("/save-answer", {{"test_id", test},
-                                 {"question_id", "9001"},
-                                 {"answer", "2"},
-                                 {"time_taken", "16"},
-                                 {"time_left", "1784"},
-                                 {"is_bookmarked", "0"}});
-            ask("/save-answer", {{"test_id", test},
-                                 {"question_id", "9002"},
-                                 {"answer", "1"},
-                                 {"time_taken", "20"},
-                                 {"time_left", "1764"},
-                                 {"is_bookmarked", "0"}});
+            // Question, answer, seconds on it, seconds left.
+            for (const QStringList& saved :
+                 {QStringList{"9001", "2", "16", "1784"}, QStringList{"9002", "1", "20", "1764"}}) {
+                ask("/save-answer", {{"test_id", test},
+                                     {"question_id", saved[0]},
+                                     {"answer", saved[1]},
+                                     {"time_taken", saved[2]},
+                                     {"time_left", saved[3]},
+                                     {"is_bookmarked", "0"}});
+            }
             QVERIFY(ask("/end-test", {{"test_id", test}, {"time_left", "1754"}})
                         .toObject()
                         .value("success")
