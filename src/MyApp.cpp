@@ -70,13 +70,21 @@ MyApp::FirstWindow MyApp::firstWindow(const QRect& available)
 void MyApp::showFirstWindow()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const FirstWindow first = firstWindow(screen ? screen->availableGeometry() : QRect());
-    if (first.maximized) {
+    showFirstWindow(screen ? screen->availableGeometry() : QRect());
+}
+
+void MyApp::showFirstWindow(const QRect& available)
+{
+    const FirstWindow first = firstWindow(available);
+    // The whole area as well as the maximised state: without a window manager (a kiosk session,
+    // some remote desktops) nobody acts on the request, and the window would keep a size that
+    // reaches past the screen.
+    if (!first.geometry.isEmpty())
+        setGeometry(first.geometry);
+    if (first.maximized)
         showMaximized();
-        return;
-    }
-    setGeometry(first.geometry);
-    show();
+    else
+        show();
 }
 
 void MyApp::showFirstPage(OperatingSystem system)

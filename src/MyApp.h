@@ -32,8 +32,9 @@ public:
         bool maximized = false;
     };
     static FirstWindow firstWindow(const QRect& available);
-    // Shows the window as firstWindow() says for its screen.
+    // Shows the window as firstWindow() says for its screen, or for the given available area.
     void showFirstWindow();
+    void showFirstWindow(const QRect& available);
 
 private:
     Navigator* m_navigator;

@@ -52,6 +52,21 @@ private Q_SLOTS:
         QCOMPARE(root.windowTitle(), QString("Zentrova Student"));
     }
 
+    // Where 1280x800 does not fit, the window takes the available area itself, not only asks a
+    // window manager to maximise it: without one (this X server has none) it would keep 1280x800
+    // and its bottom, snack bars included, would lie off a 1366x768 screen.
+    void aSmallScreenGetsTheWholeAreaWithoutAWindowManager()
+    {
+        TestApp app;
+        MyApp& root = app.root();
+        root.hide();
+        const QRect available(0, 0, 1366, 768);
+        root.showFirstWindow(available);
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        QTRY_COMPARE(root.geometry(), available);
+        QVERIFY(root.windowState() & Qt::WindowMaximized);
+    }
+
     // The window carries the client's icon, and the desktop entry that `cmake --install` puts in
     // place names the same icon and the installed program.
     void theWindowHasTheClientsIcon()

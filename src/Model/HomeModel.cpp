@@ -245,7 +245,7 @@ std::optional<HomeModel> HomeModel::fromJson(const QJsonValue& json)
     h.practice_test_1 = r.list<PracticeTest1>("practice_test_1");
     h.practice_test_2 = r.list<PracticeTest2>("practice_test_2");
     h.courses = r.list<Courses>("courses");
-    h.purchase = r.list<Purchase>("purchase").value_or(QList<Purchase>());
+    h.purchase = r.list<Purchase>("purchase");
     h.notifications = r.list<Notifications>("notifications");
     return r.result(h);
 }

@@ -141,9 +141,8 @@ struct Testimonials {
 } // namespace HomeModelData
 
 // Everything the student's start page may show, read from the "/index" reply. A list whose key
-// is missing or null stays absent; an empty array gives an empty list. The purchases are the
-// exception: the pages ask only how many there are, and a reply without them (a refusal, say) is
-// a student without purchases, so that list is never absent.
+// is missing or null stays absent; an empty array gives an empty list. The pages tell the two
+// apart for the purchases: only a student whose reply says "no purchases" is offered courses.
 struct HomeModel {
     std::optional<QList<HomeModelData::Testimonials>> testimonials;
     std::optional<QString> today;
@@ -155,7 +154,7 @@ struct HomeModel {
     std::optional<QList<HomeModelData::PracticeTest1>> practice_test_1;
     std::optional<QList<HomeModelData::PracticeTest2>> practice_test_2;
     std::optional<QList<HomeModelData::Courses>> courses;
-    std::optional<QList<HomeModelData::Purchase>> purchase = QList<HomeModelData::Purchase>();
+    std::optional<QList<HomeModelData::Purchase>> purchase;
     std::optional<QList<HomeModelData::Notifications>> notifications;
 
     static std::optional<HomeModel> fromJson(const QJsonValue& json);

@@ -30,6 +30,18 @@ DialogPage::DialogPage(QWidget* parent)
     outer->addStretch();
 }
 
+void DialogPage::styleRaised(QPushButton* button)
+{
+    button->setFlat(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(36);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: %1; border: none; "
+                       "border-radius: 4px; padding: 6px 16px; }"
+                       "QPushButton:focus { border: 2px solid %2; }")
+            .arg(Theme::brandNavy.name(), Theme::analyseOrange.name()));
+}
+
 void DialogPage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -75,4 +87,10 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::fun
         if (onYes)
             onYes();
     });
+}
+
+void ConfirmDialog::raiseButtons()
+{
+    styleRaised(m_no);
+    styleRaised(m_yes);
 }

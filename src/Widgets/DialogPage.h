@@ -17,6 +17,9 @@ public:
 
     bool isOverlay() const override { return true; }
 
+    // A raised dialog button: white text on a navy fill.
+    static void styleRaised(QPushButton* button);
+
 protected:
     QWidget* card() const { return m_card; }
     QVBoxLayout* cardLayout() const { return m_cardLayout; }
@@ -38,6 +41,8 @@ public:
 
     QPushButton* yesButton() const { return m_yes; }
     QPushButton* noButton() const { return m_no; }
+    // "No" and "Yes" as raised buttons instead of flat text.
+    void raiseButtons();
 
 private:
     QPushButton* m_no;

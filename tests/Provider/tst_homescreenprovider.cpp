@@ -28,8 +28,7 @@ private Q_SLOTS:
         TestApp app;
         HomeScreenProvider& home = state<HomeScreenProvider>();
         QVERIFY(!home.isLoading);
-        QVERIFY(!home.homeModel.banners && !home.homeModel.today);
-        QVERIFY(home.homeModel.purchase && home.homeModel.purchase->isEmpty());
+        QVERIFY(!home.homeModel.banners && !home.homeModel.today && !home.homeModel.purchase);
     }
 
     void sendsTheSessionValuesAndReadsTheReply()
@@ -112,18 +111,18 @@ private Q_SLOTS:
         QCOMPARE(home.homeModel.banners.has_value(), !completes);
     }
 
-    // The pages ask only how many purchases there are: a reply without the list is a student
-    // with none, not a question the pages cannot answer.
-    void purchasesAreNeverAbsent_data()
+    // The pages tell "no purchases" from a reply that says nothing of them: only the first is a
+    // student to offer courses to.
+    void purchasesAbsentUnlessSent_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("purchases");
-        QTest::newRow("missing") << QByteArray(R"({"success":false,"message":"x"})") << 0;
-        QTest::newRow("null") << QByteArray(R"({"purchase":null})") << 0;
+        QTest::addColumn<int>("purchases"); // -1: absent
+        QTest::newRow("missing") << QByteArray(R"({"success":false,"message":"x"})") << -1;
+        QTest::newRow("null") << QByteArray(R"({"purchase":null})") << -1;
         QTest::newRow("empty") << QByteArray(R"({"purchase":[]})") << 0;
         QTest::newRow("two") << QByteArray(R"({"purchase":[{"id":501},{"id":502}]})") << 2;
     }
-    void purchasesAreNeverAbsent()
+    void purchasesAbsentUnlessSent()
     {
         QFETCH(QByteArray, reply);
         QFETCH(int, purchases);
@@ -132,8 +131,9 @@ private Q_SLOTS:
         HomeScreenProvider& home = state<HomeScreenProvider>();
         home.loadHomeScreenDetails();
         QTRY_VERIFY(!home.isLoading);
-        QVERIFY(home.homeModel.purchase.has_value());
-        QCOMPARE(home.homeModel.purchase->size(), purchases);
+        QCOMPARE(home.homeModel.purchase.has_value(), purchases >= 0);
+        if (purchases >= 0)
+            QCOMPARE(home.homeModel.purchase->size(), purchases);
     }
 
     // The opener's own rules are tested with it; here, that an address handed over without a

@@ -132,7 +132,7 @@ QList<QColor> markings(ReviewPage* page)
 {
     QList<QColor> out;
     for (OptionRow* row : page->questionView()->options())
-        out << row->marking().value_or(Qt::transparent);
+        out << (row->marking() ? row->marking()->colour : QColor(Qt::transparent));
     return out;
 }
 
@@ -273,6 +273,10 @@ private Q_SLOTS:
         }
     }
 
+    // The marking of the rules, on the rows as the demo back end sends them (the student's answer,
+    // the right answer, both equal, neither): colours by the rules, and the student's own choice
+    // and the right answer told apart by their words and by the tick on the choice alone. Tags:
+    // "Y" the student's answer, "C" the correct answer, "YC" both.
     void optionMarking_data()
     {
         QTest::addColumn<QJsonValue>("answer");
@@ -280,29 +284,36 @@ private Q_SLOTS:
         QTest::addColumn<int>("isRight");
         QTest::addColumn<std::optional<QString>>("revealed");
         QTest::addColumn<QList<QColor>>("colours");
+        QTest::addColumn<QStringList>("tags");
         const std::optional<QString> none;
         QTest::newRow("right") << QJsonValue("2") << "2" << 1 << none
-                               << QList<QColor>{grey, green, grey, grey};
+                               << QList<QColor>{grey, green, grey, grey}
+                               << QStringList{"", "YC", "", ""};
         QTest::newRow("wrong") << QJsonValue("2") << "3" << 0 << none
-                               << QList<QColor>{grey, red, green, grey};
+                               << QList<QColor>{grey, red, green, grey}
+                               << QStringList{"", "Y", "C", ""};
         QTest::newRow("no answer")
-            << QJsonValue() << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey};
+            << QJsonValue() << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey}
+            << QStringList{"", "", "", ""};
         QTest::newRow("answer null")
-            << QJsonValue("null") << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey};
+            << QJsonValue("null") << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey}
+            << QStringList{"", "", "", ""};
         QTest::newRow("no answer, revealed")
             << QJsonValue("null") << "3" << 0 << std::optional<QString>("3")
-            << QList<QColor>{grey, grey, green, grey};
+            << QList<QColor>{grey, grey, green, grey} << QStringList{"", "", "C", ""};
         QTest::newRow("answer 0 shows the right option")
-            << QJsonValue("0") << "4" << 0 << none << QList<QColor>{grey, grey, grey, green};
+            << QJsonValue("0") << "4" << 0 << none << QList<QColor>{grey, grey, grey, green}
+            << QStringList{"", "", "", "C"};
         // What cannot be worked out is left unmarked, never a crash.
         QTest::newRow("revealed answer no number")
             << QJsonValue("null") << "three" << 0 << std::optional<QString>("three")
-            << QList<QColor>{grey, grey, grey, grey};
+            << QList<QColor>{grey, grey, grey, grey} << QStringList{"", "", "", ""};
         QTest::newRow("answer beyond the options")
-            << QJsonValue("7") << "2" << 0 << none << QList<QColor>{grey, green, grey, grey};
+            << QJsonValue("7") << "2" << 0 << none << QList<QColor>{grey, green, grey, grey}
+            << QStringList{"", "C", "", ""};
         QTest::newRow("revealed beyond the options")
             << QJsonValue("null") << "9" << 0 << std::optional<QString>("9")
-            << QList<QColor>{grey, grey, grey, grey};
+            << QList<QColor>{grey, grey, grey, grey} << QStringList{"", "", "", ""};
     }
     void optionMarking()
     {
@@ -311,14 +322,39 @@ private Q_SLOTS:
         QFETCH(int, isRight);
         QFETCH(std::optional<QString>, revealed);
         QFETCH(QList<QColor>, colours);
+        QFETCH(QStringList, tags);
         const auto q = QuestionAnswers::fromJson(optionsQuestion(1, answer, correct, isRight));
         QVERIFY(q);
-        ReviewQuestionView view(ReviewQuestionView::Look::Desktop);
-        view.showQuestion(&*q, revealed);
-        QList<QColor> shown;
-        for (OptionRow* row : view.options())
-            shown << row->marking().value_or(Qt::transparent);
-        QCOMPARE(shown, colours);
+        const QMap<QString, QString> words = {{"", ""},
+                                              {"Y", "Your answer"},
+                                              {"C", "Correct answer"},
+                                              {"YC", "Your answer, correct"}};
+        for (const auto look :
+             {ReviewQuestionView::Look::Desktop, ReviewQuestionView::Look::Mobile}) {
+            ReviewQuestionView view(look);
+            view.resize(900, 700);
+            view.showQuestion(&*q, revealed);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QList<QColor> shown;
+            QStringList shownTags;
+            for (OptionRow* row : view.options()) {
+                QVERIFY(row->marking());
+                shown << row->marking()->colour;
+                shownTags << (row->tag()->isVisible() ? row->tag()->text() : QString());
+                // The mark is filled, in the row's colour, on the student's own choice only.
+                const QImage image = row->grab().toImage();
+                const QColor inMark = image.pixelColor(12 + 11, image.height() / 2 - 6);
+                const bool chosen = tags.value(int(shown.size()) - 1).contains('Y');
+                QCOMPARE(inMark.rgb() == row->marking()->colour.rgb(), chosen);
+                QCOMPARE(inMark.rgb() == QColor(Qt::white).rgb(), !chosen);
+            }
+            QCOMPARE(shown, colours);
+            QStringList expected;
+            for (const QString& t : tags)
+                expected << words.value(t);
+            QCOMPARE(shownTags, expected);
+        }
     }
 
     void paletteAndCounts()

@@ -18,6 +18,7 @@
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/PercentIndicator.h"
+#include "Widgets/Theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -312,6 +313,17 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialogTitle(dialog), QString("Are you sure you want to go back"));
         QCOMPARE(dialog->findChild<QLabel*>("dialogText")->text(), QString());
+        // Raised buttons, not flat text: most of each button is painted in its navy fill.
+        for (QPushButton* button : {dialog->noButton(), dialog->yesButton()}) {
+            QVERIFY(button->isVisible());
+            const QImage image = button->grab().toImage();
+            int navy = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    navy += image.pixelColor(x, y).rgb() == Theme::brandNavy.rgb();
+            }
+            QVERIFY2(navy * 2 > image.width() * image.height(), qPrintable(button->text()));
+        }
         click(dialog->noButton());
         QCOMPARE(app.navigator().top(), page);
         QVERIFY(drill.questionTimer.isActive());

@@ -24,6 +24,7 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -271,7 +272,10 @@ private Q_SLOTS:
         QTest::mouseClick(page->searchTools()->searchButton(), Qt::LeftButton);
         auto* dialog = app.navigator().topAs<PdfSearchDialog>();
         QVERIFY(dialog);
-        dialog->field()->setPlainText("ratio");
+        // The field has the keyboard as the dialog opens: what is typed at once lands in it.
+        QCOMPARE(QApplication::focusWidget(), dialog->field());
+        QTest::keyClicks(QApplication::focusWidget(), "ratio");
+        QCOMPARE(dialog->field()->toPlainText(), QString("ratio"));
         QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
         QTRY_COMPARE(page->titleLabel()->text(), QString("1/5"));
         QTest::mouseClick(page->searchTools()->previousButton(), Qt::LeftButton);

@@ -197,9 +197,19 @@ private Q_SLOTS:
         }
         if (shown == FewTests)
             QVERIFY(view->fewTestsView()->isVisible());
-        // Phones keep the category in the app bar whatever the page shows; the desktop only
-        // with the data.
-        QCOMPARE(view->categoryBox()->isVisible(), device == "Android" || shown == Data);
+        // Phones keep the category in the app bar whatever the page shows; the desktop keeps it
+        // in its header wherever there is a category to change to.
+        QCOMPARE(view->categoryBox()->isVisible(), device == "Android" || shown != Empty);
+        QCOMPARE(view->abcChip()->isVisible(), shown == Data);
+        if (shown != FewTests)
+            return;
+        // Another category with tests enough is one choice away.
+        app.backend().onJson("/analysis", analysisWith(5));
+        choose(view->categoryBox(), 1);
+        QVERIFY(waitUntilShown(view, Data));
+        QCOMPARE(app.backend().last("/analysis").field("category_id"), QString("12"));
+        QVERIFY(view->categoryBox()->isVisible());
+        QVERIFY(view->abcChip()->isVisible());
     }
 
     void controlsStartTheirLoads_data() { looks_data(); }

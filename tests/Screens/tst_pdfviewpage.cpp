@@ -14,6 +14,7 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -127,6 +128,8 @@ private Q_SLOTS:
         TestApp app;
         PDFViewPage* page = openViewer(app, ScriptedReply::json(ratioFixture()));
         PdfSearchDialog* dialog = openDialog(app, page);
+        // The field has the keyboard as the dialog opens.
+        QCOMPARE(QApplication::focusWidget(), dialog->field());
         QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
         QCOMPARE(app.navigator().top(), dialog);
         QVERIFY(dialog->errorLabel()->isVisible());
@@ -136,7 +139,7 @@ private Q_SLOTS:
         // A tap outside the card does not close it; "No" does, and keeps what was typed.
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(app.navigator().top(), dialog);
-        QTest::keyClicks(dialog->field(), "propor");
+        QTest::keyClicks(QApplication::focusWidget(), "propor");
         QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
         QCOMPARE(app.navigator().top(), page);
         QCOMPARE(title(page), QString("Ratios"));

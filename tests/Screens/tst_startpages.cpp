@@ -288,6 +288,8 @@ private Q_SLOTS:
                                                    << "Android" << false;
         QTest::newRow("a student without purchases") << offers + "[]}"
                                                      << "Android" << true;
+        QTest::newRow("purchases not sent")
+            << QByteArray(R"({"courses":[{"id":1,"course_name":"Quant"}]})") << "Android" << false;
         QTest::newRow("no offers on iOS") << offers + "[]}"
                                           << "iOS" << false;
     }
@@ -386,6 +388,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::newRow("none") << QByteArray("[]") << 2;
         QTest::newRow("one") << QByteArray(R"([{"id":3}])") << 6;
+        QTest::newRow("not sent") << QByteArray("null") << 2;
     }
     void drillRunLengthFollowsPurchases()
     {
@@ -515,6 +518,12 @@ private Q_SLOTS:
         QVERIFY(page->notificationsCard()->isVisible());
         QVERIFY(!page->notificationList()->isVisible());
         QVERIFY(page->viewAllNotifications()->isVisible());
+
+        // A reply that says nothing of purchases offers no courses either.
+        loadHome(app, R"({"courses":[{"id":1}]})");
+        QVERIFY(!page->courseBlock()->isVisible());
+        loadHome(app, R"({"courses":[{"id":1}],"purchase":[]})");
+        QVERIFY(page->courseBlock()->isVisible());
     }
 
     void dashboardControlsLeadOn_data()

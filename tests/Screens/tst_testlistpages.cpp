@@ -187,11 +187,22 @@ private Q_SLOTS:
         QCOMPARE(card(body, 0)->resultBoxes(), Boxes({{"Score", "14"}, {"MPM", "2.50"}}));
         QCOMPARE(card(body, 1)->dateText(), QString("Release Date: Jan 7, 2024 "));
         QCOMPARE(chipFill(body, 0), QColor(0xFF233668));
+        // Where the chips and the first card stand on the page.
+        auto where = [body] {
+            QWidget* page = body->window();
+            return QList<int>{body->chipStrip()->mapTo(page, QPoint()).y(),
+                              card(body, 0)->mapTo(page, QPoint()).y()};
+        };
+        QTest::qWait(400); // the page slides into place
+        const QList<int> before = where();
 
         clickChip(body, 1);
         QCOMPARE(body->selectedSubSection, 1);
         QCOMPARE(body->cardCount(), 1);
         QCOMPARE(card(body, 0)->titleLabel()->text(), QString("Geometry 1"));
+        // The chips and the list stay where they were.
+        QTest::qWait(50);
+        QCOMPARE(where(), before);
         QCOMPARE(card(body, 0)->actionButton()->text(), QString("Continue"));
         QCOMPARE(chipFill(body, 0), QColor(Qt::white));
         QCOMPARE(chipFill(body, 1), QColor(0xFF233668));

@@ -6,7 +6,6 @@
 #include "DemoAnalysis.h"
 #include "DemoServer.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -280,6 +279,20 @@ public:
         return json({{"status", "Success"}, {"topic_statistics", rows}});
     }
 
+    QJsonObject figures(int testId) const
+    {
+        const auto a = attempt(testId);
+        if (!a)
+            return {};
+        const QJsonObject row = testRow(*a, m_questions);
+        return {{"is_end", 1},
+                {"marks", row.value("marks")},
+                {"marks_per_minute", row.value("marks_per_minute")},
+                {"percentile", row.value("percentile")},
+                {"rank", row.value("rank")},
+                {"attempted_at", a->when}};
+    }
+
     DemoReply review(const DemoRequest& r) const
     {
         const auto a = attempt(r.field("exam_id").toInt());
@@ -465,8 +478,14 @@ private:
         int weights = 0;
         for (const Question* q : answered)
             weights += weight(q);
-        for (const Question* q : answered)
+        int given = 0;
+        for (const Question* q : answered) {
             a.answers[q->id].timeTaken = qMax(10, spare * weight(q) / qMax(1, weights));
+            given += a.answers[q->id].timeTaken;
+        }
+        // The questions' times add up to the test's, so that its sections do too.
+        if (!answered.isEmpty())
+            a.answers[answered.last()->id].timeTaken += spare - given;
         return a;
     }
 
@@ -482,7 +501,7 @@ private:
             a.timeLeft = submitted->timeLeft;
             a.percentile = submitted->percentile;
             a.rank = submitted->rank;
-            a.when = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+            a.when = submitted->when;
             a.answers = submitted->answers;
             return a;
         }
@@ -664,13 +683,29 @@ private:
 
 } // namespace
 
+namespace {
+// The analysis of the one demo back end that runs, for the test lists' figures.
+std::weak_ptr<const AnalysisDemo>& runningAnalysis()
+{
+    static std::weak_ptr<const AnalysisDemo> running;
+    return running;
+}
+} // namespace
+
 void recordDemoSubmission(const DemoSubmission& submission)
 {
     submissions().insert(submission.testId, submission);
 }
 
+QJsonObject demoTestFigures(int testId)
+{
+    const auto demo = runningAnalysis().lock();
+    return demo ? demo->figures(testId) : QJsonObject();
+}
+
 static DemoHandlers analysis([](DemoServer& s) {
     auto demo = std::make_shared<AnalysisDemo>(s);
+    runningAnalysis() = demo;
     auto add = [&s, demo](const char* path,
                           DemoReply (AnalysisDemo::*handler)(const DemoRequest&) const) {
         s.handle(QString::fromLatin1(path),

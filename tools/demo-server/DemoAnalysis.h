@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QString>
 
 // A test submitted in the demo, as the exam sessions hand it to the analysis: its analysis and
 // its review then show the student's own answers.
@@ -16,7 +18,13 @@ struct DemoSubmission {
     int timeLeft = 0;
     double percentile = 0;
     int rank = 0;
+    QString when;               // the moment of the submit, ISO 8601
     QHash<int, Answer> answers; // by question id
 };
 
 void recordDemoSubmission(const DemoSubmission& submission);
+
+// The figures of a finished test as the test lists carry them ("marks", "marks_per_minute",
+// "percentile", "rank", "attempted_at"), worked out as its analysis works them out, so that
+// every endpoint gives a test one set of figures. Empty for a test that is not finished.
+QJsonObject demoTestFigures(int testId);

@@ -8,8 +8,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <cmath>
-
 namespace {
 
 QJsonDocument load(const DemoServer& s, const QString& name)
@@ -39,7 +37,6 @@ struct Attempt {
     int timeLeft = 0;
     bool finished = false;
     QHash<int, Answer> answers;
-    QJsonObject result;
 };
 
 class ExamDemo {
@@ -174,37 +171,20 @@ public:
         auto it = m_attempts.find(id);
         if (it == m_attempts.end() || it->finished)
             return message(false, "This test is not running.");
-        int marks = 0;
-        for (const QJsonValue& v : m_questions) {
-            const QJsonObject q = v.toObject();
-            const Answer ans = it->answers.value(q.value("id").toInt());
-            const QString given = ans.answerId.isDouble() ? QString::number(ans.answerId.toInt())
-                                                          : ans.answerId.toString().trimmed();
-            if (given.isEmpty() || given == "0" || given.compare("null", Qt::CaseInsensitive) == 0)
-                continue;
-            const QJsonValue correct = q.value("correct");
-            const QString right =
-                correct.isDouble() ? QString::number(correct.toInt()) : correct.toString();
-            marks += given.compare(right, Qt::CaseInsensitive) == 0
-                         ? q.value("marks").toInt()
-                         : -q.value("negative_marks").toInt();
-        }
-        const QJsonObject t = test(id);
-        const int total = t.value("mock_duration").toString().toInt() * 60;
-        const double minutes = qMax(1.0, (total - r.field("time_left").toInt()) / 60.0);
+        const int total = test(id).value("mock_duration").toString().toInt() * 60;
+        const int timeLeft = r.field("time_left").toInt();
         it->finished = true;
-        DemoSubmission submitted{
-            id, total - r.field("time_left").toInt(), r.field("time_left").toInt(), 75.5, 3, {}};
+        // The analysis scores it; the test lists show the figures it works out.
+        DemoSubmission submitted;
+        submitted.testId = id;
+        submitted.timeTaken = total - timeLeft;
+        submitted.timeLeft = timeLeft;
+        submitted.percentile = 75.5;
+        submitted.rank = 3;
+        submitted.when = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
         for (auto a = it->answers.cbegin(); a != it->answers.cend(); ++a)
             submitted.answers.insert(a.key(), {a->answerId, a->timeTaken, a->bookmarked});
         recordDemoSubmission(submitted);
-        it->result = {{"is_end", 1},
-                      {"marks", marks},
-                      {"marks_per_minute", std::round(marks / minutes * 100) / 100},
-                      {"attempted_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-                      {"student_id", 1},
-                      {"percentile", 75.5},
-                      {"rank", 3}};
         return message(true, "Test submitted successfully");
     }
 
@@ -243,14 +223,17 @@ private:
         QJsonArray out;
         for (const QJsonValue& v : list) {
             QJsonObject t = v.toObject();
-            const auto it = m_attempts.constFind(t.value("id").toInt());
-            if (it != m_attempts.cend()) {
-                if (it->finished) {
-                    for (auto k = it->result.begin(); k != it->result.end(); ++k)
-                        t.insert(k.key(), k.value());
-                } else {
-                    t.insert("is_end", 0);
-                }
+            const int id = t.value("id").toInt();
+            const auto it = m_attempts.constFind(id);
+            if (it != m_attempts.cend() && !it->finished) {
+                t.insert("is_end", 0);
+            } else if (t.value("is_end").toInt() == 1 || it != m_attempts.cend()) {
+                // A finished test shows the figures of its analysis, whichever endpoint asks.
+                const QJsonObject figures = demoTestFigures(id);
+                for (auto k = figures.begin(); k != figures.end(); ++k)
+                    t.insert(k.key(), k.value());
+                if (!figures.isEmpty())
+                    t.insert("student_id", 1);
             }
             out.append(t);
         }

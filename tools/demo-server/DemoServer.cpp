@@ -1,8 +1,11 @@
 #include "DemoServer.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -114,12 +117,50 @@ void writeMedia(QHttpServerResponder& responder, const QByteArray& range, const 
 }
 } // namespace
 
+namespace {
+// The sample data is written as if today were this day. Every date in it moves by as many days
+// as have passed since, so that the demo always tells a story of today: upcoming lectures in
+// the coming days, finished tests and orders in the past weeks, notices of the last days.
+const QDate kDataWrittenOn(2025, 3, 10);
+
+QJsonValue movedDates(const QJsonValue& value, qint64 days)
+{
+    static const QRegularExpression dateRe(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (!dateRe.match(text).hasMatch())
+            return value;
+        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+        return date.isValid() ? date.addDays(days).toString(Qt::ISODate) + text.mid(10) : value;
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& v : value.toArray())
+            out.append(movedDates(v, days));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = movedDates(it.value(), days);
+        return out;
+    }
+    return value;
+}
+} // namespace
+
 DemoReply DemoServer::fileReply(const QString& name) const
 {
     QFile file(m_data.filePath(name + QStringLiteral(".json")));
     if (!file.open(QIODevice::ReadOnly))
         return {404, R"({"success":false,"message":"Not found"})"};
-    return {200, file.readAll()};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonValue moved =
+        movedDates(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()),
+                   kDataWrittenOn.daysTo(QDate::currentDate()));
+    return {200,
+            (moved.isArray() ? QJsonDocument(moved.toArray()) : QJsonDocument(moved.toObject()))
+                .toJson(QJsonDocument::Compact)};
 }
 
 DemoReply DemoServer::mediaReply(const QString& storedPath) const
@@ -157,34 +198,37 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     }
     demo.fields = formFields(contentType, request.body());
 
-    DemoReply reply;
+    DemoReply answer;
     if (path == QLatin1String("/ip")) {
-        reply = {200, R"({"ip":"127.0.0.1"})"};
+        answer = {200, R"({"ip":"127.0.0.1"})"};
     } else if (path.startsWith(QLatin1String("/api/"))) {
         demo.path = path.mid(4);
-        const auto handler = m_handlers.constFind(demo.path);
-        if (handler != m_handlers.cend()) {
-            reply = (*handler)(demo);
-        } else {
-            // "/blogs/" and friends: the file is named after the endpoint without slashes.
-            QString name = demo.path;
-            name.remove(QLatin1Char('/'));
-            reply = fileReply(name);
-        }
+        answer = reply(demo);
     } else if (path.startsWith(QLatin1String("/media/"))) {
         // Made on request by an area's handler, or else a file of data/media.
         const QStringList parts = path.split(QLatin1Char('/'));
         const auto handler =
             parts.size() == 4 ? m_mediaHandlers.constFind(parts[2]) : m_mediaHandlers.cend();
-        reply = handler != m_mediaHandlers.cend() ? (*handler)(parts[3]) : mediaReply(path.mid(7));
+        answer = handler != m_mediaHandlers.cend() ? (*handler)(parts[3]) : mediaReply(path.mid(7));
     } else {
-        reply = {404, R"({"success":false,"message":"Not found"})"};
+        answer = {404, R"({"success":false,"message":"Not found"})"};
     }
-    QTextStream(stdout) << request.url().path() << " -> " << reply.status << Qt::endl;
+    QTextStream(stdout) << request.url().path() << " -> " << answer.status << Qt::endl;
     makeResponder(request, socket)
-        .write(reply.body, reply.contentType,
-               static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        .write(answer.body, answer.contentType,
+               static_cast<QHttpServerResponder::StatusCode>(answer.status));
     return true;
+}
+
+DemoReply DemoServer::reply(const DemoRequest& request) const
+{
+    const auto handler = m_handlers.constFind(request.path);
+    if (handler != m_handlers.cend())
+        return (*handler)(request);
+    // "/blogs/" and friends: the file is named after the endpoint without slashes.
+    QString name = request.path;
+    name.remove(QLatin1Char('/'));
+    return fileReply(name);
 }
 
 void DemoServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)

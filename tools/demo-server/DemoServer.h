@@ -43,6 +43,9 @@ public:
     {
         m_mediaHandlers.insert(folder, std::move(handler));
     }
+    // The reply to one back-end call, as "/api/<path>" answers it.
+    DemoReply reply(const DemoRequest& request) const;
+    // data/<name>.json, its dates moved to today (see DemoServer.cpp).
     DemoReply fileReply(const QString& name) const;
     DemoReply mediaReply(const QString& storedPath) const;
     // Serves a file of the machine under "/media/<path>", byte ranges included, as the media

@@ -90,10 +90,16 @@ Dashboard::Dashboard()
       m_lectures(new LazyColumn),
       m_lecturesMore(new ElevatedButtonWidget(QStringLiteral("View More"),
                                               [] {
+                                                  // The button stands beside the upcoming
+                                                  // lectures: it leads to them, whatever view the
+                                                  // lecture page was left in.
+                                                  auto& lectures = state<LectureProveder>();
+                                                  lectures.showUpcoming = true;
+                                                  lectures.showRecorded = false;
                                                   state<MenueProveder>().updateScreen(
                                                       QStringLiteral("Learn"));
-                                                  state<LectureProveder>().loadSubjectData();
-                                                  state<LectureProveder>().loadLiveLecturesData();
+                                                  lectures.loadSubjectData();
+                                                  lectures.loadLiveLecturesData();
                                               })),
       m_courses(new LazyColumn),
       m_coursesMore(new ElevatedButtonWidget(QStringLiteral("View More"), [] {

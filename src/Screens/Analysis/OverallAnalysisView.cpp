@@ -146,10 +146,11 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     few->addWidget(word);
     few->addStretch(1);
     auto* fewPage = new QWidget;
-    auto* fewColumn = new QVBoxLayout(fewPage);
-    fewColumn->setContentsMargins(0, 0, 0, 0);
-    fewColumn->addWidget(m_fewTests);
-    fewColumn->addStretch(1);
+    m_fewColumn = new QVBoxLayout(fewPage);
+    m_fewColumn->setContentsMargins(look == Look::Desktop ? 10 : 0, look == Look::Desktop ? 35 : 0,
+                                    look == Look::Desktop ? 10 : 0, 0);
+    m_fewColumn->addWidget(m_fewTests);
+    m_fewColumn->addStretch(1);
 
     m_data = buildDataView();
     m_scroll = Catalogue::scrollBody(m_data, look == Look::Desktop ? QColor(Qt::white)
@@ -301,7 +302,10 @@ QWidget* OverallAnalysisView::buildDataView()
 
     column->setContentsMargins(10, 15, 10, 15);
     column->addSpacing(20);
-    auto* header = new QHBoxLayout;
+    m_dataColumn = column;
+    m_header = new QWidget;
+    auto* header = new QHBoxLayout(m_header);
+    header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
     auto* picture = new QLabel;
     picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
@@ -317,7 +321,7 @@ QWidget* OverallAnalysisView::buildDataView()
     header->addWidget(m_category, 0, Qt::AlignVCenter);
     header->addSpacing(15);
     header->addWidget(m_abcChip, 0, Qt::AlignVCenter);
-    column->addLayout(header);
+    column->addWidget(m_header);
     column->addSpacing(30);
     column->addWidget(m_strip);
     column->addSpacing(15);
@@ -355,6 +359,8 @@ void OverallAnalysisView::refresh()
                       : a.examWiseStats.size() < kFewestTests ? 2
                                                               : 3;
     m_states->setCurrentIndex(shown);
+    if (m_header)
+        placeHeader(shown == 2);
 
     QList<std::optional<int>> ids;
     QStringList names;
@@ -447,6 +453,18 @@ void OverallAnalysisView::refresh()
     m_letters->setTopics(a.strongTopics, a.moderateTopics, a.weakTopics);
     m_letters->setSelectedLetter(selectedAbcLetter);
     applyWidth();
+}
+
+void OverallAnalysisView::placeHeader(bool fewTests)
+{
+    // The category drop-down is the only way to another category, so the word on too few tests
+    // keeps the header above it; the ABC chip has nothing to show there.
+    QVBoxLayout* home = fewTests ? m_fewColumn : m_dataColumn;
+    if (home->indexOf(m_header) < 0) {
+        home->insertWidget(fewTests ? 0 : 1, m_header);
+        m_header->show();
+    }
+    m_abcChip->setVisible(!fewTests);
 }
 
 void OverallAnalysisView::applyWidth()

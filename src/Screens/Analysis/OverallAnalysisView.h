@@ -81,6 +81,7 @@ private:
     void ensureSectionView();
     QWidget* buildDataView();
     void refresh();
+    void placeHeader(bool fewTests);
     void applyWidth();
 
     void showOverall();
@@ -98,6 +99,11 @@ private:
     EmptyListView* m_empty = nullptr;
     QWidget* m_fewTests = nullptr;
     QLabel* m_fewTestsPicture = nullptr;
+    QVBoxLayout* m_fewColumn = nullptr;
+    // The desktop header row (title, category drop-down, ABC chip): above the data, or above the
+    // word on too few tests.
+    QWidget* m_header = nullptr;
+    QVBoxLayout* m_dataColumn = nullptr;
     QWidget* m_data = nullptr;
     QScrollArea* m_scroll = nullptr;
 

@@ -34,6 +34,9 @@ TestListBody::TestListBody(TestCard::Look look, QWidget* parent)
     m_layout->addWidget(m_chipGap);
     m_layout->addWidget(m_empty);
     m_layout->addWidget(m_column);
+    // Room the cards leave stays below them: the chips and the cards keep their places when a
+    // chip with fewer tests is chosen.
+    m_layout->addStretch(1);
     m_chipStrip->hide();
     m_chipGap->hide();
     connect(m_chipStrip, &ChipStrip::chipChosen, this, [this](int index) {

@@ -130,11 +130,13 @@ void DrillQuestionPage::showExitPopup()
 {
     DrillTestProvider& drill = m_drill;
     // "No" and every other way of closing the dialog leave the drill running as it was.
-    Navigator::current().push(
+    auto* dialog =
         new ConfirmDialog(QStringLiteral("Are you sure you want to go back"), QString(), [&drill] {
             drill.closeTimer();
             Navigator::current().push(new Home);
-        }));
+        });
+    dialog->raiseButtons();
+    Navigator::current().push(dialog);
 }
 
 int DrillQuestionPage::windowWidth() const

@@ -8,9 +8,9 @@
 #include "Widgets/Theme.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,7 +51,7 @@ QStringList optionTexts(const std::optional<QString>& options)
 } // namespace
 
 OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent)
-    : QWidget(parent), m_number(number), m_mark(mark), m_text(new HtmlView)
+    : QWidget(parent), m_number(number), m_mark(mark), m_text(new HtmlView), m_tag(new QLabel)
 {
     setObjectName(QStringLiteral("optionRow"));
     setCursor(Qt::PointingHandCursor);
@@ -59,15 +59,29 @@ OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent
                  [this] { Q_EMIT tapped(m_number); });
     setHtml(html);
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* row = new QHBoxLayout(this);
+    m_tag->setObjectName(QStringLiteral("optionTag"));
+    m_tag->setTextFormat(Qt::PlainText);
+    m_tag->setFont(Theme::font(13, QFont::Bold));
+    m_tag->hide();
+    // The word goes under the text, so that a long option keeps the row's width on a phone.
+    auto* row = new QVBoxLayout(this);
     row->setContentsMargins(44, 12, 12, 12);
+    row->setSpacing(6);
     row->addWidget(m_text);
+    row->addWidget(m_tag, 0, Qt::AlignLeft);
 }
 
 void OptionRow::setHtml(const QString& html)
 {
     m_text->setHtml(html);
-    setAccessibleName(m_text->plainText());
+    updateAccessibleName();
+}
+
+void OptionRow::updateAccessibleName()
+{
+    const QString tag = m_marking ? m_marking->tag : QString();
+    setAccessibleName(tag.isEmpty() ? m_text->plainText()
+                                    : m_text->plainText() + QStringLiteral(", ") + tag);
 }
 
 void OptionRow::setChosen(bool chosen)
@@ -78,14 +92,28 @@ void OptionRow::setChosen(bool chosen)
     update();
 }
 
-void OptionRow::setMarking(const std::optional<QColor>& colour)
+void OptionRow::setMarking(const std::optional<Marking>& marking)
 {
-    if (colour == m_marking)
+    if (marking == m_marking)
         return;
-    m_marking = colour;
+    m_marking = marking;
     // Nothing to choose here, so neither the keyboard nor the pointer offers it.
     setFocusPolicy(m_marking ? Qt::NoFocus : Qt::StrongFocus);
     setCursor(m_marking ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    const QString tag = m_marking ? m_marking->tag : QString();
+    m_tag->setText(tag);
+    m_tag->setVisible(!tag.isEmpty());
+    if (!tag.isEmpty()) {
+        // The word in a dark shade of the row's colour on a tint of it: readable, and not told
+        // by colour alone.
+        QColor tint = m_marking->colour;
+        tint.setAlpha(36);
+        m_tag->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; "
+                           "padding: 2px 8px; }")
+                .arg(m_marking->colour.darker(170).name(), tint.name(QColor::HexArgb)));
+    }
+    updateAccessibleName();
     update();
 }
 
@@ -137,25 +165,36 @@ void OptionRow::paintCheckCircle(QPainter& p, const QRectF& area, const QColor& 
 
 void OptionRow::paintMarking(QPainter& p, const QRectF& box, const QRectF& markArea)
 {
-    const QColor colour = *m_marking;
+    const QColor colour = m_marking->colour;
+    // Right and wrong rows stand out from the neutral ones (a faint, see-through grey) by a
+    // stronger border.
+    const bool telling = colour.alpha() == 255;
     if (m_mark == Mark::CheckCircle) {
-        // The border carries the answer's colour; the mark stays navy.
-        p.setPen(QPen(colour, 1));
+        p.setPen(QPen(colour, telling ? 2 : 1));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(box, 5, 5);
-        paintCheckCircle(p, markArea, Theme::brandNavy);
+        p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        // The tick is the student's own choice; every other option has an empty ring.
+        if (m_marking->chosen) {
+            paintCheckCircle(p, markArea, colour);
+        } else {
+            p.setPen(QPen(telling ? colour : kLightBorder, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(markArea.adjusted(1, 1, -1, -1));
+        }
         return;
     }
-    // A ring in the answer's colour, filled with a dot of it.
+    // A ring in the answer's colour, with a dot of it on the student's own choice.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRoundedRect(box, 5, 5);
     const QRectF ring = markArea.adjusted(1, 1, -1, -1);
     p.setPen(QPen(colour, 2));
     p.drawEllipse(ring);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawEllipse(ring.adjusted(3, 3, -3, -3));
+    if (m_marking->chosen) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(ring.adjusted(3, 3, -3, -3));
+    }
 }
 
 void OptionRow::mouseReleaseEvent(QMouseEvent* event)

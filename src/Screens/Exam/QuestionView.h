@@ -9,6 +9,7 @@
 #include <optional>
 
 class HtmlView;
+class QLabel;
 class QPainter;
 class QBoxLayout;
 class QVBoxLayout;
@@ -28,11 +29,20 @@ public:
     void setHtml(const QString& html);
     void setChosen(bool chosen);
     bool isChosen() const { return m_chosen; }
-    // A row that only shows an answer (the solution review): its mark and border take the
-    // colour of what the answer was, and a tap does nothing. None for a row that can be chosen.
-    void setMarking(const std::optional<QColor>& colour);
-    const std::optional<QColor>& marking() const { return m_marking; }
+    // A row that only shows an answer (the solution review): its border takes the colour of
+    // what the answer was, its mark is filled only on the student's own choice, a word says
+    // which row is the student's and which the right one, and a tap does nothing. None for a
+    // row that can be chosen.
+    struct Marking {
+        QColor colour;
+        bool chosen = false;
+        QString tag;
+        bool operator==(const Marking&) const = default;
+    };
+    void setMarking(const std::optional<Marking>& marking);
+    const std::optional<Marking>& marking() const { return m_marking; }
     HtmlView* text() const { return m_text; }
+    QLabel* tag() const { return m_tag; }
 
 Q_SIGNALS:
     void tapped(int number);
@@ -44,12 +54,14 @@ protected:
 private:
     static void paintCheckCircle(QPainter& p, const QRectF& area, const QColor& colour);
     void paintMarking(QPainter& p, const QRectF& box, const QRectF& markArea);
+    void updateAccessibleName();
 
     int m_number;
     Mark m_mark;
     bool m_chosen = false;
-    std::optional<QColor> m_marking;
+    std::optional<Marking> m_marking;
     HtmlView* m_text;
+    QLabel* m_tag;
 };
 
 // The options of a question, one row each, ten pixels apart. Rows are made as a question with

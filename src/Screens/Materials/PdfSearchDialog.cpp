@@ -44,6 +44,9 @@ PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const Q
     const int lineHeight = QFontMetrics(m_field->font()).lineSpacing();
     m_field->setFixedHeight(kFieldLines * lineHeight + 2 * kFieldPadding);
     m_field->installEventFilter(this);
+    // The navigator focuses the page it pushes: the focus goes on to the field, so that the
+    // first letters typed are not lost.
+    setFocusProxy(m_field);
     cardLayout()->addWidget(m_field);
 
     m_error->setObjectName(QStringLiteral("searchError"));
@@ -55,11 +58,7 @@ PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const Q
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {m_no, m_yes}) {
-        b->setCursor(Qt::PointingHandCursor);
-        b->setMinimumHeight(36);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; "
-                                        "border-radius: 4px; padding: 6px 16px; }")
-                             .arg(Theme::brandNavy.name()));
+        styleRaised(b);
         buttons->addWidget(b);
     }
     cardLayout()->addLayout(buttons);

@@ -146,7 +146,7 @@ void ReviewQuestionView::showQuestion(const ExamQuestionAnswerModel::QuestionAns
     // question.
     m_options->setTexts(q && !oneLiner ? q->optionTexts() : QStringList());
     for (OptionRow* row : m_options->rows())
-        row->setMarking(ReviewRules::optionColour(*q, revealedAnswer, row->number()));
+        row->setMarking(ReviewRules::optionMarking(*q, revealedAnswer, row->number()));
 
     m_typedBox->setVisible(oneLiner);
     m_correctBox->setVisible(oneLiner && q->is_right == 0);

@@ -21,6 +21,23 @@ QColor ReviewRules::optionColour(const QuestionAnswers& q,
     return neutralGrey;
 }
 
+OptionRow::Marking ReviewRules::optionMarking(const QuestionAnswers& q,
+                                              const std::optional<QString>& revealedAnswer,
+                                              int number)
+{
+    OptionRow::Marking marking;
+    marking.colour = optionColour(q, revealedAnswer, number);
+    marking.chosen = q.answer_id && *q.answer_id == QString::number(number);
+    const bool correct = marking.colour == rightGreen;
+    if (marking.chosen && correct)
+        marking.tag = QStringLiteral("Your answer, correct");
+    else if (marking.chosen)
+        marking.tag = QStringLiteral("Your answer");
+    else if (correct)
+        marking.tag = QStringLiteral("Correct answer");
+    return marking;
+}
+
 Palette::Look ReviewRules::paletteLook(const QuestionAnswers& q)
 {
     const bool answered = q.isAnswered();

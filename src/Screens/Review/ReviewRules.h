@@ -2,6 +2,7 @@
 
 #include "Model/ExamQuestionAnswerModel.h"
 #include "Screens/Exam/QuestionPalette.h"
+#include "Screens/Exam/QuestionView.h"
 #include "Widgets/Theme.h"
 
 #include <QColor>
@@ -24,6 +25,12 @@ inline const QColor neutralGrey = Theme::argb(0x1F000000);
 // marks no option.
 QColor optionColour(const ExamQuestionAnswerModel::QuestionAnswers& question,
                     const std::optional<QString>& revealedAnswer, int number);
+
+// How option `number` is drawn: its colour, whether it is the student's own choice, and the
+// word that says so ("Your answer", "Correct answer", or both) where the colour alone would
+// leave it open, as on a right answer, which is green like the right option it is.
+OptionRow::Marking optionMarking(const ExamQuestionAnswerModel::QuestionAnswers& question,
+                                 const std::optional<QString>& revealedAnswer, int number);
 
 // The question's palette circle: purple when marked for review (with a dot green for a right
 // answer, red otherwise, when it was answered), green or red when answered, grey otherwise.

@@ -32,8 +32,7 @@ void openDailyDrill(DrillKind drill)
         score = store.value(settings.scoreKey, 0).toInt();
         total = store.value(settings.totalKey, 0).toInt();
     }
-    // A reply without purchases is a student without purchases (the home data never leaves the
-    // list absent), so the short run is the one to offer.
+    // Only known purchases earn the long run: a reply without the list gets the short one.
     const auto& purchase = state<HomeScreenProvider>().homeModel.purchase;
     const int count = purchase && !purchase->isEmpty() ? kWithPurchases : kWithoutPurchases;
     Console::write(settings.scoreKey + QStringLiteral(": ") + QString::number(score));

@@ -1,12 +1,14 @@
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/AllLectureScreen.h"
+#include "DesktopScreen/DeskTopView/Dashboard.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "MyApp.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
+#include "Provider/HomeScreenProvider.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
@@ -215,6 +217,33 @@ private Q_SLOTS:
         QTest::mouseClick(page->backButton(), Qt::LeftButton);
         QVERIFY(!lectures.showRecorded);
         QCOMPARE(d.cards().size(), 3);
+    }
+
+    // The dashboard's "View More" stands beside the upcoming lectures: it shows them, also when
+    // the lecture page was left on a subject's recorded lectures.
+    void dashboardViewMoreShowsTheUpcomingLectures()
+    {
+        Desk d;
+        d.openSubject(recordedReply("http://127.0.0.1/a.mp4"));
+        d.app.backend().onJson("/index",
+                               R"({"lectures":[{"id":31,"title":"Percentages live",)"
+                               R"("lacture_date":"2025-03-12","start_time":"18:00:00"}]})");
+        state<HomeScreenProvider>().loadHomeScreenDetails();
+        QTRY_VERIFY(!state<HomeScreenProvider>().isLoading);
+        QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Home")), Qt::LeftButton);
+        auto* dashboard = qobject_cast<Dashboard*>(d.frame->content());
+        QVERIFY(dashboard);
+        QVERIFY(dashboard->lectureBlock()->isVisible());
+
+        QTest::mouseClick(dashboard->lecturesMore(), Qt::LeftButton);
+        AllLectureScreen* page = d.list();
+        QVERIFY(page);
+        QTRY_COMPARE(state<LectureProveder>().liveLectures.size(), 1);
+        QVERIFY(page->upcomingToggle()->isVisible());
+        QVERIFY(!page->subjectHeading()->isVisible());
+        QVERIFY(!page->emptyView()->isVisible());
+        QCOMPARE(d.rows(page).size(), 1);
+        QCOMPARE(d.rows(page).at(0)->title(), QString("Percentages live"));
     }
 
     void aThousandLecturesMakeOnlyTheRowsInSight()
