@@ -6,10 +6,12 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -214,10 +216,12 @@ public:
 
     QSize sizeHint() const override
     {
-        const int valueWidth =
-            std::min(kMaximumValueWidth,
-                     QFontMetrics(m_valueFont).horizontalAdvance(m_value.left(kMaximumValueWidth)));
-        const int labelWidth = QFontMetrics(labelFont()).horizontalAdvance(m_label);
+        // Widths rounded up: the texts are elided by their exact widths, which a rounded advance
+        // can fall short of by a fraction of a pixel.
+        const int valueWidth = std::min(
+            kMaximumValueWidth,
+            qCeil(QFontMetricsF(m_valueFont).horizontalAdvance(m_value.left(kMaximumValueWidth))));
+        const int labelWidth = qCeil(QFontMetricsF(labelFont()).horizontalAdvance(m_label));
         return {kTextLeft + std::max(valueWidth, labelWidth) + kRightMargin, kBoxHeight};
     }
 
