@@ -257,7 +257,8 @@ private:
 
     static constexpr int kLeftMargin = 12;
     static constexpr int kTextLeft = kLeftMargin + kBoxPicture + 10;
-    static constexpr int kRightMargin = 16;
+    // As narrow as the rounded corner allows: two boxes share a 360-wide phone's card.
+    static constexpr int kRightMargin = 12;
 
     QPixmap m_picture;
     QFont m_valueFont;
@@ -427,10 +428,27 @@ void TestCard::bind(Facts facts, bool showPercentileAndRank)
             box(3)->setValue(m_facts.rank);
         }
     }
-    if (m_look == Look::Mobile)
+    if (m_look == Look::Mobile) {
         placeAction(finished);
+        if (finished)
+            sharePairsByNeed();
+    }
     applyTitleFont();
     applyBoxRoom();
+}
+
+void TestCard::sharePairsByNeed()
+{
+    // Equal halves would cut a long value ("87.5" over "Percentile") beside a short one that has
+    // room to spare; shares in proportion to the boxes' needs show both whole while the card has
+    // room for both, and shrink both alike when it has not.
+    const QPair<QWidget*, QPair<int, int>> pairs[] = {{m_firstPair, {0, 1}},
+                                                      {m_secondPair, {2, 3}}};
+    for (const auto& [pair, boxes] : pairs) {
+        auto* row = static_cast<QHBoxLayout*>(pair->layout());
+        for (int index : {boxes.first, boxes.second})
+            row->setStretchFactor(box(index), std::max(1, box(index)->sizeHint().width()));
+    }
 }
 
 void TestCard::arrangeBoxes(Boxes boxes)
