@@ -156,6 +156,8 @@ BlogCard::BlogCard(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 10);
     column->setSpacing(6);
     column->addWidget(m_picture);
+    // Two lines: a title of a few words shows whole on the card rather than ending in "…".
+    m_title->setMaximumLines(2);
     m_title->setFont(Theme::font(16, QFont::Bold));
     auto* text = new QVBoxLayout;
     text->setContentsMargins(10, 0, 10, 0);
