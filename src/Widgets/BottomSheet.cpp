@@ -1,5 +1,7 @@
 #include "Widgets/BottomSheet.h"
 
+#include <algorithm>
+
 BottomSheet::BottomSheet(QWidget* content, double maxHeightShare, QWidget* parent)
     : EdgeSheet(content, QStringLiteral("bottomSheetPanel"), parent), m_maxShare(maxHeightShare)
 {
@@ -7,10 +9,12 @@ BottomSheet::BottomSheet(QWidget* content, double maxHeightShare, QWidget* paren
 
 int BottomSheet::panelHeight() const
 {
-    const int wanted = content()->hasHeightForWidth()
-                           ? content()->heightForWidth(qMin(kMaxWidth, width()))
-                           : content()->sizeHint().height();
-    return qMin(wanted, qRound(height() * m_maxShare));
+    const QWidget* shown = content();
+    const int wanted = shown->hasHeightForWidth() ? shown->heightForWidth(qMin(kMaxWidth, width()))
+                                                  : shown->sizeHint().height();
+    // Content of a fixed height (a line of its own height) keeps it, whatever its text asks.
+    const int bounded = std::clamp(wanted, shown->minimumHeight(), shown->maximumHeight());
+    return qMin(bounded, qRound(height() * m_maxShare));
 }
 
 QRect BottomSheet::panelGeometry(int offset) const

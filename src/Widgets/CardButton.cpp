@@ -13,6 +13,10 @@ constexpr double kFocusRing = 2.0;
 
 CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(kBorderGrey)
 {
+    // The labels laid out on the card take their colours from it. A button's own are the push
+    // buttons' white text on navy, which would leave them white on the card's white face.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

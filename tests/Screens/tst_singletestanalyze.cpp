@@ -339,6 +339,42 @@ private Q_SLOTS:
         QCOMPARE(SingleTestAnalyze::formatSecondsToHoursMinutes(seconds), text);
     }
 
+    // A tapped letter shows its topics whole at once, also when the row of letters keeps its
+    // height because the list that opens is as long as the one that closes.
+    void aTappedLetterShowsItsTopicsWhole()
+    {
+        TestApp app;
+        app.root().resize(1366, 768);
+        Session::deviceType = "Windows";
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        // Three topics each above the strong limit, between the limits and below the weak one.
+        QJsonArray rows;
+        const QList<QPair<double, QStringList>> letters = {
+            {3.0, {"Percentages", "Profit and loss", "Simple interest"}},
+            {0.75, {"Time and work", "Number series", "Data sufficiency"}},
+            {0.2, {"Seating arrangement", "Blood relations", "Syllogism"}}};
+        for (const auto& [marksPerMinute, names] : letters) {
+            for (const QString& name : names)
+                rows.append(QJsonObject{{"question__topic__topic_name", name},
+                                        {"question__sub_section__strong", "1.0"},
+                                        {"question__sub_section__weak", "0.5"},
+                                        {"marks_per_minute", marksPerMinute}});
+        }
+        app.backend().onJson(
+            "/abc_analysis",
+            QJsonDocument(QJsonObject{{"status", "Success"}, {"topic_statistics", rows}}).toJson());
+        click(page->tabStrip()->abcButton());
+        QTRY_COMPARE(page->abcLetters()->shownTopics(0).size(), 3);
+        QTRY_COMPARE(unreadableTexts(page->abcLetters()), QStringList());
+        for (int letter : {1, 2}) {
+            click(page->abcLetters()->header(letter));
+            QCOMPARE(page->abcLetters()->shownTopics(letter), letters[letter].second);
+            QTRY_COMPARE(unreadableTexts(page->abcLetters()), QStringList());
+        }
+    }
+
     void rendersWithoutClipping_data() { addWindowSizeRows(); }
     void rendersWithoutClipping()
     {

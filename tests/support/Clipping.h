@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,8 +34,11 @@ inline QStringList clippedWidgets(QWidget* page, const QList<const QWidget*>& st
             text = label->text();
         else if (auto* button = qobject_cast<const QAbstractButton*>(w))
             text = button->text();
+        const QString kind = w->objectName().isEmpty()
+                                 ? QString::fromLatin1(w->metaObject()->className())
+                                 : w->objectName();
         return QStringLiteral("%1 \"%2\" %3x%4")
-            .arg(QString::fromLatin1(w->metaObject()->className()), text.left(40))
+            .arg(kind, text.left(40))
             .arg(w->width())
             .arg(w->height());
     };
@@ -54,9 +58,25 @@ inline QStringList clippedWidgets(QWidget* page, const QList<const QWidget*>& st
             (qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->wordWrap())) {
             if (w->height() < w->heightForWidth(w->width()))
                 faults << name(w) + QStringLiteral(" needs %1").arg(w->heightForWidth(w->width()));
-        } else if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
-            // Cards are buttons too: they are held to the window's edge only.
-            if (w->inherits("TapCard"))
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // A button's text is cut when the button is narrower than the text and its icon; cards
+            // are buttons without a text of their own, and the texts on them are looked at each on
+            // its own.
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            auto* tool = qobject_cast<QToolButton*>(w);
+            if (text.isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+                continue;
+            const QFontMetrics metrics(button->font());
+            int wanted = metrics.horizontalAdvance(text);
+            if (!button->icon().isNull())
+                wanted += button->iconSize().width() + 4;
+            if (w->width() < wanted || w->height() < metrics.height())
+                faults << name(w) +
+                              QStringLiteral(" wants %1x%2").arg(wanted).arg(metrics.height());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            // A picture scaled to its label is fitted, not cut.
+            if (label->hasScaledContents())
                 continue;
             QSize wanted = w->sizeHint();
             // A card whose texts wrap needs less height the wider it is.
@@ -83,3 +103,29 @@ inline void addWindowSizeRows()
     QTest::newRow("phone 390") << "Android" << 390 << 844;
     QTest::newRow("phone 412") << "Android" << 412 << 892;
 }
+
+// A cut, colour or overlap that a page's design prescribes for one text, excused by name where
+// the check is called: the widget's object name, the text itself, or both as the faults name them
+// (`name "text"`), the rule it is excused from, and the words that prescribe it.
+struct TextException {
+    enum class Rule { Hidden, Cut, Ink, Covered };
+    QString where;
+    Rule rule;
+    QString because;
+};
+
+// Which texts of a page on show the student cannot read, one line per fault naming the widget
+// and its text; empty when every text shows whole. A text is each non-empty text of a label,
+// button, drop-down, item of a list or table in sight, rich text view, or of a widget that paints
+// its own text and says it through its accessible name. Each must:
+// - have room: not zero-sized, not cut off by a widget around it, not beyond the window;
+// - show whole where it fits: no line cut by a height, no text cut or elided although the width
+//   its layout could give it holds the whole text (lists that scroll sideways give any width);
+// - have ink: in a grab of what is painted, its rectangle holds pixels that contrast with the
+//   colour painted behind it by 3:1 (disabled controls are exempt);
+// - not lie under another widget stacked above it.
+// Everything cut by clippedWidgets() is a fault here too.
+QStringList unreadableTexts(QWidget* page, const QList<TextException>& exceptions = {});
+
+// The texts unreadableTexts() reads on a page, in sight or in a scroll area that brings them there.
+QStringList textsInSight(QWidget* page);

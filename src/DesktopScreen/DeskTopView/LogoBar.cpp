@@ -50,7 +50,8 @@ NotificationBell::NotificationBell(ChangeNotifier& source, std::function<int()> 
     setCursor(Qt::PointingHandCursor);
     m_badge->setObjectName(QStringLiteral("notificationBadge"));
     m_badge->setAlignment(Qt::AlignCenter);
-    m_badge->setFont(Theme::font(9, QFont::Medium));
+    // Bold, and as large as the dot allows: thinner figures blur into the red and cannot be read.
+    m_badge->setFont(Theme::font(11, QFont::Bold));
     m_badge->setFixedSize(kBadgeSize, kBadgeSize);
     m_badge->setStyleSheet(QStringLiteral("#notificationBadge { background: %1; color: white; "
                                           "border-radius: %2px; }")

@@ -2,8 +2,11 @@
 
 #include "Widgets/Theme.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -137,6 +140,20 @@ void StatisticsTable::fill()
     fitHeight();
 }
 
+int StatisticsTable::headerRoom(int column) const
+{
+    // The longest word of the label on one line, with the cell's text margins, its grid line and
+    // a pixel for rounding: a label wraps at its blanks, never inside a word.
+    if (m_orientation != Orientation::HeaderRow || (column == 0 && m_firstHeader))
+        return 0;
+    const QFontMetricsF metrics(Theme::font(m_headerPixels, QFont::Bold));
+    qreal longest = 0;
+    for (const QString& word : m_labels.value(column).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return qCeil(longest) + 2 * margin + 2;
+}
+
 void StatisticsTable::sizeColumns()
 {
     const int count = columnCount();
@@ -149,12 +166,39 @@ void StatisticsTable::sizeColumns()
     for (double s : shares)
         total += s;
     const int width = std::max(count * 20, tableWidth() - 1);
+    QList<int> widths;
+    QList<int> needed;
     int used = 0;
+    int shortfall = 0;
+    int spare = 0;
     for (int c = 0; c < count; ++c) {
-        const int w = c + 1 == count ? width - used : int(width * shares[c] / total);
-        setColumnWidth(c, std::max(1, w));
-        used += w;
+        widths << (c + 1 == count ? width - used : int(width * shares[c] / total));
+        used += widths[c];
+        needed << headerRoom(c);
+        shortfall += std::max(0, needed[c] - widths[c]);
+        spare += std::max(0, widths[c] - needed[c]);
     }
+    // A column whose share is narrower than its label's longest word (a narrow first column on a
+    // small window) takes that room from the columns that have some to spare, as long as the
+    // table has it: the label shows whole rather than ending in "…".
+    if (shortfall > 0 && shortfall <= spare) {
+        int given = 0;
+        int lastDonor = -1;
+        for (int c = 0; c < count; ++c) {
+            if (widths[c] < needed[c]) {
+                widths[c] = needed[c];
+            } else if (widths[c] > needed[c]) {
+                const int part = int(qint64(shortfall) * (widths[c] - needed[c]) / spare);
+                widths[c] -= part;
+                given += part;
+                lastDonor = c;
+            }
+        }
+        if (lastDonor >= 0)
+            widths[lastDonor] -= shortfall - given;
+    }
+    for (int c = 0; c < count; ++c)
+        setColumnWidth(c, std::max(1, widths[c]));
 }
 
 void StatisticsTable::fitHeight()

@@ -10,8 +10,8 @@
 // either the top row (records below it) or the left column (records beside it, as on phones where
 // the test table lies on its side). Columns keep their shares of the table's width, so a long
 // name is cut with an ellipsis in its cell instead of widening the table; the whole text stays in
-// the cell's tooltip. When the table is wider than its room it scrolls sideways under a scroll
-// bar that always shows.
+// the cell's tooltip. A header label's longest word always fits while the table has room for it.
+// When the table is wider than its room it scrolls sideways under a scroll bar that always shows.
 class StatisticsTable : public QTableWidget {
     Q_OBJECT
 public:
@@ -44,6 +44,8 @@ protected:
 private:
     void fill();
     void sizeColumns();
+    // The width column `column` needs for its header label's longest word; 0 when any will do.
+    int headerRoom(int column) const;
     void fitHeight();
     QTableWidgetItem* cell(const QString& text, bool header, int line) const;
 

@@ -168,6 +168,7 @@ QChartView* TestTrendCharts::chartView(QCategoryAxis*& axis, QValueAxis*& values
     m_values << values;
 
     auto* view = new QChartView(chart);
+    view->setObjectName(QStringLiteral("trendChart"));
     view->setRenderHint(QPainter::Antialiasing);
     view->setFixedHeight(kChartHeight);
     view->setMinimumWidth(0);

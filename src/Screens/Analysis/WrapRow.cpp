@@ -1,5 +1,6 @@
 #include "Screens/Analysis/WrapRow.h"
 
+#include <QEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -60,8 +61,7 @@ int WrapRow::heightForWidth(int width) const
     for (int start = 0; start < shown.size(); start += count) {
         int line = 0;
         for (int i = start; i < std::min(int(shown.size()), start + count); ++i)
-            line = std::max(line, shown[i]->hasHeightForWidth() ? shown[i]->heightForWidth(itemW)
-                                                                : shown[i]->sizeHint().height());
+            line = std::max(line, itemHeight(shown[i], itemW));
         height += line + (start > 0 ? m_lineSpacing : 0);
     }
     return height;
@@ -75,6 +75,25 @@ QSize WrapRow::sizeHint() const
 QSize WrapRow::minimumSizeHint() const
 {
     return QSize(0, 0);
+}
+
+int WrapRow::itemHeight(const QWidget* item, int width)
+{
+    // A card of a fixed height keeps it, whatever its texts alone would ask.
+    const int wanted =
+        item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    return std::clamp(wanted, item->minimumHeight(), item->maximumHeight());
+}
+
+bool WrapRow::event(QEvent* event)
+{
+    // An item asks for another size (its list opened or closed): the row has no layout to do it,
+    // so it places its items again itself, whether or not its own height changes.
+    if (event->type() == QEvent::LayoutRequest) {
+        place();
+        updateGeometry();
+    }
+    return QWidget::event(event);
 }
 
 void WrapRow::resizeEvent(QResizeEvent* event)
@@ -100,8 +119,7 @@ void WrapRow::place()
         int line = 0;
         for (int i = start; i < end; ++i) {
             QWidget* item = shown[i];
-            const int h =
-                item->hasHeightForWidth() ? item->heightForWidth(itemW) : item->sizeHint().height();
+            const int h = itemHeight(item, itemW);
             item->setGeometry(gap + (i - start) * (itemW + gap), y, itemW, h);
             line = std::max(line, h);
         }

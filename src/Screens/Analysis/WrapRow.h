@@ -5,7 +5,8 @@
 
 // A row of equally wide items that wraps onto further lines when they do not fit, the items of
 // a line spread apart with equal space between and around them. The item width is set by the
-// page from the window width; an item never grows wider than the row.
+// page from the window width; an item never grows wider than the row. An item whose content
+// changes (a list opening under a heading) is placed again at its new height.
 class WrapRow : public QWidget {
     Q_OBJECT
 public:
@@ -23,11 +24,14 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     int perLine(int width) const;
     int shownWidth(int width) const;
+    // The height an item takes at the item width, within its own minimum and maximum.
+    static int itemHeight(const QWidget* item, int width);
     void place();
 
     QList<QWidget*> m_items;

@@ -7,9 +7,11 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,7 +111,9 @@ void BlogChip::setSelected(bool selected)
 
 QSize BlogChip::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(text()) + 2 * kChipPadding, kChipHeight};
+    // The label's exact width rounded up: the chip draws a label smaller when the exact width does
+    // not fit, and a rounded advance can fall short of it by a fraction of a pixel.
+    return {qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + 2 * kChipPadding, kChipHeight};
 }
 
 QSize BlogChip::minimumSizeHint() const
@@ -152,6 +156,8 @@ BlogCard::BlogCard(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 10);
     column->setSpacing(6);
     column->addWidget(m_picture);
+    // Two lines: a title of a few words shows whole on the card rather than ending in "…".
+    m_title->setMaximumLines(2);
     m_title->setFont(Theme::font(16, QFont::Bold));
     auto* text = new QVBoxLayout;
     text->setContentsMargins(10, 0, 10, 0);

@@ -4,10 +4,12 @@
 #include "Widgets/Theme.h"
 
 #include <QAbstractListModel>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QtMath>
 
 namespace {
 constexpr int kChipHeight = ChipStrip::kHeight - 4;
@@ -22,10 +24,16 @@ QFont chipFont()
     return Theme::font(16, QFont::Medium);
 }
 
+// The width the name needs, rounded up: elision goes by the name's exact width, which a rounded
+// advance can fall short of by a fraction of a pixel.
+int nameWidth(const QString& name)
+{
+    return qCeil(QFontMetricsF(chipFont()).horizontalAdvance(name));
+}
+
 int chipWidth(const QString& shownName)
 {
-    return std::min(QFontMetrics(chipFont()).horizontalAdvance(shownName) + 2 * kChipPadding,
-                    ChipStrip::kMaximumChipWidth);
+    return std::min(nameWidth(shownName) + 2 * kChipPadding, ChipStrip::kMaximumChipWidth);
 }
 
 class ChipDelegate : public QStyledItemDelegate {
@@ -58,11 +66,15 @@ public:
         }
         p->setFont(chipFont());
         p->setPen(chosen ? QColor(Qt::white) : Theme::brandNavy);
-        const QRect text = chip.toRect().adjusted(kChipPadding, 0, -kChipPadding, 0);
-        p->drawText(
-            text, Qt::AlignCenter | Qt::TextSingleLine,
-            QFontMetrics(chipFont())
-                .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
+        // The name has the room its chip was measured for; only a name beyond the widest chip
+        // ends in "…".
+        const QRect text(option.rect.left() + kChipPadding, option.rect.top(),
+                         option.rect.width() - kChipGap - 2 * kChipPadding, option.rect.height());
+        const QString name = index.data(Qt::DisplayRole).toString();
+        p->drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
+                    nameWidth(name) <= text.width()
+                        ? name
+                        : QFontMetrics(chipFont()).elidedText(name, Qt::ElideRight, text.width()));
         p->restore();
     }
 

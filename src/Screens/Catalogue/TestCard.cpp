@@ -6,10 +6,12 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -214,10 +216,12 @@ public:
 
     QSize sizeHint() const override
     {
-        const int valueWidth =
-            std::min(kMaximumValueWidth,
-                     QFontMetrics(m_valueFont).horizontalAdvance(m_value.left(kMaximumValueWidth)));
-        const int labelWidth = QFontMetrics(labelFont()).horizontalAdvance(m_label);
+        // Widths rounded up: the texts are elided by their exact widths, which a rounded advance
+        // can fall short of by a fraction of a pixel.
+        const int valueWidth = std::min(
+            kMaximumValueWidth,
+            qCeil(QFontMetricsF(m_valueFont).horizontalAdvance(m_value.left(kMaximumValueWidth))));
+        const int labelWidth = qCeil(QFontMetricsF(labelFont()).horizontalAdvance(m_label));
         return {kTextLeft + std::max(valueWidth, labelWidth) + kRightMargin, kBoxHeight};
     }
 
@@ -253,7 +257,8 @@ private:
 
     static constexpr int kLeftMargin = 12;
     static constexpr int kTextLeft = kLeftMargin + kBoxPicture + 10;
-    static constexpr int kRightMargin = 16;
+    // As narrow as the rounded corner allows: two boxes share a 360-wide phone's card.
+    static constexpr int kRightMargin = 12;
 
     QPixmap m_picture;
     QFont m_valueFont;
@@ -423,10 +428,27 @@ void TestCard::bind(Facts facts, bool showPercentileAndRank)
             box(3)->setValue(m_facts.rank);
         }
     }
-    if (m_look == Look::Mobile)
+    if (m_look == Look::Mobile) {
         placeAction(finished);
+        if (finished)
+            sharePairsByNeed();
+    }
     applyTitleFont();
     applyBoxRoom();
+}
+
+void TestCard::sharePairsByNeed()
+{
+    // Equal halves would cut a long value ("87.5" over "Percentile") beside a short one that has
+    // room to spare; shares in proportion to the boxes' needs show both whole while the card has
+    // room for both, and shrink both alike when it has not.
+    const QPair<QWidget*, QPair<int, int>> pairs[] = {{m_firstPair, {0, 1}},
+                                                      {m_secondPair, {2, 3}}};
+    for (const auto& [pair, boxes] : pairs) {
+        auto* row = static_cast<QHBoxLayout*>(pair->layout());
+        for (int index : {boxes.first, boxes.second})
+            row->setStretchFactor(box(index), std::max(1, box(index)->sizeHint().width()));
+    }
 }
 
 void TestCard::arrangeBoxes(Boxes boxes)

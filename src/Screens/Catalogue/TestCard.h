@@ -84,6 +84,8 @@ private:
     void placeAction(bool atBottom);
     void applyTitleFont();
     void applyBoxRoom();
+    // Phones: each pair of boxes shares the card's width in proportion to what its boxes need.
+    void sharePairsByNeed();
     ResultBox* box(int index);
 
     Look m_look;

@@ -62,6 +62,9 @@ QPushButton* outlinedButton(const QString& label)
 
 TapCard::TapCard(QWidget* parent) : QAbstractButton(parent)
 {
+    // The labels on the card take their colours from it, not the push buttons' white on navy.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     // The room the shadow takes, as on the catalogue's cards.
     const int s = ShadowCard::kShadow;
     setContentsMargins(s, s - 2, s, s + 2);

@@ -105,7 +105,10 @@ BottomSheet* SpeedSheets::open(const QList<double>& speeds, double inForce,
     line->setCursor(Qt::PointingHandCursor);
     line->setFixedHeight(kFirstSheetHeight);
     line->setFont(Theme::font(kLabelPixels));
-    line->setStyleSheet(QStringLiteral("text-align: left; padding-left: %1px;").arg(kSideMargin));
+    // A flat button's text takes the button colour, white; on the white sheet the line is dark.
+    line->setStyleSheet(QStringLiteral("text-align: left; padding-left: %1px; color: %2;")
+                            .arg(kSideMargin)
+                            .arg(kInForceLabel.name()));
     auto* first = new BottomSheet(line);
     first->setObjectName(QStringLiteral("playbackSpeedSheet"));
     QPointer<BottomSheet> firstSheet(first);

@@ -26,6 +26,7 @@ ReviewCounts::ReviewCounts(QWidget* parent) : QWidget(parent), m_grid(new QGridL
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         auto* circle = new QLabel(QStringLiteral("0"));
+        circle->setObjectName(QStringLiteral("countCircle"));
         circle->setAlignment(Qt::AlignCenter);
         circle->setFixedSize(kCircle, kCircle);
         circle->setFont(Theme::font(13, QFont::Bold));
