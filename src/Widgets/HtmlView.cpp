@@ -6,22 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// Pictures that could not be had are not asked for again in this run: the layout asks for its
-// pictures each time it runs, and a failure is not retried by itself.
-QSet<QUrl>& unavailable()
-{
-    static QSet<QUrl> urls;
-    return urls;
-}
-} // namespace
 
 SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent)
 {
@@ -40,7 +29,9 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl& name)
         return placeholder;
     if (const auto cached = Platform::current().fetcher().cachedPicture(name))
         return *cached;
-    if (!m_pending.contains(name) && !unavailable().contains(name))
+    // The layout asks for its pictures each time it runs; the fetcher answers a picture that
+    // failed a moment ago without asking again.
+    if (!m_pending.contains(name))
         fetch(name);
     return placeholder;
 }
@@ -50,10 +41,8 @@ void SafeTextDocument::fetch(const QUrl& url)
     m_pending.insert(url);
     Platform::current().fetcher().fetchPicture(url, this, [this, url](const QImage& image) {
         m_pending.remove(url);
-        if (image.isNull()) {
-            unavailable().insert(url);
+        if (image.isNull())
             return;
-        }
         addResource(ImageResource, url, image);
         markContentsDirty(0, characterCount());
         Q_EMIT imageLoaded();
