@@ -12,6 +12,126 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+enum class TagKind { Other, Table, TableRow, TableCell, TablePart, List, ListItem };
+
+TagKind kindOf(QStringView name)
+{
+    auto is = [name](const char* tag) {
+        return name.compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
+    };
+    if (is("table"))
+        return TagKind::Table;
+    if (is("tr"))
+        return TagKind::TableRow;
+    if (is("td") || is("th"))
+        return TagKind::TableCell;
+    if (is("thead") || is("tbody") || is("tfoot") || is("caption") || is("col") || is("colgroup"))
+        return TagKind::TablePart;
+    if (is("ul") || is("ol"))
+        return TagKind::List;
+    if (is("li"))
+        return TagKind::ListItem;
+    return TagKind::Other;
+}
+
+// The text with the tags of tables and lists beyond the allowed depths left out. A row or an item
+// of a dropped level starts a new line and a cell is set off by a blank, so that its words stay
+// apart.
+QString flattenDeepNesting(const QString& text)
+{
+    QString out;
+    qsizetype copied = 0;
+    int tables = 0;
+    int lists = 0;
+    const qsizetype n = text.size();
+    for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0 && at < n;
+         at = text.indexOf(QLatin1Char('<'), at)) {
+        qsizetype i = at + 1;
+        const bool closing = i < n && text[i] == QLatin1Char('/');
+        if (closing)
+            ++i;
+        const qsizetype nameStart = i;
+        while (i < n && text[i].isLetterOrNumber())
+            ++i;
+        const TagKind kind = kindOf(QStringView(text).mid(nameStart, i - nameStart));
+        // The tag ends at the first ">" outside a quoted attribute value.
+        QChar quote;
+        for (; i < n; ++i) {
+            const QChar c = text[i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                quote = c;
+            } else if (c == QLatin1Char('>')) {
+                break;
+            }
+        }
+        if (i >= n)
+            break;
+        const qsizetype end = i + 1;
+        bool drop = false;
+        QLatin1String instead("");
+        switch (kind) {
+        case TagKind::Table:
+            if (!closing)
+                ++tables;
+            drop = tables > HtmlView::kMaxTableDepth;
+            if (closing)
+                tables = std::max(0, tables - 1);
+            break;
+        case TagKind::TableRow:
+        case TagKind::TableCell:
+        case TagKind::TablePart:
+            drop = tables > HtmlView::kMaxTableDepth;
+            if (!closing && kind == TagKind::TableRow)
+                instead = QLatin1String("<br>");
+            else if (!closing && kind == TagKind::TableCell)
+                instead = QLatin1String(" ");
+            break;
+        case TagKind::List:
+            if (!closing)
+                ++lists;
+            drop = lists > HtmlView::kMaxListDepth;
+            if (closing)
+                lists = std::max(0, lists - 1);
+            break;
+        case TagKind::ListItem:
+            drop = lists > HtmlView::kMaxListDepth;
+            if (!closing)
+                instead = QLatin1String("<br>");
+            break;
+        case TagKind::Other:
+            break;
+        }
+        if (drop) {
+            out += QStringView(text).mid(copied, at - copied);
+            out += instead;
+            copied = end;
+        }
+        at = end;
+    }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
+    return out;
+}
+} // namespace
+
+QString HtmlView::bounded(const QString& html)
+{
+    if (html.size() <= kMaxHtmlCharacters)
+        return flattenDeepNesting(html);
+    QString head = html.left(kMaxHtmlCharacters);
+    // Not in the middle of a tag.
+    const qsizetype open = head.lastIndexOf(QLatin1Char('<'));
+    if (open >= 0 && head.indexOf(QLatin1Char('>'), open) < 0)
+        head.truncate(open);
+    return flattenDeepNesting(head) + QStringLiteral("<p>") +
+           QString::fromUtf8(kTooLongText).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent)
 {
     setUndoRedoEnabled(false);
@@ -73,7 +193,7 @@ void HtmlView::loadText()
     // measure or paint lays the text out, once, at the width it is shown at.
     m_document->setPageSize(QSizeF(0, 0));
     m_laidOutWidth = -1;
-    m_document->setHtml(m_html);
+    m_document->setHtml(bounded(m_html));
     layoutChanged();
 }
 
