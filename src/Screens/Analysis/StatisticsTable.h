@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+
+class StatisticsModel;
 
 // A statistics table of the analysis pages: a header line of labels and one line of texts per
 // record, every cell framed in grey, body lines alternately white and light grey. The header is
@@ -11,8 +13,9 @@
 // the test table lies on its side). Columns keep their shares of the table's width, so a long
 // name is cut with an ellipsis in its cell instead of widening the table; the whole text stays in
 // the cell's tooltip. When the table is wider than its room it scrolls sideways under a scroll
-// bar that always shows.
-class StatisticsTable : public QTableWidget {
+// bar that always shows. The cells are drawn from the records as they come into sight, so a table
+// of thousands of records costs what is on screen.
+class StatisticsTable : public QTableView {
     Q_OBJECT
 public:
     enum class Orientation { HeaderRow, HeaderColumn };
@@ -30,10 +33,17 @@ public:
     void setHeaderStyle(const QColor& background, int textPixels, const QColor& text = Qt::white);
     void setLineHeight(int height);
 
+    Orientation orientation() const { return m_orientation; }
     int recordCount() const { return int(m_records.size()); }
+    int fieldCount() const { return int(m_labels.size()); }
     QString headerText(int field) const { return m_labels.value(field); }
     QString text(int record, int field) const;
     int tableWidth() const;
+
+    // How the cells are drawn.
+    const QColor& headerBackground() const { return m_headerBackground; }
+    const QColor& headerTextColour() const { return m_headerText; }
+    int headerPixels() const { return m_headerPixels; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,9 +55,9 @@ private:
     void fill();
     void sizeColumns();
     void fitHeight();
-    QTableWidgetItem* cell(const QString& text, bool header, int line) const;
 
     Orientation m_orientation;
+    StatisticsModel* m_model;
     QStringList m_labels;
     QWidget* m_firstHeader = nullptr;
     QList<QStringList> m_records;
