@@ -35,6 +35,18 @@ TagKind kindOf(QStringView name)
     return TagKind::Other;
 }
 
+// Counts a level of nesting in (an opening tag) or out (a closing one) and says whether the tag
+// stands deeper than `deepest`. A closing tag without its opening one leaves the count at 0.
+bool passLevel(int& depth, bool closing, int deepest)
+{
+    if (!closing)
+        ++depth;
+    const bool deeper = depth > deepest;
+    if (closing)
+        depth = std::max(0, depth - 1);
+    return deeper;
+}
+
 // The text with the tags of tables and lists beyond the allowed depths left out. A row or an item
 // of a dropped level starts a new line and a cell is set off by a blank, so that its words stay
 // apart.
@@ -75,11 +87,7 @@ QString flattenDeepNesting(const QString& text)
         QLatin1String instead("");
         switch (kind) {
         case TagKind::Table:
-            if (!closing)
-                ++tables;
-            drop = tables > HtmlView::kMaxTableDepth;
-            if (closing)
-                tables = std::max(0, tables - 1);
+            drop = passLevel(tables, closing, HtmlView::kMaxTableDepth);
             break;
         case TagKind::TableRow:
         case TagKind::TableCell:
@@ -91,11 +99,7 @@ QString flattenDeepNesting(const QString& text)
                 instead = QLatin1String(" ");
             break;
         case TagKind::List:
-            if (!closing)
-                ++lists;
-            drop = lists > HtmlView::kMaxListDepth;
-            if (closing)
-                lists = std::max(0, lists - 1);
+            drop = passLevel(lists, closing, HtmlView::kMaxListDepth);
             break;
         case TagKind::ListItem:
             drop = lists > HtmlView::kMaxListDepth;
