@@ -144,7 +144,8 @@ void ChipStrip::setLook(const Look& look)
 int ChipStrip::chipWidth(const QString& name) const
 {
     const int text = QFontMetrics(m_look.font).horizontalAdvance(ElidedLabel::headOf(name));
-    return std::min(text + 2 * m_look.padding, kMaximumChipWidth) + m_look.gap;
+    // The outline takes a pixel of the chip's width, which the name must not lose.
+    return std::min(text + 2 * m_look.padding + 2, kMaximumChipWidth) + m_look.gap;
 }
 
 void ChipStrip::setWrapped(int maximumLines)
