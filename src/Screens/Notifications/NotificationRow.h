@@ -17,7 +17,7 @@ class NotificationRow : public CardButton {
 public:
     // The message wraps up to this many lines; a longer one ends in "…" and shows whole in the
     // row's tool tip.
-    static constexpr int kMessageLines = 4;
+    static constexpr int kMessageLines = 8;
 
     NotificationRow(bool desktopLook, QWidget* parent = nullptr);
 
