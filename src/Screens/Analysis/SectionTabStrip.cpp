@@ -15,6 +15,7 @@ const QColor kUnselectedBorder = Theme::argb(0xFFBDBDBD);
 constexpr int kAbcHeight = 40;
 constexpr int kChipRadius = 5;
 constexpr int kChipPadding = 12;
+constexpr int kMaximumChipWidth = 640;
 } // namespace
 
 SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
@@ -58,9 +59,9 @@ SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
                              .arg(Theme::analyseOrange.name(), Theme::brandNavy.name()));
     connect(m_abc, &QPushButton::clicked, this, &SectionTabStrip::abcTapped);
 
-    m_layout->addWidget(m_overall, 0, Qt::AlignTop);
-    m_layout->addWidget(m_chips, 0, Qt::AlignTop);
-    m_layout->addWidget(m_abc, 0, Qt::AlignTop);
+    m_layout->addWidget(m_overall, 0, Qt::AlignVCenter);
+    m_layout->addWidget(m_chips, 0, Qt::AlignVCenter);
+    m_layout->addWidget(m_abc, 0, Qt::AlignVCenter);
     if (look == Look::Mobile)
         m_layout->addSpacing(10);
     m_layout->addStretch(1);
@@ -98,6 +99,8 @@ void SectionTabStrip::applyMetrics()
     chips.radius = kChipRadius;
     chips.padding = kChipPadding;
     chips.gap = m_layout->spacing();
+    // A section's name is read whole unless it is longer than any real one.
+    chips.maximumWidth = kMaximumChipWidth;
     m_chips->setLook(chips);
     const int line = std::max({height, m_chips->lineHeight(), kAbcHeight}) + (desktop ? 5 : 0);
     setFixedHeight(line + (desktop ? horizontalScrollBar()->sizeHint().height() : 0));
@@ -132,7 +135,7 @@ void SectionTabStrip::setSections(const QStringList& names)
 void SectionTabStrip::setTail(QWidget* tail)
 {
     m_tail = tail;
-    m_layout->insertWidget(m_layout->indexOf(m_abc) + 1, tail, 0, Qt::AlignTop);
+    m_layout->insertWidget(m_layout->indexOf(m_abc) + 1, tail, 0, Qt::AlignVCenter);
     m_abc->hide();
     m_tail->setVisible(!m_names.isEmpty());
 }

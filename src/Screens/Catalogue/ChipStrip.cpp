@@ -90,9 +90,7 @@ public:
         case Qt::AccessibleTextRole:
             return shown;
         case Qt::ToolTipRole:
-            if (shown.size() < name.size() ||
-                static_cast<const ChipStrip*>(QObject::parent())->chipWidth(shown) >=
-                    ChipStrip::kMaximumChipWidth)
+            if (static_cast<const ChipStrip*>(QObject::parent())->cutsName(name))
                 return ElidedLabel::toolTipFor(name);
             return {};
         default:
@@ -145,7 +143,13 @@ int ChipStrip::chipWidth(const QString& name) const
 {
     const int text = QFontMetrics(m_look.font).horizontalAdvance(ElidedLabel::headOf(name));
     // The outline takes a pixel of the chip's width, which the name must not lose.
-    return std::min(text + 2 * m_look.padding + 2, kMaximumChipWidth) + m_look.gap;
+    return std::min(text + 2 * m_look.padding + 2, m_look.maximumWidth) + m_look.gap;
+}
+
+bool ChipStrip::cutsName(const QString& name) const
+{
+    return ElidedLabel::headOf(name).size() < name.size() ||
+           chipWidth(name) - m_look.gap >= m_look.maximumWidth;
 }
 
 void ChipStrip::setWrapped(int maximumLines)

@@ -14,9 +14,6 @@ class ChipNames;
 class ChipStrip : public QListView {
     Q_OBJECT
 public:
-    // A name wider than this ends in "…"; the chip's tool tip holds it whole.
-    static constexpr int kMaximumChipWidth = 320;
-
     // How the chips are drawn: a pill of 36 in medium 16-pixel type unless told otherwise.
     struct Look {
         QFont font;
@@ -25,6 +22,8 @@ public:
         int radius = 0;
         int padding = 16;
         int gap = 8;
+        // A name wider than its chip may grow ends in "…"; the chip's tool tip holds it whole.
+        int maximumWidth = 320;
     };
 
     explicit ChipStrip(QWidget* parent = nullptr);
@@ -35,6 +34,8 @@ public:
     int lineHeight() const { return m_look.chipHeight + 4; }
     // The width a chip of `name` takes, its gap included.
     int chipWidth(const QString& name) const;
+    // Whether the chip of `name` shows less than the whole name.
+    bool cutsName(const QString& name) const;
 
     // Lets the chips flow into lines, the box as high as `maximumLines` lines at most.
     void setWrapped(int maximumLines);
