@@ -103,10 +103,10 @@ qint64 threadCpuMs()
 // thread's processor time: time spent waiting for a turn on a busy machine is not counted. A
 // loaded machine still makes each step slower (shared caches and cores, a lower clock), so the
 // bound is a multiple of a fixed piece of work measured the same way at the start of the run (the
-// fastest of three tries). Under the sanitizers the piece takes 30 to 40 ms on a quiet machine,
-// where the floor of 1.5 s holds, and some 80 to 110 ms at a load of 10 to 20, where the bound
-// grows to 3 to 4 s. The faults these tests guard against held the thread for 5 s to minutes on a
-// plain build, many times that under the sanitizers.
+// fastest of three tries), and never less than 1.5 s. Under the sanitizers, on a shared 8-core
+// machine at loads of 7 to 20, the piece took 60 to 110 ms (a bound of 2.1 to 3.7 s) and the
+// slowest row stayed under 1 s. The faults these tests guard against held the thread for 5 s to
+// minutes on a plain build, many times that under the sanitizers.
 constexpr qint64 kStallFloorMs = 1500;
 constexpr int kStallFactor = 35;
 
