@@ -273,6 +273,14 @@ template <class P> P* push(TestApp& app, P* page)
     return page;
 }
 
+// Waits until `read` says that the reply has been read; a reply that is not read within 20 s
+// leaves the row to fail on what the page shows.
+void waitUntilRead(const std::function<bool()>& read)
+{
+    if (!QTest::qWaitFor(read, 20000))
+        qWarning("the reply was not read within 20 s");
+}
+
 // --- The roads to the pages ---------------------------------------------------------------
 
 Scenario examCategories(int count, const QString& name)
@@ -287,8 +295,7 @@ Scenario examCategories(int count, const QString& name)
         [](TestApp& app) -> QWidget* {
             state<AllTestListProveder>().loadGetExamData(4);
             auto* page = push(app, new GetExamScreen);
-            if (!QTest::qWaitFor([&] { return page->grid()->isVisible(); }, 20000))
-                qWarning("the categories did not show");
+            waitUntilRead([&] { return page->grid()->isVisible(); });
             return page;
         },
         [=](TestApp&, QWidget* shown) {
@@ -307,30 +314,27 @@ Scenario examCategories(int count, const QString& name)
 
 Scenario testSections(int count)
 {
-    return {
-        [=](TestApp& app) {
-            app.backend().onJson("/mock-section",
-                                 json(QJsonObject{{"mocks", rows(count, [](int i) {
-                                                       return QJsonObject{
-                                                           {"id", i + 1},
-                                                           {"section_name", numbered({}, i)},
-                                                           {"total_tests", 4}};
-                                                   })}}));
-        },
-        [=](TestApp& app) -> QWidget* {
-            Session::deviceType = "Android";
-            state<TestSeriesProveder>().loadMockSectionsList(2, 11);
-            auto* page = push(app, new TestSeriesScreen("Sectional Mocks"));
-            if (!QTest::qWaitFor(
-                    [&] { return state<TestSeriesProveder>().sections.size() == count; }, 20000))
-                qWarning("the sections did not arrive");
-            return page;
-        },
-        [](TestApp&, QWidget* shown) {
-            auto* page = static_cast<TestSeriesScreen*>(shown);
-            QTRY_VERIFY(!page->rows().isEmpty());
-            QVERIFY(page->rows().size() < kFewRows);
-        }};
+    return {[=](TestApp& app) {
+                app.backend().onJson("/mock-section",
+                                     json(QJsonObject{{"mocks", rows(count, [](int i) {
+                                                           return QJsonObject{
+                                                               {"id", i + 1},
+                                                               {"section_name", numbered({}, i)},
+                                                               {"total_tests", 4}};
+                                                       })}}));
+            },
+            [=](TestApp& app) -> QWidget* {
+                Session::deviceType = "Android";
+                state<TestSeriesProveder>().loadMockSectionsList(2, 11);
+                auto* page = push(app, new TestSeriesScreen("Sectional Mocks"));
+                waitUntilRead([&] { return state<TestSeriesProveder>().sections.size() == count; });
+                return page;
+            },
+            [](TestApp&, QWidget* shown) {
+                auto* page = static_cast<TestSeriesScreen*>(shown);
+                QTRY_VERIFY(!page->rows().isEmpty());
+                QVERIFY(page->rows().size() < kFewRows);
+            }};
 }
 
 // A test list of `type` with `count` tests titled `title`, or with `count` sub-sections.
@@ -357,8 +361,7 @@ Scenario testList(bool desktop, int type, int count, const QString& title)
                 state<AllTestListProveder>().loadSectionTestList(type, "Full Mock", 0, 11);
                 QWidget* page = desktop ? static_cast<Page*>(push(app, new AllTestScreen))
                                         : push(app, new MobileAllTestScreen("Full Mocks"));
-                if (!QTest::qWaitFor([] { return !state<AllTestListProveder>().isLoading; }, 20000))
-                    qWarning("the tests did not arrive");
+                waitUntilRead([] { return !state<AllTestListProveder>().isLoading; });
                 return page;
             },
             [=](TestApp&, QWidget* shown) {
@@ -394,8 +397,7 @@ Scenario blogCategories(int count, const QString& name)
                 blogs.loadBlogCategory();
                 blogs.loadBlogDetails(1, true);
                 auto* page = push(app, new BlogScreen);
-                if (!QTest::qWaitFor([&] { return blogs.categoryList.size() == count; }, 20000))
-                    qWarning("the categories did not arrive");
+                waitUntilRead([&] { return blogs.categoryList.size() == count; });
                 return page;
             },
             [=](TestApp&, QWidget* shown) {
@@ -413,54 +415,53 @@ Scenario blogCategories(int count, const QString& name)
 // titled `title`.
 Scenario overallAnalysis(bool desktop, int count, const QString& title)
 {
-    return {
-        [=](TestApp& app) {
-            app.backend().onJson(
-                "/getExam",
-                json(QJsonArray{QJsonObject{{"id", 1}, {"exam_category_name", "Bank"}}}));
-            app.backend().onJson(
-                "/analysis",
-                json(QJsonObject{
-                    {"status", "Success"},
-                    {"exam_wise_stats", rows(count,
-                                             [&](int i) {
-                                                 return testFigures(i, i == 0 ? numbered(title, i)
-                                                                              : numbered({}, i));
-                                             })},
-                    {"sections", rows(count,
-                                      [&](int i) {
-                                          return QJsonObject{
-                                              {"id", i + 1},
-                                              {"section_name",
-                                               i == 0 ? numbered(title, i) : numbered({}, i)}};
-                                      })},
-                    {"difficulty_wise_statistics", QJsonArray()}}));
-        },
-        [=](TestApp& app) -> QWidget* {
-            Session::deviceType = desktop ? "Windows" : "Android";
-            auto& analysis = state<AllAnalysisProvider>();
-            analysis.loadGetExamData();
-            QWidget* page = desktop ? static_cast<Page*>(push(app, new DesktopAnalyzeScreen))
-                                    : push(app, new AnalyzeScreen);
-            if (!QTest::qWaitFor(
-                    [&] { return !analysis.isLoading && analysis.examWiseStats.size() == count; },
-                    20000))
-                qWarning("the analysis did not arrive");
-            return page;
-        },
-        [=](TestApp&, QWidget* shown) {
-            OverallAnalysisView* view = desktop ? static_cast<DesktopAnalyzeScreen*>(shown)->view()
+    return {[=](TestApp& app) {
+                app.backend().onJson(
+                    "/getExam",
+                    json(QJsonArray{QJsonObject{{"id", 1}, {"exam_category_name", "Bank"}}}));
+                app.backend().onJson(
+                    "/analysis",
+                    json(QJsonObject{{"status", "Success"},
+                                     {"exam_wise_stats", rows(count,
+                                                              [&](int i) {
+                                                                  return testFigures(
+                                                                      i, i == 0 ? numbered(title, i)
+                                                                                : numbered({}, i));
+                                                              })},
+                                     {"sections", rows(count,
+                                                       [&](int i) {
+                                                           return QJsonObject{
+                                                               {"id", i + 1},
+                                                               {"section_name",
+                                                                i == 0 ? numbered(title, i)
+                                                                       : numbered({}, i)}};
+                                                       })},
+                                     {"difficulty_wise_statistics", QJsonArray()}}));
+            },
+            [=](TestApp& app) -> QWidget* {
+                Session::deviceType = desktop ? "Windows" : "Android";
+                auto& analysis = state<AllAnalysisProvider>();
+                analysis.loadGetExamData();
+                QWidget* page = desktop ? static_cast<Page*>(push(app, new DesktopAnalyzeScreen))
+                                        : push(app, new AnalyzeScreen);
+                waitUntilRead(
+                    [&] { return !analysis.isLoading && analysis.examWiseStats.size() == count; });
+                return page;
+            },
+            [=](TestApp&, QWidget* shown) {
+                OverallAnalysisView* view = desktop
+                                                ? static_cast<DesktopAnalyzeScreen*>(shown)->view()
                                                 : static_cast<AnalyzeScreen*>(shown)->view();
-            if (count < OverallAnalysisView::kFewestTests) {
-                QTRY_VERIFY(view->fewTestsView()->isVisible());
-                return;
-            }
-            QTRY_VERIFY(view->dataView()->isVisible());
-            QCOMPARE(view->testTable()->recordCount(), count);
-            QCOMPARE(view->testTable()->text(0, 1), numbered(title, 0));
-            QCOMPARE(view->testTable()->text(count - 1, 1), numbered({}, count - 1));
-            QCOMPARE(view->tabStrip()->sectionChips()->count(), count);
-        }};
+                if (count < OverallAnalysisView::kFewestTests) {
+                    QTRY_VERIFY(view->fewTestsView()->isVisible());
+                    return;
+                }
+                QTRY_VERIFY(view->dataView()->isVisible());
+                QCOMPARE(view->testTable()->recordCount(), count);
+                QCOMPARE(view->testTable()->text(0, 1), numbered(title, 0));
+                QCOMPARE(view->testTable()->text(count - 1, 1), numbered({}, count - 1));
+                QCOMPARE(view->tabStrip()->sectionChips()->count(), count);
+            }};
 }
 
 // The analysis of one test with `count` sections and rows, under the heading `title`.
@@ -487,10 +488,7 @@ Scenario oneTestAnalysis(bool desktop, int count, const QString& title)
             auto& analysis = state<SingleTestAnalysisProveder>();
             analysis.loadData(501);
             auto* page = push(app, new SingleTestAnalyze(0));
-            if (!QTest::qWaitFor(
-                    [&] { return !analysis.isLoading && analysis.sections.size() == count; },
-                    20000))
-                qWarning("the analysis did not arrive");
+            waitUntilRead([&] { return !analysis.isLoading && analysis.sections.size() == count; });
             return page;
         },
         [=](TestApp&, QWidget* shown) {
@@ -504,48 +502,46 @@ Scenario oneTestAnalysis(bool desktop, int count, const QString& title)
 // The solution review of a test of `count` questions.
 Scenario review(bool desktop, int count)
 {
-    return {
-        [=](TestApp& app) {
-            app.backend().onJson(
-                "/exam_question_answer",
-                json(QJsonObject{
-                    {"status", "Success"},
-                    {"question_answers",
-                     rows(count,
-                          [](int i) {
-                              return QJsonObject{
-                                  {"question__id", i + 1},
-                                  {"question__question",
-                                   QStringLiteral("<p>Question %1</p>").arg(i + 1)},
-                                  {"question__correct_answer", "2"},
-                                  {"question__options", R"(["<p>1</p>","<p>2</p>"])"},
-                                  {"answer_id", i % 2 ? "2" : "1"},
-                                  {"is_right", i % 2},
-                                  {"question__question_type", "mcq"},
-                                  {"time_taken", 30}};
-                          })},
-                    {"result", QJsonArray{QJsonObject{{"right_answered", count / 2},
-                                                      {"wrong_answered", count / 2}}}}}));
-        },
-        [=](TestApp& app) -> QWidget* {
-            Session::deviceType = desktop ? "Windows" : "Android";
-            Session::currentTestType = 4;
-            auto& answers = state<ExamQuestionAnswerProveder>();
-            answers.loadData(501, 0);
-            auto& sections = state<SingleTestAnalysisProveder>().sections;
-            QWidget* page =
-                desktop ? static_cast<Page*>(push(app, new ExamQuestionAnswerDesktop(sections)))
-                        : push(app, new ExamQuestionsAnswerMobile(sections));
-            if (!QTest::qWaitFor([&] { return answers.questionAnswers.size() == count; }, 20000))
-                qWarning("the questions did not arrive");
-            return page;
-        },
-        [=](TestApp&, QWidget* shown) {
-            auto* page = static_cast<ReviewPage*>(shown);
-            page->tapQuestion(count - 1);
-            QTRY_COMPARE(page->questionView()->question()->plainText().trimmed(),
-                         QStringLiteral("Question %1").arg(count));
-        }};
+    return {[=](TestApp& app) {
+                app.backend().onJson(
+                    "/exam_question_answer",
+                    json(QJsonObject{
+                        {"status", "Success"},
+                        {"question_answers",
+                         rows(count,
+                              [](int i) {
+                                  return QJsonObject{
+                                      {"question__id", i + 1},
+                                      {"question__question",
+                                       QStringLiteral("<p>Question %1</p>").arg(i + 1)},
+                                      {"question__correct_answer", "2"},
+                                      {"question__options", R"(["<p>1</p>","<p>2</p>"])"},
+                                      {"answer_id", i % 2 ? "2" : "1"},
+                                      {"is_right", i % 2},
+                                      {"question__question_type", "mcq"},
+                                      {"time_taken", 30}};
+                              })},
+                        {"result", QJsonArray{QJsonObject{{"right_answered", count / 2},
+                                                          {"wrong_answered", count / 2}}}}}));
+            },
+            [=](TestApp& app) -> QWidget* {
+                Session::deviceType = desktop ? "Windows" : "Android";
+                Session::currentTestType = 4;
+                auto& answers = state<ExamQuestionAnswerProveder>();
+                answers.loadData(501, 0);
+                auto& sections = state<SingleTestAnalysisProveder>().sections;
+                QWidget* page =
+                    desktop ? static_cast<Page*>(push(app, new ExamQuestionAnswerDesktop(sections)))
+                            : push(app, new ExamQuestionsAnswerMobile(sections));
+                waitUntilRead([&] { return answers.questionAnswers.size() == count; });
+                return page;
+            },
+            [=](TestApp&, QWidget* shown) {
+                auto* page = static_cast<ReviewPage*>(shown);
+                page->tapQuestion(count - 1);
+                QTRY_COMPARE(page->questionView()->question()->plainText().trimmed(),
+                             QStringLiteral("Question %1").arg(count));
+            }};
 }
 
 Scenario liveLectures(int count)
@@ -569,8 +565,7 @@ Scenario liveLectures(int count)
                 lectures.loadSubjectData();
                 lectures.loadLiveLecturesData();
                 auto* page = push(app, new LearnScreen);
-                if (!QTest::qWaitFor([&] { return lectures.liveLectures.size() == count; }, 20000))
-                    qWarning("the lectures did not arrive");
+                waitUntilRead([&] { return lectures.liveLectures.size() == count; });
                 return page;
             },
             [=](TestApp&, QWidget* shown) {
@@ -596,8 +591,7 @@ Scenario cart(int count)
             [=](TestApp&) -> QWidget* {
                 auto& cart = state<GetCartProvider>();
                 cart.loadCartDetails();
-                if (!QTest::qWaitFor([&] { return cart.cartList.size() == count; }, 20000))
-                    qWarning("the cart did not arrive");
+                waitUntilRead([&] { return cart.cartList.size() == count; });
                 return nullptr;
             },
             [=](TestApp&, QWidget*) {
@@ -617,9 +611,7 @@ Scenario notifications(const QString& message)
                 Session::deviceType = "Windows";
                 state<NotificationsListProvider>().loadNotificationsList();
                 auto* page = push(app, new NotificationScreen);
-                if (!QTest::qWaitFor([] { return !state<NotificationsListProvider>().isLoading; },
-                                     20000))
-                    qWarning("the notifications did not arrive");
+                waitUntilRead([] { return !state<NotificationsListProvider>().isLoading; });
                 return page;
             },
             [](TestApp&, QWidget* shown) {
@@ -634,29 +626,27 @@ Scenario notifications(const QString& message)
 
 Scenario updateDialog(const QString& text)
 {
-    return {
-        [=](TestApp& app) {
-            app.backend().onJson(
-                "/app-update",
-                json(QJsonObject{
-                    {"status", "error"},
-                    {"update", QJsonArray{QJsonObject{{"text_msg", text},
-                                                      {"priority", "Normal"},
-                                                      {"app_url", "https://example.com/app"}}}}}));
-        },
-        [](TestApp& app) -> QWidget* {
-            Session::deviceType = "Android";
-            state<HomeScreenProvider>().updateDetails();
-            if (!QTest::qWaitFor([&] { return app.navigator().topAs<NewUpdateDialog>(); }, 20000))
-                qWarning("the dialog did not open");
-            return app.navigator().top();
-        },
-        [](TestApp&, QWidget* shown) {
-            auto* dialog = qobject_cast<NewUpdateDialog*>(shown);
-            QVERIFY(dialog);
-            verifyBounded(dialog->messageLabel(), NewUpdateDialog::kMessageLines);
-            QVERIFY(dialog->updateButton()->isVisible());
-        }};
+    return {[=](TestApp& app) {
+                app.backend().onJson(
+                    "/app-update",
+                    json(QJsonObject{{"status", "error"},
+                                     {"update", QJsonArray{QJsonObject{
+                                                    {"text_msg", text},
+                                                    {"priority", "Normal"},
+                                                    {"app_url", "https://example.com/app"}}}}}));
+            },
+            [](TestApp& app) -> QWidget* {
+                Session::deviceType = "Android";
+                state<HomeScreenProvider>().updateDetails();
+                waitUntilRead([&] { return app.navigator().topAs<NewUpdateDialog>(); });
+                return app.navigator().top();
+            },
+            [](TestApp&, QWidget* shown) {
+                auto* dialog = qobject_cast<NewUpdateDialog*>(shown);
+                QVERIFY(dialog);
+                verifyBounded(dialog->messageLabel(), NewUpdateDialog::kMessageLines);
+                QVERIFY(dialog->updateButton()->isVisible());
+            }};
 }
 
 // A test of three questions, none of them shown yet, whose first question is `question`.
@@ -684,8 +674,7 @@ QuestionsPage* openPhoneRunner(TestApp& app)
     auto& session = state<StartTestProveder>();
     session.setTickInterval(3600 * 1000);
     session.loadStartTestData(501);
-    if (!QTest::qWaitFor([&] { return app.navigator().topAs<QuestionsPage>(); }, 20000))
-        qWarning("the runner did not open");
+    waitUntilRead([&] { return app.navigator().topAs<QuestionsPage>(); });
     return app.navigator().topAs<QuestionsPage>();
 }
 
@@ -728,8 +717,7 @@ Scenario reviewQuestion(const QString& question, const QString& shownEnd)
             answers.loadData(501, 0);
             auto* page = push(
                 app, new ExamQuestionAnswerDesktop(state<SingleTestAnalysisProveder>().sections));
-            if (!QTest::qWaitFor([&] { return !answers.questionAnswers.isEmpty(); }, 20000))
-                qWarning("the question did not arrive");
+            waitUntilRead([&] { return !answers.questionAnswers.isEmpty(); });
             return page;
         },
         [=](TestApp& app, QWidget* shown) {
