@@ -9,6 +9,7 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
 #include "Screens/Analysis/TestTrendCharts.h"
+#include "Screens/Catalogue/ChipStrip.h"
 #include "Session/Session.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ void switchSectionChip(benchmark::State& state)
     const int before = view->overallCharts()->fills();
     int chip = 0;
     for (auto _ : state) {
-        view->tabStrip()->sectionChips()[chip++ % 4]->click();
+        Q_EMIT view->tabStrip()->sectionChips()->chipChosen(chip++ % 4);
         PageBench::settle();
     }
     state.counters["overallFills"] = double(view->overallCharts()->fills() - before);

@@ -1,3 +1,4 @@
+#include "support/Chips.h"
 #include "support/Clipping.h"
 #include "support/TestApp.h"
 
@@ -306,7 +307,7 @@ Open testAnalysis(std::function<bool(SingleTestAnalyze*)> tap = {})
 
 bool showSection(SectionTabStrip* strip, std::function<bool()> loaded)
 {
-    strip->sectionChips().first()->click();
+    tapChip(strip->sectionChips(), 0);
     return waitFor(loaded);
 }
 

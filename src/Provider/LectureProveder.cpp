@@ -143,6 +143,10 @@ void LectureProveder::loadRecordedVideo(std::optional<int> subjectId)
 
 void LectureProveder::joinLectures(std::optional<int> lectureId, const QString& address)
 {
+    const int joining = lectureId.value_or(-1);
+    if (m_joining.contains(joining))
+        return;
+    m_joining.insert(joining);
     notifyListeners();
     const Form form{{"student_id", QString::number(Session::customerId)},
                     {"lecture_id", decimal(lectureId)},
@@ -150,7 +154,8 @@ void LectureProveder::joinLectures(std::optional<int> lectureId, const QString& 
                     {"device_id", Session::deviceId}};
     // A reply that comes after Log Out opens nothing for the student who signs in next.
     const int forgotten = forgottenStudents();
-    post("/join_lecture", form, this, [this, address, forgotten](const HttpResult& reply) {
+    post("/join_lecture", form, this, [this, address, forgotten, joining](const HttpResult& reply) {
+        m_joining.remove(joining);
         if (forgotten != forgottenStudents())
             return;
         if (reply.isTransportFailure())

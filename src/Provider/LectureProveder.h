@@ -6,6 +6,7 @@
 #include "Provider/ChangeNotifier.h"
 
 #include <QList>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -55,7 +56,8 @@ public:
     // Replaces the recorded lectures by those of the subject; the busy flag is set meanwhile.
     void loadRecordedVideo(std::optional<int> subjectId);
     // Asks the back end to let the student join; opens `address` (a web address only) when it
-    // does, shows the refusal's text when it does not.
+    // does, shows the refusal's text when it does not. A second Join of the same lecture while
+    // the first is on its way does nothing: one press asks once and opens the browser once.
     void joinLectures(std::optional<int> lectureId, const QString& address);
     void sendData(const QString& address);
     // Plays the desktop player at `speed`; the caller keeps `rate` itself.
@@ -69,4 +71,6 @@ private:
     LatestRequest m_latestSubjects;
     LatestRequest m_latestLive;
     LatestRequest m_latestRecorded;
+    // The lectures whose join is on its way; a lecture without id counts as -1.
+    QSet<int> m_joining;
 };

@@ -215,6 +215,7 @@ void StartTestProveder::loadStartTestData(std::optional<int> testId)
     // Whatever ran before stops here, so that two countdowns never run at once.
     stopTimers();
     ++m_session;
+    m_saving = false;
     m_pausing = false;
     m_submitting = false;
     clearData();
@@ -348,11 +349,12 @@ void StartTestProveder::saveAnswerData(std::optional<int> testId, std::optional<
                                        const QJsonValue& answer, int bookmarkFlag, int timeLeftNow,
                                        SaveMode mode)
 {
-    if (index < 0 || index >= answerList.size() || index >= selectedAnswers.size())
+    if (m_saving || index < 0 || index >= answerList.size() || index >= selectedAnswers.size())
         return;
     const std::optional<int> stored = answerList[index].timeTaken;
     if (!stored)
         return;
+    m_saving = true;
     notifyListeners();
     Console::write(QStringLiteral("answer: ") + jsonText(answer));
 
@@ -375,6 +377,7 @@ void StartTestProveder::saveAnswerData(std::optional<int> testId, std::optional<
         [this, session, index, sent, timeTaken, bookmarkFlag, mode](const HttpResult& reply) {
             if (session != m_session)
                 return;
+            m_saving = false;
             if (reply.isTransportFailure())
                 Navigator::current().showUnreachable();
             const auto object = reply.object();
@@ -511,7 +514,7 @@ void StartTestProveder::forgetStudentData()
     stopTimers();
     ++m_session;
     m_startRequest.start();
-    m_starting = m_pausing = m_submitting = false;
+    m_starting = m_saving = m_pausing = m_submitting = false;
     answerController.setText(QString());
     isLoading = false;
     clearData();

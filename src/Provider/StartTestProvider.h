@@ -99,6 +99,9 @@ public:
 
     // True from "Start Test" until the reply to it has been handled, whatever it said.
     bool isStarting() const { return m_starting; }
+    // True while a save is on its way: a second save asked for meanwhile (a double press on
+    // "Save & Next") is not sent, so that one press saves once and moves once.
+    bool isSaving() const { return m_saving; }
     // Changes with every start, so that a page can tell a new test from the one it shows.
     int sessionNumber() const { return m_session; }
 
@@ -136,6 +139,7 @@ private:
     // Counts the tests started, so that a late reply about an earlier test is dropped.
     int m_session = 0;
     bool m_starting = false;
+    bool m_saving = false;
     bool m_pausing = false;
     bool m_submitting = false;
     int m_tickMs = 1000;

@@ -25,6 +25,7 @@
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/DialogPage.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
@@ -79,7 +80,7 @@ QWidget* block(QLabel* title, LazyColumn* rows, QPushButton* more)
 
 Home::Home()
     : m_appBar(new AppBar(QStringLiteral("ZENTROVA "), false)), m_body(new QStackedWidget),
-      m_progress(new ProgressCircle), m_greeting(new QLabel), m_lead(new QLabel),
+      m_progress(new ProgressCircle), m_greeting(new ElidedLabel), m_lead(new QLabel),
       m_carousel(new BannerCarousel(BannerCarousel::Fit::Stretch)), m_dailyTest(new DailyTestBlock),
       m_lecturesHeading(heading(QStringLiteral("Upcoming Lectures"))), m_lectures(new LazyColumn),
       m_lecturesMore(viewMoreLink()), m_coursesHeading(heading(QStringLiteral("Courses"))),
@@ -104,8 +105,8 @@ Home::Home()
     m_appBar->addAction(m_bell);
 
     m_greeting->setObjectName(QStringLiteral("greeting"));
-    m_greeting->setTextFormat(Qt::PlainText);
-    m_greeting->setWordWrap(true);
+    // "Hi", the student's name from the sign-in and "!", in at most two lines.
+    static_cast<ElidedLabel*>(m_greeting)->setMaximumLines(2);
     m_lead->setObjectName(QStringLiteral("lead"));
     m_lead->setWordWrap(true);
     m_lead->setTextFormat(Qt::RichText);

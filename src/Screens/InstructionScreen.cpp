@@ -5,6 +5,7 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
 #include <QLabel>
@@ -26,7 +27,8 @@ QString instruction(const QList<Piece>& pieces)
 {
     QString html = QStringLiteral("<p style=\"white-space: pre-wrap; margin: 0;\">");
     for (const Piece& p : pieces) {
-        const QString text = p.text.toHtmlEscaped();
+        // Test values from the back end among them: their beginnings only.
+        const QString text = ElidedLabel::headOf(p.text).toHtmlEscaped();
         html += p.bold ? QStringLiteral("<b>%1</b>").arg(text)
                        : QStringLiteral("<span>%1</span>").arg(text);
     }

@@ -14,6 +14,7 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
@@ -206,9 +207,9 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
                            .scaledToHeight(30, Qt::SmoothTransformation));
     picture->setFixedSize(30, 30);
     header->addWidget(picture, 0, Qt::AlignVCenter);
-    m_heading = new QLabel;
-    m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setWordWrap(true);
+    auto* heading = new ElidedLabel;
+    heading->setMaximumLines(kDesktopHeadingLines);
+    m_heading = heading;
     m_heading->setMinimumWidth(0);
     m_heading->setFont(Theme::font(20, QFont::Bold));
     Theme::setTextColour(m_heading, Theme::brandNavy);
@@ -336,12 +337,21 @@ void SingleTestAnalyze::refresh()
     m_strip->setSelectedTab(tab);
 
     m_abcSectionRow->setVisible(abc);
-    m_abcSection->clear();
+    QList<int> ids;
     int chosen = -1;
     for (int i = 0; i < a.sections.size(); ++i) {
-        m_abcSection->addItem(names[i], QVariant::fromValue(a.sections[i].id.value_or(0)));
+        ids << a.sections[i].id.value_or(0);
         if (selectedAbcSectionId && a.sections[i].id == selectedAbcSectionId && chosen < 0)
             chosen = i;
+    }
+    // The drop-down is filled again only when the sections changed; it lays out every item it
+    // holds, so it gets the names' beginnings.
+    if (names != m_abcSectionNames || ids != m_abcSectionIds) {
+        m_abcSectionNames = names;
+        m_abcSectionIds = ids;
+        m_abcSection->clear();
+        for (int i = 0; i < names.size(); ++i)
+            m_abcSection->addItem(ElidedLabel::headOf(names[i]), QVariant::fromValue(ids[i]));
     }
     m_abcSection->setCurrentIndex(chosen);
 

@@ -2,6 +2,9 @@
 
 #include "Widgets/Page.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <optional>
 
 class AbcLetters;
@@ -27,6 +30,9 @@ class StatisticsTable;
 class SingleTestAnalyze : public Page {
     Q_OBJECT
 public:
+    // The test's title and " - Analysis" wrap up to this many lines on the desktop.
+    static constexpr int kDesktopHeadingLines = 2;
+
     explicit SingleTestAnalyze(int openedAfterSubmit);
 
     const int openedAfterSubmit;
@@ -78,6 +84,8 @@ private:
     void viewSolution();
 
     SingleTestAnalysisProveder& m_analysis;
+    QStringList m_abcSectionNames;
+    QList<int> m_abcSectionIds;
     const bool m_desktop;
     QLabel* m_heading = nullptr;
     AppBar* m_appBar = nullptr;

@@ -6,6 +6,7 @@
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
+#include <QJsonArray>
 #include <QPointer>
 #include <QTimer>
 
@@ -49,6 +50,28 @@ void writeSecrets(std::shared_ptr<Secrets> pending, int clears,
             }
             writeSecrets(pending, clears, done);
         });
+}
+
+// A record as it may be kept in the clear: without the values of its secret keys (a token, a
+// password hash), however deep they stand.
+QJsonValue withoutSecrets(const QJsonValue& value)
+{
+    if (value.isObject()) {
+        const QJsonObject record = value.toObject();
+        QJsonObject kept;
+        for (auto it = record.begin(); it != record.end(); ++it) {
+            if (!Console::isSecretKey(it.key()))
+                kept.insert(it.key(), withoutSecrets(it.value()));
+        }
+        return kept;
+    }
+    if (value.isArray()) {
+        QJsonArray kept;
+        for (const QJsonValue& element : value.toArray())
+            kept.append(withoutSecrets(element));
+        return kept;
+    }
+    return value;
 }
 
 // The secret from the protected store, or a copy that an earlier version kept in the plain store.
@@ -98,7 +121,7 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
             store.setValue(Key::mobile, *mobile);
         else
             store.remove(Key::mobile);
-        store.setValue(Key::userData, jsonText(student.record));
+        store.setValue(Key::userData, jsonText(withoutSecrets(student.record).toObject()));
         store.setValue(Key::customersId, student.id);
         if (typed)
             store.setValue(Key::email, typed->email);

@@ -17,7 +17,7 @@ struct SignedInStudent {
     int id = 0;
     QString email;
     QString firstName;
-    // The record whole, as the back end sent it; kept as "user_data".
+    // The record whole, as the back end sent it; kept as "user_data" without its secrets.
     QJsonObject record;
 };
 

@@ -170,6 +170,13 @@ QString ElidedLabel::toolTipFor(const QString& text)
            QStringLiteral("</p>");
 }
 
+QString ElidedLabel::headOf(const QString& text, qsizetype characters)
+{
+    if (text.size() <= characters)
+        return text;
+    return text.left(characters - 1) + kEllipsis;
+}
+
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins m = contentsMargins();

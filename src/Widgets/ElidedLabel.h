@@ -40,8 +40,15 @@ public:
     // to read there.
     static QString toolTipFor(const QString& text);
 
+    // The beginning of a back-end text for a place of one short line that is not a label (a
+    // table cell, a drop-down item, a chip, a chart's axis): at most kHeadCharacters, ending in
+    // "…" when it was cut. Such places lay out what they are given whole; the whole text belongs
+    // in their tool tip, through toolTipFor.
+    static QString headOf(const QString& text, qsizetype characters = kHeadCharacters);
+
     static constexpr int kToolTipCharacters = 2000;
     static constexpr int kToolTipLines = 30;
+    static constexpr int kHeadCharacters = 200;
 
 protected:
     bool event(QEvent* event) override;

@@ -31,10 +31,25 @@ private:
 // Shows one HTML text at the width it is given, as high as the text needs. Links are shown but
 // never followed; the text cannot be edited. The text is laid out once per width: the heights of
 // the last few widths asked for are kept until the text, its font or a picture in it changes.
+//
+// Whatever the back end sends is laid out in bounded time: a text longer than
+// kMaxHtmlCharacters shows its beginning and then says that the rest is too long, and tables
+// nested deeper than kMaxTableDepth or lists deeper than kMaxListDepth are flattened (their
+// cells and items run on as lines of the level above), where the rich-text layout would work for
+// minutes or run out of stack.
 class HtmlView : public QWidget {
     Q_OBJECT
 public:
+    static constexpr qsizetype kMaxHtmlCharacters = 50000;
+    static constexpr int kMaxTableDepth = 6;
+    static constexpr int kMaxListDepth = 16;
+    // What stands after the beginning of a text that is too long to show.
+    static constexpr auto kTooLongText = "… The rest of this text is too long to show.";
+
     explicit HtmlView(QWidget* parent = nullptr);
+
+    // The text as it is laid out: `html` itself when it is within the bounds above.
+    static QString bounded(const QString& html);
 
     // Reads the text again only when it differs from the one shown.
     void setHtml(const QString& html);

@@ -11,7 +11,8 @@ namespace Console {
 
 inline constexpr auto mask = "****";
 
-// Form and reply keys whose values are secrets.
+// Form and reply keys whose values are secrets: "pass", "otp", and every key whose name says
+// token, secret or password ("api_token", "remember_token", "new_password"), in any case.
 bool isSecretKey(const QString& key);
 
 // Masks the values of secret keys written as JSON ("api_token": "...") or as a field map

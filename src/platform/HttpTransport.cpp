@@ -2,28 +2,66 @@
 
 #include "platform/Console.h"
 
-#include <QBuffer>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QRandomGenerator>
+
+#include <cstring>
 
 namespace {
-// The body of one form field that can be read once only. When a connection drops after the back
-// end may have read the call, the network layer would rewind the body and send the call again by
+// The body of a call, which can be read once only. When a connection drops after the back end
+// may have read the call, the network layer would rewind the body and send the call again by
 // itself (a second sign-in, a second saved answer, a second submit); a body that refuses to
 // rewind turns that into a transport failure instead, and the student decides whether to try
-// again.
-class OneShotBody : public QBuffer {
+// again. It is the whole body, not its fields: a form without fields must not be sent twice
+// either. Not a QBuffer, whose bytes the network layer would take over and rewind itself.
+class OneShotBody : public QIODevice {
 public:
-    OneShotBody(const QByteArray& data, QObject* parent) : QBuffer(parent)
+    OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data))
     {
-        setData(data);
         open(QIODevice::ReadOnly);
     }
 
+    qint64 size() const override { return m_data.size(); }
     bool reset() override { return pos() == 0; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, m_data.size() - pos());
+        if (n <= 0)
+            return pos() >= m_data.size() ? -1 : 0;
+        std::memcpy(data, m_data.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray m_data;
 };
+
+// A multipart form of text fields, as the back end reads it.
+QByteArray multipartBody(const Form& form, const QByteArray& boundary)
+{
+    QByteArray body;
+    for (const FormField& f : form) {
+        body += "--" + boundary + "\r\n";
+        body += "Content-Disposition: form-data; name=\"" + f.name.toUtf8() + "\"\r\n\r\n";
+        body += f.value.toUtf8() + "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    return body;
+}
+
+QByteArray newBoundary()
+{
+    // Random enough that no field value holds it.
+    QByteArray random(24, Qt::Uninitialized);
+    QRandomGenerator::global()->generate(random.begin(), random.end());
+    return "boundary_" +
+           random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
 } // namespace
 
 HttpResult HttpResult::answered(int status, QString body)
@@ -97,20 +135,15 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
     Console::write(address);
     Console::write(log.fieldsLabel + describe(form), secrets);
 
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const FormField& f : form) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(f.name));
-        part.setBodyDevice(new OneShotBody(f.value.toUtf8(), multipart));
-        multipart->append(part);
-    }
-
     // The multipart type with its boundary is what the back end must see, so no other
     // Content-Type is set on the request.
+    const QByteArray boundary = newBoundary();
     QNetworkRequest request{QUrl(address)};
-    QNetworkReply* reply = m_network.post(request, multipart);
-    multipart->setParent(reply);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArray("multipart/form-data; boundary=\"" + boundary + '"'));
+    auto* body = new OneShotBody(multipartBody(form, boundary), nullptr);
+    QNetworkReply* reply = m_network.post(request, body);
+    body->setParent(reply);
 
     // A body over the limit, announced or as it arrives, ends the call before it is read whole.
     static constexpr char kOversize[] = "zentrovaOversize";

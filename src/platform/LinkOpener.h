@@ -4,8 +4,8 @@
 #include <QUrl>
 
 // Opens web, telephone, e-mail and chat addresses in the system. Addresses that come from the
-// back end are opened only when they are web addresses; telephone and e-mail links come only
-// from the build settings.
+// back end are opened only when they are web addresses with a host; telephone and e-mail links
+// come only from the build settings.
 class LinkOpener {
 public:
     enum class Source { Setting, BackEnd };

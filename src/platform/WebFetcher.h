@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -55,6 +57,7 @@ public:
     static constexpr int kMaxRedirects = 5;
     // Decoded pictures kept in memory, in KiB; the least recently used ones go first.
     static constexpr int kPictureCacheKiB = 64 * 1024;
+    static constexpr int kFailureMemoryMs = 60 * 1000;
 
     struct Options {
         qint64 maxBytes = kDefaultMaxBytes;
@@ -76,7 +79,9 @@ public:
     // Fetches and decodes a picture of at most kMaxPictureBytes. A picture is fetched once and
     // then kept in memory, so a second ask is answered from there; asks for a picture that is
     // already on its way share its one request. A failure, or bytes that are no picture, give a
-    // null image; failures are not remembered, so asking again fetches again.
+    // null image. A failure is remembered for kFailureMemoryMs: a list that shows the picture
+    // again on each change (or a page that asks on every layout) asks within that time for
+    // nothing, and a picture that failed on a bad connection comes back after it.
     void fetchPicture(const QUrl& address, const QObject* context, PictureDone done);
     // The picture if it is in memory: for callers that must answer at once, such as a text
     // layout that asks for its pictures while it lays out.
@@ -89,11 +94,23 @@ private:
         PictureDone done;
     };
 
+    // One fetch as it follows its redirects.
+    struct Run {
+        QString scheme;
+        Options options;
+        std::function<void(const FetchResult&)> finished;
+        int redirects = 0;
+        QDeadlineTimer deadline;
+    };
+
     void run(const QUrl& address, const Options& options,
              std::function<void(const FetchResult&)> finished);
+    void get(const std::shared_ptr<Run>& fetch, const QUrl& address);
     void pictureArrived(const QUrl& address, const FetchResult& result);
 
     QNetworkAccessManager& m_network;
     QCache<QUrl, QImage> m_pictures;
+    // The pictures that failed, until when their failure stands.
+    QHash<QUrl, QDeadlineTimer> m_failed;
     QHash<QUrl, QList<Waiter>> m_waiting;
 };

@@ -1,3 +1,4 @@
+#include "support/Chips.h"
 #include "support/Clipping.h"
 #include "support/TestApp.h"
 
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(view->overallView()->isVisible());
         QVERIFY(!view->sectionView()->isVisible());
         QVERIFY(!view->mockTestButton()->isVisible());
-        QCOMPARE(view->tabStrip()->sectionChips().size(), 2);
+        QCOMPARE(view->tabStrip()->sectionChips()->count(), 2);
         if (device == "Android")
             QVERIFY(view->isAncestorOf(view->categoryBox()) == false);
     }
@@ -223,7 +224,7 @@ private Q_SLOTS:
         auto& analysis = state<AllAnalysisProvider>();
 
         // A section chip: that section of all tests, then its sub-section rows.
-        click(view->tabStrip()->sectionChips()[0]);
+        tapChip(view->tabStrip()->sectionChips(), 0);
         QCOMPARE(view->selectedTab, QString("Quant"));
         QVERIFY(view->sectionView()->isVisible());
         QVERIFY(app.backend().waitFor("/filter_analysis"));
@@ -261,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().topAs<SideSheet>()->content(), static_cast<QWidget*>(sheet));
         click(sheet->backButton());
         QTRY_VERIFY(!app.navigator().topAs<SideSheet>());
-        click(view->tabStrip()->sectionChips()[1]);
+        tapChip(view->tabStrip()->sectionChips(), 1);
         QVERIFY(app.backend().waitFor("/section_analysis", 3));
         section = app.backend().last("/section_analysis");
         QCOMPARE(section.field("section_id"), QString("2"));
@@ -345,7 +346,7 @@ private Q_SLOTS:
         QCOMPARE(table->text(2, 4), QString("71.43"));
         QCOMPARE(table->text(5, 4), QString("null"));
 
-        click(view->tabStrip()->sectionChips()[0]);
+        tapChip(view->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(view->sectionCharts()->points().size(), 3);
         QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
         TestTrendCharts* section = view->sectionCharts();
@@ -449,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QCOMPARE(page->width(), width);
 
-        click(view->tabStrip()->sectionChips()[0]);
+        tapChip(view->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
         QTest::qWait(50);
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());

@@ -1,3 +1,4 @@
+#include "support/Chips.h"
 #include "support/Clipping.h"
 #include "support/TestApp.h"
 
@@ -213,10 +214,10 @@ private Q_SLOTS:
         auto& a = state<SingleTestAnalysisProveder>();
         SectionTabStrip* strip = page->tabStrip();
         QVERIFY(strip->isVisible());
-        QCOMPARE(strip->sectionChips().size(), 2);
+        QCOMPARE(strip->sectionChips()->count(), 2);
         QVERIFY(strip->overallChip() && strip->abcButton());
 
-        click(strip->sectionChips()[1]);
+        tapChip(strip->sectionChips(), 1);
         QCOMPARE(a.selectedTab, QString("Reasoning"));
         QVERIFY(app.backend().waitFor("/exam_section_analysis"));
         const RecordedRequest section = app.backend().last("/exam_section_analysis");
@@ -271,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/abc_analysis", 2));
         QCOMPARE(app.backend().last("/abc_analysis").field("section_id"), QString("1"));
         QCOMPARE(page->selectedAbcSectionId, std::optional<int>(1));
-        click(strip->sectionChips()[0]);
+        tapChip(strip->sectionChips(), 0);
         click(strip->abcButton());
         QVERIFY(app.backend().waitFor("/abc_analysis", 3));
         QVERIFY(!app.backend().last("/abc_analysis").hasField("section_id"));
@@ -404,7 +405,7 @@ private Q_SLOTS:
                      qPrintable(card->label()));
         }
         QVERIFY(whole(page->chart(), page));
-        click(page->tabStrip()->sectionChips()[0]);
+        tapChip(page->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(page->sectionTable()->recordCount(), 1);
         QVERIFY(whole(page->sectionTable(), page));
         QVERIFY(page->filterBox()->isVisible());

@@ -1,3 +1,4 @@
+#include "support/Chips.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
@@ -75,13 +76,6 @@ QStringList chipNames(TestListBody* body)
     for (int i = 0; i < body->chipStrip()->count(); ++i)
         names << body->chipStrip()->name(i);
     return names;
-}
-
-void clickChip(TestListBody* body, int index)
-{
-    ChipStrip* strip = body->chipStrip();
-    strip->scrollTo(strip->model()->index(index, 0));
-    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->chipRect(index).center());
 }
 
 // The colour a chip is filled with, as painted.
@@ -196,7 +190,7 @@ private Q_SLOTS:
         QTest::qWait(400); // the page slides into place
         const QList<int> before = where();
 
-        clickChip(body, 1);
+        tapChip(body->chipStrip(), 1);
         QCOMPARE(body->selectedSubSection, 1);
         QCOMPARE(body->cardCount(), 1);
         QCOMPARE(card(body, 0)->titleLabel()->text(), QString("Geometry 1"));

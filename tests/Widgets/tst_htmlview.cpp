@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 QByteArray png(int size)
@@ -24,6 +25,71 @@ QByteArray png(int size)
 class TestHtmlView : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Tables and lists as texts really nest them reach the document as they came; deeper levels
+    // lose their tags, never their words.
+    void nestingIsBounded_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("kept");
+        const auto nested = [](const QString& open, const QString& close, int depth) {
+            return open.repeated(depth) + QStringLiteral("inner words") + close.repeated(depth);
+        };
+        const QString table = QStringLiteral("<TABLE border=\"1\" title='a > b'><thead><tr><th>H"
+                                             "</th></tr></thead><tbody><tr><td>");
+        const QString tableEnd = QStringLiteral("</td></tr></tbody></table>");
+        QTest::newRow("tables as deep as allowed")
+            << nested(table, tableEnd, HtmlView::kMaxTableDepth) << true;
+        QTest::newRow("lists as deep as allowed")
+            << nested("<ul><li>a", "</li></ul>", HtmlView::kMaxListDepth) << true;
+        QTest::newRow("a table in a list in a table")
+            << QStringLiteral(
+                   "<table><tr><td><ol><li><table><tr><td>inner words</td></tr></table></li>"
+                   "</ol></td></tr></table>")
+            << true;
+        QTest::newRow("one table too many")
+            << nested(table, tableEnd, HtmlView::kMaxTableDepth + 1) << false;
+        QTest::newRow("one list too many")
+            << nested("<ol><li>a", "</li></ol>", HtmlView::kMaxListDepth + 1) << false;
+        QTest::newRow("tables without ends")
+            << QStringLiteral("<table><tr><td>").repeated(100) + QStringLiteral("inner words")
+            << false;
+    }
+    void nestingIsBounded()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, kept);
+        const QString bounded = HtmlView::bounded(html);
+        QCOMPARE(bounded == html, kept);
+        QTextDocument document;
+        document.setHtml(bounded);
+        QVERIFY(document.toPlainText().contains("inner words"));
+        if (kept)
+            return;
+        QCOMPARE(bounded.count("<table", Qt::CaseInsensitive),
+                 qMin(html.count("<table", Qt::CaseInsensitive), HtmlView::kMaxTableDepth));
+        QVERIFY(bounded.count("<ol") <= HtmlView::kMaxListDepth);
+    }
+
+    // A text longer than the bound shows its beginning, cut between tags, and says so.
+    void aTooLongTextShowsItsBeginning()
+    {
+        QString html;
+        for (int i = 0; html.size() <= HtmlView::kMaxHtmlCharacters; ++i)
+            html += QStringLiteral("<p class=\"para\">Paragraph %1 of the passage.</p>").arg(i);
+        const QString bounded = HtmlView::bounded(html);
+        QVERIFY(bounded.size() < HtmlView::kMaxHtmlCharacters + 200);
+        QVERIFY(bounded.startsWith(html.left(1000)));
+        QTextDocument document;
+        document.setHtml(bounded);
+        const QString shown = document.toPlainText().trimmed();
+        QVERIFY(shown.startsWith("Paragraph 0 of the passage."));
+        QVERIFY2(shown.endsWith(QString::fromUtf8(HtmlView::kTooLongText)),
+                 qPrintable(shown.right(80)));
+        QVERIFY(!shown.contains("<p") && !shown.contains("class="));
+        QCOMPARE(HtmlView::bounded(html.left(HtmlView::kMaxHtmlCharacters)),
+                 html.left(HtmlView::kMaxHtmlCharacters));
+    }
+
     void remotePicturesLoad()
     {
         TestApp app;

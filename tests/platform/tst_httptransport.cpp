@@ -84,22 +84,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<ScriptedReply>("reply");
-        for (const char* endpoint : {"/login", "/save-answer", "/end-test"}) {
+        QTest::addColumn<bool>("withFields");
+        // "/blog_category" is sent without any field.
+        for (const char* endpoint : {"/login", "/save-answer", "/end-test", "/blog_category"}) {
+            const bool withFields = QByteArray(endpoint) != "/blog_category";
             QTest::addRow("%s, closed after reading", endpoint)
-                << endpoint << ScriptedReply::closedAfterReading();
-            QTest::addRow("%s, reset", endpoint) << endpoint << ScriptedReply::dropped();
+                << endpoint << ScriptedReply::closedAfterReading() << withFields;
+            QTest::addRow("%s, reset", endpoint)
+                << endpoint << ScriptedReply::dropped() << withFields;
         }
     }
     void aCallIsNeverSentTwice()
     {
         QFETCH(QString, endpoint);
         QFETCH(ScriptedReply, reply);
+        QFETCH(bool, withFields);
         TestApp app;
         // A kept-alive connection from an earlier call is the one that drops.
         app.backend().onJson("/warm-up", "{}");
         QVERIFY(send(app, "/warm-up", {}));
         app.backend().on(endpoint, reply);
-        const auto result = send(app, endpoint, {{"student_id", "1"}, {"test_id", "7"}});
+        const Form form = withFields ? Form{{"student_id", "1"}, {"test_id", "7"}} : Form{};
+        const auto result = send(app, endpoint, form);
         QVERIFY(result);
         QVERIFY(result->isTransportFailure());
         QTest::qWait(300);

@@ -151,11 +151,14 @@ private Q_SLOTS:
     void maskingCoversJsonAndFieldMaps()
     {
         const QString line = Console::masked(
-            R"({"api_token":"abc","otp":1234,"email":"x@y.z"} {password: p w, email: x@y.z})");
-        QVERIFY(!line.contains("abc"));
-        QVERIFY(!line.contains("1234"));
-        QVERIFY(!line.contains("p w"));
+            R"({"api_token":"abc","otp":1234,"email":"x@y.z","remember_token":"r-1",)"
+            R"("Password_Hash":"$2y$10$h","client_secret":"s-3","tokens_left":7})"
+            R"( {password: p w, email: x@y.z, device_token: d-4})");
+        for (const char* secret : {"abc", "1234", "p w", "r-1", "$2y$10$h", "s-3", "d-4"})
+            QVERIFY2(!line.contains(secret), qPrintable(line));
         QCOMPARE(line.count("x@y.z"), 2);
+        // Every key that says token is masked, even one that counts tokens.
+        QVERIFY(!line.contains("7}"));
     }
 
     void aSecretSentUnderItsKeyIsMaskedWhereverTheReplyRepeatsIt()

@@ -136,6 +136,11 @@ private Q_SLOTS:
         QTest::newRow("tel from setting") << "tel:+1555" << false << true;
         QTest::newRow("mailto from setting") << "mailto:a@b.c" << false << true;
         QTest::newRow("file from setting") << "file:///tmp/x" << false << false;
+        QTest::newRow("capitals from back end") << "HTTPS://Example.com/x" << true << true;
+        QTest::newRow("http without host from back end") << "http:relative" << true << false;
+        QTest::newRow("https with an empty host from back end")
+            << "https:///etc/passwd" << true << false;
+        QTest::newRow("https without host from setting") << "https:/x" << false << false;
         QTest::newRow("empty") << "" << true << false;
     }
     void linkOpenerSchemeRule()

@@ -24,6 +24,8 @@ QByteArray png(int size)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(ScriptedReply)
+
 class TestWebFetcher : public QObject {
     Q_OBJECT
 
@@ -160,18 +162,32 @@ private Q_SLOTS:
         QCOMPARE(app.backend().count("/media/banner.png"), 1);
     }
 
-    void aFailedPictureIsNullAndAskedForAgain()
+    // A failed picture answers null, and asks soon after it (a list that shows it again on each
+    // change) cost no request: a picture that redirects to itself costs one request and the
+    // redirects the cap allows, however often it is asked for.
+    void aFailedPictureIsNullAndNotAskedForAgainAtOnce_data()
     {
+        QTest::addColumn<ScriptedReply>("reply");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("no picture") << ScriptedReply::json("not a picture") << 1;
+        QTest::newRow("a redirect to itself")
+            << ScriptedReply::redirect("/media/broken.png") << WebFetcher::kMaxRedirects + 1;
+    }
+    void aFailedPictureIsNullAndNotAskedForAgainAtOnce()
+    {
+        QFETCH(ScriptedReply, reply);
+        QFETCH(int, requests);
         TestApp app;
-        app.backend().onJson("/media/broken.png", "not a picture");
+        app.backend().on("/media/broken.png", reply);
         const QUrl address(app.backend().url("/media/broken.png"));
         WebFetcher& fetcher = app.platform().fetcher();
-        for (int ask = 1; ask <= 2; ++ask) {
+        for (int ask = 1; ask <= 3; ++ask) {
             std::optional<QImage> picture;
             fetcher.fetchPicture(address, this, [&](const QImage& i) { picture = i; });
+            QVERIFY(!picture.has_value()); // never inside the call
             QTRY_VERIFY(picture.has_value());
             QVERIFY(picture->isNull());
-            QCOMPARE(app.backend().count("/media/broken.png"), ask);
+            QCOMPARE(app.backend().count("/media/broken.png"), requests);
         }
         QVERIFY(!fetcher.cachedPicture(address));
     }

@@ -646,16 +646,26 @@ QStringList unreadableTexts(QWidget* page, const QList<TextException>& exception
             const QImage& image = grabOf(root);
             const qreal ratio = image.devicePixelRatio();
             int ink = 0;
+            qint64 glyphArea = 0;
+            qint64 glyphAreaInSight = 0;
             for (const QRect& box : t.ink) {
-                const QRect area = QRect(t.host->mapTo(root, box.topLeft()), box.size()) & inSight;
-                if (!area.isEmpty())
+                const QRect placed(t.host->mapTo(root, box.topLeft()), box.size());
+                const QRect area = placed & inSight;
+                glyphArea += qint64(placed.width()) * placed.height();
+                if (!area.isEmpty()) {
+                    glyphAreaInSight += qint64(area.width()) * area.height();
                     ink += inkPixels(
                         image,
                         QRect(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
                               QSize(qCeil(area.width() * ratio), qCeil(area.height() * ratio))));
+                }
             }
             const int visible = int(t.text.size() - t.text.count(QLatin1Char(' ')));
-            const int wanted = std::clamp(2 * visible, 2, 12);
+            int wanted = std::clamp(2 * visible, 2, 12);
+            // An item partly scrolled out of its list shows only part of its glyphs: the ink asked
+            // of it is that part's share, none when only its padding is in sight.
+            if (t.item && glyphArea > 0 && glyphAreaInSight < glyphArea)
+                wanted = int(wanted * glyphAreaInSight / glyphArea);
             if (ink < wanted)
                 faults << what + QStringLiteral(" has no ink: %1 pixels contrast 3:1 with what is "
                                                 "painted behind it")

@@ -4,9 +4,9 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/Blogs/BlogSheet.h"
 #include "Screens/Blogs/BlogWidgets.h"
+#include "Screens/Catalogue/ChipStrip.h"
 #include "Widgets/CardGrid.h"
 #include "Widgets/EmptyListView.h"
-#include "Widgets/FlowLayout.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -20,14 +20,13 @@ constexpr int kGapWindow = 600;
 constexpr double kGapShare = 0.03;
 constexpr double kPictureShare = 0.3;
 constexpr int kLineGap = 16;
-constexpr int kChipGap = 8;
 } // namespace
 
 BlogScreen::BlogScreen(QWidget* parent)
     : Page(parent), m_scroll(new QScrollArea), m_column(nullptr),
       m_heading(new QLabel(QStringLiteral("Blog"))), m_empty(emptyContaner(0)),
-      m_chipBox(new QWidget), m_chipFlow(new FlowLayout(m_chipBox, kChipGap)),
-      m_cards(new CardGrid), m_viewMore(new QPushButton(QStringLiteral("View More")))
+      m_chips(new ChipStrip), m_cards(new CardGrid),
+      m_viewMore(new QPushButton(QStringLiteral("View More")))
 {
     setObjectName(QStringLiteral("BlogScreen"));
     auto* content = new QWidget;
@@ -47,7 +46,11 @@ BlogScreen::BlogScreen(QWidget* parent)
     m_column->addWidget(gap());
     m_column->addWidget(m_heading);
     m_column->addWidget(gap());
-    m_column->addWidget(m_chipBox);
+    m_chips->setObjectName(QStringLiteral("categoryChips"));
+    m_chips->setAccessibleName(QStringLiteral("Blog categories"));
+    m_chips->setWrapped(kChipLines);
+    connect(m_chips, &ChipStrip::chipChosen, this, &BlogScreen::chooseCategory);
+    m_column->addWidget(m_chips);
     m_column->addWidget(gap());
     m_column->addWidget(m_cards);
     m_cards->setCardWidth(BlogCard::kWidth);
@@ -113,7 +116,7 @@ void BlogScreen::refresh()
     m_heading->setVisible(anything);
     for (QWidget* g : std::as_const(m_gaps))
         g->setVisible(anything);
-    m_chipBox->setVisible(anything);
+    m_chips->setVisible(anything);
     m_cards->setVisible(!blogs.blogList.isEmpty());
     m_viewMore->setVisible(!blogs.blogList.isEmpty());
     rebuildChips();
@@ -136,25 +139,19 @@ void BlogScreen::refresh()
 void BlogScreen::rebuildChips()
 {
     const auto& blogs = state<BlogListProvider>();
+    QStringList names;
+    names.reserve(blogs.categoryList.size());
+    int chosen = -1;
+    for (int i = 0; i < blogs.categoryList.size(); ++i) {
+        const auto& category = blogs.categoryList[i];
+        names << blogText(category.category_name);
+        if (chosen < 0 && category.id && *category.id == blogs.categoryId)
+            chosen = i;
+    }
     // The chips are made again only when the categories changed; a change of the posts only
     // moves the selection.
-    bool same = m_chips.size() == blogs.categoryList.size();
-    for (int i = 0; same && i < m_chips.size(); ++i)
-        same = m_chips[i]->text() == blogText(blogs.categoryList[i].category_name);
-    if (!same) {
-        qDeleteAll(m_chips);
-        m_chips.clear();
-        for (int i = 0; i < blogs.categoryList.size(); ++i) {
-            auto* chip = new BlogChip(blogText(blogs.categoryList[i].category_name));
-            connect(chip, &QAbstractButton::clicked, this, [this, i] { chooseCategory(i); });
-            m_chipFlow->addWidget(chip);
-            m_chips << chip;
-        }
-    }
-    for (int i = 0; i < m_chips.size(); ++i) {
-        const auto& id = blogs.categoryList[i].id;
-        m_chips[i]->setSelected(id && *id == blogs.categoryId);
-    }
+    m_chips->setNames(names);
+    m_chips->setChosen(chosen);
 }
 
 void BlogScreen::chooseCategory(int index)

@@ -3,11 +3,11 @@
 #include "Widgets/Page.h"
 
 #include <QList>
+#include <QStringList>
 
-class BlogChip;
 class CardGrid;
+class ChipStrip;
 class EmptyListView;
-class FlowLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -20,13 +20,15 @@ class BlogScreen : public Page {
     Q_OBJECT
 public:
     static constexpr int kSideMargin = 50;
+    static constexpr int kChipLines = 4;
 
     explicit BlogScreen(QWidget* parent = nullptr);
 
     QScrollArea* scrollArea() const { return m_scroll; }
     QLabel* heading() const { return m_heading; }
     EmptyListView* emptyView() const { return m_empty; }
-    QList<BlogChip*> chips() const { return m_chips; }
+    // The category chips; they flow into lines, and past a few lines their box scrolls.
+    ChipStrip* chips() const { return m_chips; }
     CardGrid* cards() const { return m_cards; }
     QPushButton* viewMoreButton() const { return m_viewMore; }
     // The gaps above and below the heading and the chips.
@@ -46,9 +48,7 @@ private:
     QVBoxLayout* m_column;
     QLabel* m_heading;
     EmptyListView* m_empty;
-    QWidget* m_chipBox;
-    FlowLayout* m_chipFlow;
-    QList<BlogChip*> m_chips;
+    ChipStrip* m_chips;
     CardGrid* m_cards;
     QPushButton* m_viewMore;
     QList<QWidget*> m_gaps;

@@ -6,6 +6,7 @@
 #include "Screens/Review/ReviewQuestionView.h"
 #include "Screens/Review/ReviewRules.h"
 #include "Session/Session.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
@@ -38,10 +39,14 @@ QFrame* line(Qt::Orientation orientation)
     return l;
 }
 
-QLabel* whiteLabel(int pixels, QFont::Weight weight)
+// The test's title and " - Solution" wrap up to this many lines.
+constexpr int kHeadingLines = 2;
+
+QLabel* whiteLabel(int pixels, QFont::Weight weight, int lines = 1)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
+    // A text from the back end among them: a label of bounded lines.
+    auto* label = new ElidedLabel;
+    label->setMaximumLines(lines);
     label->setFont(Theme::font(pixels, weight));
     Theme::setTextColour(label, Qt::white);
     return label;
@@ -49,9 +54,9 @@ QLabel* whiteLabel(int pixels, QFont::Weight weight)
 } // namespace
 
 ExamQuestionAnswerDesktop::ExamQuestionAnswerDesktop(QList<ExamAnalysisModel::Sections>& sections)
-    : ReviewPage(sections), m_back(new QToolButton), m_heading(whiteLabel(16, QFont::Bold)),
-      m_time(whiteLabel(16, QFont::Normal)), m_number(new QLabel), m_progress(new ProgressCircle),
-      m_stack(new QStackedWidget)
+    : ReviewPage(sections), m_back(new QToolButton),
+      m_heading(whiteLabel(16, QFont::Bold, kHeadingLines)), m_time(whiteLabel(16, QFont::Normal)),
+      m_number(new QLabel), m_progress(new ProgressCircle), m_stack(new QStackedWidget)
 {
     setObjectName(QStringLiteral("ExamQuestionAnswerDesktop"));
     Theme::fillBackground(this, kPageBlue);
@@ -72,7 +77,6 @@ ExamQuestionAnswerDesktop::ExamQuestionAnswerDesktop(QList<ExamAnalysisModel::Se
     connect(m_back, &QToolButton::clicked, this, [this] { Navigator::current().popIfTop(this); });
     headerRow->addWidget(m_back);
     headerRow->addSpacing(15);
-    m_heading->setWordWrap(true);
     m_heading->setMinimumWidth(0);
     m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     headerRow->addWidget(m_heading, 1);

@@ -2,6 +2,8 @@
 
 #include "Screens/Analysis/WrapRow.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/ElidedLabel.h"
+#include "Widgets/LazyColumn.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -96,13 +98,17 @@ AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(loo
         } else {
             entries->setContentsMargins(0, 0, 0, 0);
         }
-        entries->setSpacing(6);
+        // The names come into being as they come into sight: a reply may sort thousands.
+        auto* names = new LazyColumn;
+        names->setSpacing(6);
+        names->setEstimatedRowHeight(look == Look::Desktop ? 34 : 24);
+        entries->addWidget(names);
         column->addWidget(list);
         list->hide();
         m_boxes << box;
         m_headers << header;
         m_lists << list;
-        m_listLayouts << entries;
+        m_names << names;
         if (look == Look::Mobile)
             layout->addWidget(box);
     }
@@ -130,40 +136,41 @@ void AbcLetters::setTopics(const TopicNames& strong, const TopicNames& moderate,
     if (topics == m_topics)
         return;
     m_topics = topics;
+    const bool desktop = m_look == Look::Desktop;
     for (int i = 0; i < 3; ++i) {
-        QVBoxLayout* entries = m_listLayouts[i];
-        while (QLayoutItem* item = entries->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (const QString& name : m_topics[i]) {
-            auto* entry = new QWidget;
-            auto* line = new QHBoxLayout(entry);
-            line->setSpacing(5);
-            const bool desktop = m_look == Look::Desktop;
-            if (desktop) {
-                entry->setObjectName(QStringLiteral("topicEntry"));
-                entry->setAttribute(Qt::WA_StyledBackground);
-                entry->setStyleSheet(
-                    QStringLiteral("#topicEntry { background: white; border-radius: 6px; }"));
-                line->setContentsMargins(8, 6, 8, 6);
-            } else {
-                line->setContentsMargins(0, 0, 0, 0);
-            }
-            if (!desktop || i == 0)
-                line->addWidget(pictureLabel(topicClock(20), 20), 0, Qt::AlignTop);
-            else
-                line->addWidget(pictureLabel(QPixmap(picture(Look::Desktop, 0)), 20), 0,
-                                Qt::AlignTop);
-            auto* text = new QLabel(name);
-            text->setTextFormat(Qt::PlainText);
-            text->setWordWrap(true);
-            text->setMinimumWidth(0);
-            text->setFont(Theme::font(desktop ? 15 : 17, QFont::Bold));
-            Theme::setTextColour(text, desktop ? QColor(Qt::black) : kNearBlack);
-            line->addWidget(text, 1);
-            entries->addWidget(entry);
-        }
+        auto bind = [this, i](QWidget* entry, int index) {
+            entry->findChild<ElidedLabel*>()->setText(m_topics[i].value(index));
+        };
+        m_names[i]->setRows(
+            int(m_topics[i].size()),
+            [this, i, desktop, bind](int index) {
+                auto* entry = new QWidget;
+                auto* line = new QHBoxLayout(entry);
+                line->setSpacing(5);
+                if (desktop) {
+                    entry->setObjectName(QStringLiteral("topicEntry"));
+                    entry->setAttribute(Qt::WA_StyledBackground);
+                    entry->setStyleSheet(
+                        QStringLiteral("#topicEntry { background: white; border-radius: 6px; }"));
+                    line->setContentsMargins(8, 6, 8, 6);
+                } else {
+                    line->setContentsMargins(0, 0, 0, 0);
+                }
+                if (!desktop || i == 0)
+                    line->addWidget(pictureLabel(topicClock(20), 20), 0, Qt::AlignTop);
+                else
+                    line->addWidget(pictureLabel(QPixmap(picture(Look::Desktop, 0)), 20), 0,
+                                    Qt::AlignTop);
+                auto* text = new ElidedLabel;
+                text->setMaximumLines(kTopicLines);
+                text->setMinimumWidth(0);
+                text->setFont(Theme::font(desktop ? 15 : 17, QFont::Bold));
+                Theme::setTextColour(text, desktop ? QColor(Qt::black) : kNearBlack);
+                line->addWidget(text, 1);
+                bind(entry, index);
+                return entry;
+            },
+            bind);
     }
     refreshLists();
 }

@@ -9,7 +9,7 @@
 class QLabel;
 class QPixmap;
 class QPushButton;
-class QVBoxLayout;
+class LazyColumn;
 class WrapRow;
 
 // The red clock face that marks a topic.
@@ -23,6 +23,9 @@ class AbcLetters : public QWidget {
     Q_OBJECT
 public:
     enum class Look { Desktop, Mobile };
+
+    // A topic's name wraps up to this many lines.
+    static constexpr int kTopicLines = 3;
 
     explicit AbcLetters(Look look, QWidget* parent = nullptr);
 
@@ -47,7 +50,7 @@ private:
     QList<QWidget*> m_boxes;
     QList<QPushButton*> m_headers;
     QList<QWidget*> m_lists;
-    QList<QVBoxLayout*> m_listLayouts;
+    QList<LazyColumn*> m_names;
     QList<QStringList> m_topics = {{}, {}, {}};
     QString m_selected = QStringLiteral("A");
 };

@@ -10,6 +10,7 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
@@ -366,7 +367,7 @@ void OverallAnalysisView::refresh()
     QStringList names;
     for (const GetExamModelData& category : a.examCategories) {
         ids << category.id;
-        names << plain(category.examCategoryName);
+        names << ElidedLabel::headOf(plain(category.examCategoryName));
     }
     if (ids != m_categoryIds || names != m_categoryNames) {
         m_categoryIds = ids;
@@ -379,9 +380,12 @@ void OverallAnalysisView::refresh()
     const bool overall = selectedTab == kOverall;
     const bool abc = selectedTab == kAbc;
     QStringList sectionNames;
+    // The drop-down lays out every item it holds: it gets the names' beginnings.
+    QStringList shortSectionNames;
     QList<int> sectionIds;
     for (const auto& section : a.sections) {
         sectionNames << plain(section.section_name);
+        shortSectionNames << ElidedLabel::headOf(sectionNames.last());
         sectionIds << section.id.value_or(0);
     }
     m_strip->setSections(sectionNames);
@@ -395,7 +399,7 @@ void OverallAnalysisView::refresh()
         m_abcSectionNames = sectionNames;
         m_abcSectionIds = sectionIds;
         m_abcSection->clear();
-        m_abcSection->addItems(sectionNames);
+        m_abcSection->addItems(shortSectionNames);
     }
     m_abcSection->setCurrentIndex(abcSectionId ? int(sectionIds.indexOf(*abcSectionId)) : -1);
 

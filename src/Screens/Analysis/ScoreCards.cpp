@@ -1,6 +1,7 @@
 #include "Screens/Analysis/ScoreCards.h"
 
 #include "Screens/Analysis/WrapRow.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/PercentIndicator.h"
 #include "Widgets/Theme.h"
 
@@ -16,7 +17,7 @@ const QColor kTrack = Theme::argb(0xFFE0E0E0);
 } // namespace
 
 ScoreCard::ScoreCard(const QString& label, const QString& picture, QWidget* parent)
-    : ShadowCard(8, parent), m_value(new QLabel), m_label(new QLabel(label))
+    : ShadowCard(8, parent), m_value(new ElidedLabel), m_label(new QLabel(label))
 {
     setFixedHeight(kHeight + 2 * kShadow);
     setMinimumWidth(0);

@@ -1,5 +1,6 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 
+#include "Screens/Catalogue/ChipStrip.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
@@ -7,42 +8,66 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 const QColor kUnselectedBorder = Theme::argb(0xFFBDBDBD);
 constexpr int kAbcHeight = 40;
+constexpr int kChipRadius = 5;
+constexpr int kChipPadding = 12;
+constexpr int kMaximumChipWidth = 640;
 } // namespace
 
 SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
-    : QScrollArea(parent), m_look(look), m_row(new QWidget), m_layout(new QHBoxLayout(m_row))
+    : QScrollArea(parent), m_look(look), m_layout(nullptr),
+      m_overall(new QPushButton(QStringLiteral("Overall"))), m_chips(new ChipStrip),
+      m_abc(new QPushButton(QStringLiteral("ABC Analysis")))
 {
+    auto* row = new QWidget;
+    m_layout = new QHBoxLayout(row);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(look == Look::Desktop ? Qt::ScrollBarAlwaysOn
                                                        : Qt::ScrollBarAlwaysOff);
-    const int line = look == Look::Desktop ? 45 : 40;
-    setFixedHeight(line + (look == Look::Desktop ? horizontalScrollBar()->sizeHint().height() : 0));
+    row->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setAccessibleName(QStringLiteral("Sections"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(look == Look::Desktop ? 10 : 5);
-    m_layout->addStretch(1);
-    m_row->setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
-    setWidget(m_row);
-    setAccessibleName(QStringLiteral("Sections"));
-}
 
-QPushButton* SectionTabStrip::chip(const QString& text)
-{
-    auto* button = new QPushButton(text);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFixedHeight(m_chipHeight > 0 ? m_chipHeight : m_look == Look::Desktop ? 36 : 32);
-    if (m_chipPixels > 0)
-        button->setFont(Theme::font(m_chipPixels, QFont::Bold));
-    else
-        button->setFont(m_look == Look::Desktop ? Theme::font(15, QFont::Bold)
-                                                : Theme::font(14, QFont::Medium));
-    button->setAccessibleName(text);
-    return button;
+    m_overall->setAccessibleName(QStringLiteral("Overall"));
+    m_overall->setCursor(Qt::PointingHandCursor);
+    connect(m_overall, &QPushButton::clicked, this, &SectionTabStrip::overallTapped);
+
+    m_chips->setObjectName(QStringLiteral("sectionChips"));
+    m_chips->setAccessibleName(QStringLiteral("Sections"));
+    m_chips->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(m_chips, &ChipStrip::chipChosen, this, &SectionTabStrip::sectionTapped);
+
+    m_abc->setAccessibleName(QStringLiteral("ABC Analysis"));
+    m_abc->setCursor(Qt::PointingHandCursor);
+    m_abc->setFixedHeight(kAbcHeight);
+    m_abc->setFont(Theme::font(16, QFont::Bold));
+    if (look == Look::Desktop) {
+        m_abc->setIcon(outlineIcon(OutlineIcon::CheckCircle, Qt::white, 20));
+        m_abc->setIconSize(QSize(20, 20));
+    }
+    m_abc->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                        "border-radius: 5px; padding: 0 14px; }"
+                                        "QPushButton:focus { border: 2px solid %2; }")
+                             .arg(Theme::analyseOrange.name(), Theme::brandNavy.name()));
+    connect(m_abc, &QPushButton::clicked, this, &SectionTabStrip::abcTapped);
+
+    m_layout->addWidget(m_overall, 0, Qt::AlignVCenter);
+    m_layout->addWidget(m_chips, 0, Qt::AlignVCenter);
+    m_layout->addWidget(m_abc, 0, Qt::AlignVCenter);
+    if (look == Look::Mobile)
+        m_layout->addSpacing(10);
+    m_layout->addStretch(1);
+    setWidget(row);
+    applyMetrics();
+    setSections({});
 }
 
 void SectionTabStrip::styleChip(QPushButton* chip, bool selected)
@@ -52,69 +77,67 @@ void SectionTabStrip::styleChip(QPushButton* chip, bool selected)
     const QColor border = selected ? Theme::brandNavy : kUnselectedBorder;
     chip->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid "
-                       "%3; border-radius: 5px; padding: 0 12px; }"
+                       "%3; border-radius: %5px; padding: 0 %6px; }"
                        "QPushButton:focus { border: 2px solid %4; }")
-            .arg(background.name(), text.name(), border.name(), Theme::analyseOrange.name()));
+            .arg(background.name(), text.name(), border.name(), Theme::analyseOrange.name())
+            .arg(kChipRadius)
+            .arg(kChipPadding));
+}
+
+void SectionTabStrip::applyMetrics()
+{
+    const bool desktop = m_look == Look::Desktop;
+    const int height = m_chipHeight > 0 ? m_chipHeight : desktop ? 36 : 32;
+    const QFont font = m_chipPixels > 0 ? Theme::font(m_chipPixels, QFont::Bold)
+                       : desktop        ? Theme::font(15, QFont::Bold)
+                                        : Theme::font(14, QFont::Medium);
+    m_overall->setFixedHeight(height);
+    m_overall->setFont(font);
+    ChipStrip::Look chips;
+    chips.font = font;
+    chips.chipHeight = height;
+    chips.radius = kChipRadius;
+    chips.padding = kChipPadding;
+    chips.gap = m_layout->spacing();
+    // A section's name is read whole unless it is longer than any real one.
+    chips.maximumWidth = kMaximumChipWidth;
+    m_chips->setLook(chips);
+    const int line = std::max({height, m_chips->lineHeight(), kAbcHeight}) + (desktop ? 5 : 0);
+    setFixedHeight(line + (desktop ? horizontalScrollBar()->sizeHint().height() : 0));
+    fitChips();
+}
+
+void SectionTabStrip::fitChips()
+{
+    m_chips->setFixedWidth(std::min(m_chips->sizeHint().width(), std::max(1, viewport()->width())));
+}
+
+void SectionTabStrip::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    fitChips();
 }
 
 void SectionTabStrip::setSections(const QStringList& names)
 {
-    if (names == m_names && (m_overall || names.isEmpty()))
-        return;
     m_names = names;
-    while (m_layout->count() > 1) {
-        QLayoutItem* item = m_layout->takeAt(0);
-        if (item->widget() != m_tail)
-            delete item->widget();
-        delete item;
-    }
-    m_chips.clear();
-    m_overall = nullptr;
-    m_abc = nullptr;
+    m_chips->setNames(names);
+    fitChips();
+    const bool any = !names.isEmpty();
+    m_overall->setVisible(any);
+    m_chips->setVisible(any);
+    m_abc->setVisible(any && !m_tail);
     if (m_tail)
-        m_tail->setVisible(!names.isEmpty());
-    if (names.isEmpty())
-        return;
-    int at = 0;
-    m_overall = chip(QStringLiteral("Overall"));
-    connect(m_overall, &QPushButton::clicked, this, &SectionTabStrip::overallTapped);
-    m_layout->insertWidget(at++, m_overall);
-    for (int i = 0; i < names.size(); ++i) {
-        QPushButton* c = chip(names[i]);
-        connect(c, &QPushButton::clicked, this, [this, i] { Q_EMIT sectionTapped(i); });
-        m_layout->insertWidget(at++, c);
-        m_chips << c;
-    }
-    if (m_tail) {
-        m_layout->insertWidget(at++, m_tail);
-        setSelectedTab(m_selected);
-        return;
-    }
-    m_abc = new QPushButton(QStringLiteral("ABC Analysis"));
-    m_abc->setAccessibleName(QStringLiteral("ABC Analysis"));
-    m_abc->setCursor(Qt::PointingHandCursor);
-    m_abc->setFixedHeight(kAbcHeight);
-    m_abc->setFont(Theme::font(16, QFont::Bold));
-    if (m_look == Look::Desktop) {
-        m_abc->setIcon(outlineIcon(OutlineIcon::CheckCircle, Qt::white, 20));
-        m_abc->setIconSize(QSize(20, 20));
-    }
-    m_abc->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                        "border-radius: 5px; padding: 0 14px; }"
-                                        "QPushButton:focus { border: 2px solid %2; }")
-                             .arg(Theme::analyseOrange.name(), Theme::brandNavy.name()));
-    connect(m_abc, &QPushButton::clicked, this, &SectionTabStrip::abcTapped);
-    m_layout->insertWidget(at++, m_abc);
-    if (m_look == Look::Mobile)
-        m_layout->insertSpacing(at++, 10);
+        m_tail->setVisible(any);
     setSelectedTab(m_selected);
 }
 
 void SectionTabStrip::setTail(QWidget* tail)
 {
     m_tail = tail;
-    m_tail->setParent(m_row);
-    m_tail->hide();
+    m_layout->insertWidget(m_layout->indexOf(m_abc) + 1, tail, 0, Qt::AlignVCenter);
+    m_abc->hide();
+    m_tail->setVisible(!m_names.isEmpty());
 }
 
 void SectionTabStrip::setChipMetrics(int textPixels, int height, int spacing)
@@ -122,13 +145,12 @@ void SectionTabStrip::setChipMetrics(int textPixels, int height, int spacing)
     m_chipPixels = textPixels;
     m_chipHeight = height;
     m_layout->setSpacing(spacing);
+    applyMetrics();
 }
 
 void SectionTabStrip::setSelectedTab(const QString& selectedTab)
 {
     m_selected = selectedTab;
-    if (m_overall)
-        styleChip(m_overall, selectedTab == QLatin1String("Overall"));
-    for (int i = 0; i < m_chips.size(); ++i)
-        styleChip(m_chips[i], m_names.value(i) == selectedTab);
+    styleChip(m_overall, selectedTab == QLatin1String("Overall"));
+    m_chips->setChosen(int(m_names.indexOf(selectedTab)));
 }

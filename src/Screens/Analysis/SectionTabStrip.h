@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QList>
 #include <QScrollArea>
 #include <QStringList>
 
+class ChipStrip;
 class QHBoxLayout;
 class QPushButton;
 
-// The strip of a full mock's analysis: the "Overall" chip before the first section, one chip per
-// section, and the "ABC Analysis" button after the last. Without sections it is empty. The strip
-// scrolls sideways when its chips are wider than the page.
+// The strip of a full mock's analysis: the "Overall" chip, one chip per section, and the "ABC
+// Analysis" button after them. Without sections it is empty. The strip scrolls sideways when it
+// is wider than the page. The section chips are painted by one view, as wide as its chips but
+// never wider than the page, which then scrolls them itself: a reply of thousands of sections
+// costs what is in sight.
 class SectionTabStrip : public QScrollArea {
     Q_OBJECT
 public:
@@ -17,7 +19,7 @@ public:
 
     explicit SectionTabStrip(Look look, QWidget* parent = nullptr);
 
-    // Rebuilds the chips only when the names change.
+    // Shows the chips of these sections when they differ from those shown.
     void setSections(const QStringList& names);
     // The analysis of all tests puts its own controls after the last chip in place of the
     // "ABC Analysis" button: `tail` is shown there while the strip has sections. Set it before
@@ -29,7 +31,8 @@ public:
     void setSelectedTab(const QString& selectedTab);
 
     QPushButton* overallChip() const { return m_overall; }
-    QList<QPushButton*> sectionChips() const { return m_chips; }
+    // The section chips; a tap on chip i signals sectionTapped(i).
+    ChipStrip* sectionChips() const { return m_chips; }
     QPushButton* abcButton() const { return m_abc; }
 
     // A chip's colours: navy filled when chosen, white with a grey border when not.
@@ -40,18 +43,21 @@ Q_SIGNALS:
     void sectionTapped(int index);
     void abcTapped();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    QPushButton* chip(const QString& text);
+    void applyMetrics();
+    void fitChips();
 
     Look m_look;
-    QWidget* m_row;
     QHBoxLayout* m_layout;
+    QPushButton* m_overall;
+    ChipStrip* m_chips;
+    QPushButton* m_abc;
+    QWidget* m_tail = nullptr;
     QStringList m_names;
     QString m_selected;
-    QPushButton* m_overall = nullptr;
-    QPushButton* m_abc = nullptr;
-    QList<QPushButton*> m_chips;
-    QWidget* m_tail = nullptr;
     int m_chipPixels = 0;
     int m_chipHeight = 0;
 };

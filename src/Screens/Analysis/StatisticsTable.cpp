@@ -1,7 +1,9 @@
 #include "Screens/Analysis/StatisticsTable.h"
 
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
+#include <QAbstractTableModel>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -16,9 +18,102 @@ const QColor kOddLine = Theme::argb(0xFFF2F2F2);
 constexpr int kValuePixels = 12;
 } // namespace
 
+// The table's header and records as cells. Row or column 0 (by orientation) is the header and
+// is never removed while there are labels, so that the widget in its first cell stays.
+class StatisticsModel : public QAbstractTableModel {
+public:
+    explicit StatisticsModel(StatisticsTable* table) : QAbstractTableModel(table), m_table(table) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_rows;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_columns;
+    }
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const bool byRow = m_table->orientation() == StatisticsTable::Orientation::HeaderRow;
+        const int field = byRow ? index.column() : index.row();
+        const int line = (byRow ? index.row() : index.column()) - 1;
+        const bool header = line < 0;
+        switch (role) {
+        case Qt::DisplayRole:
+            return ElidedLabel::headOf(cellText(field, line));
+        case Qt::ToolTipRole:
+            return ElidedLabel::toolTipFor(cellText(field, line));
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::BackgroundRole:
+            return header          ? m_table->headerBackground()
+                   : line % 2 == 0 ? QColor(Qt::white)
+                                   : kOddLine;
+        case Qt::ForegroundRole:
+            return header ? m_table->headerTextColour() : QColor(Qt::black);
+        case Qt::FontRole:
+            return header ? Theme::font(m_table->headerPixels(), QFont::Bold)
+                          : Theme::font(kValuePixels);
+        default:
+            return {};
+        }
+    }
+
+    // Brings the cells in step with the table's header and records.
+    void refresh()
+    {
+        const bool byRow = m_table->orientation() == StatisticsTable::Orientation::HeaderRow;
+        const int fields = m_table->fieldCount();
+        const int lines = fields > 0 ? m_table->recordCount() + 1 : 0;
+        resize(byRow ? lines : fields, byRow ? fields : lines);
+        if (m_rows > 0 && m_columns > 0)
+            Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+    }
+
+private:
+    QString cellText(int field, int line) const
+    {
+        return line < 0 ? m_table->headerText(field) : m_table->text(line, field);
+    }
+
+    void resize(int rows, int columns)
+    {
+        if (columns < m_columns) {
+            beginRemoveColumns({}, columns, m_columns - 1);
+            m_columns = columns;
+            endRemoveColumns();
+        }
+        if (rows < m_rows) {
+            beginRemoveRows({}, rows, m_rows - 1);
+            m_rows = rows;
+            endRemoveRows();
+        }
+        if (columns > m_columns) {
+            beginInsertColumns({}, m_columns, columns - 1);
+            m_columns = columns;
+            endInsertColumns();
+        }
+        if (rows > m_rows) {
+            beginInsertRows({}, m_rows, rows - 1);
+            m_rows = rows;
+            endInsertRows();
+        }
+    }
+
+    const StatisticsTable* m_table;
+    int m_rows = 0;
+    int m_columns = 0;
+};
+
 StatisticsTable::StatisticsTable(Orientation orientation, QWidget* parent)
-    : QTableWidget(parent), m_orientation(orientation), m_headerBackground(Theme::brandNavy)
+    : QTableView(parent), m_orientation(orientation), m_model(new StatisticsModel(this)),
+      m_headerBackground(Theme::brandNavy)
 {
+    setModel(m_model);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -32,7 +127,7 @@ StatisticsTable::StatisticsTable(Orientation orientation, QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(true);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; background: white; "
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: white; "
                                  "border: 1px solid %1; }")
                       .arg(kGridGrey.name()));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -51,7 +146,7 @@ void StatisticsTable::setHeader(const QStringList& labels, QWidget* firstHeader)
 
 void StatisticsTable::setRecords(const QList<QStringList>& records)
 {
-    if (records == m_records && rowCount() > 0)
+    if (records == m_records && m_model->rowCount() > 0)
         return;
     m_records = records;
     fill();
@@ -93,49 +188,14 @@ int StatisticsTable::tableWidth() const
     return m_tableWidth > 0 ? m_tableWidth : viewport()->width();
 }
 
-QTableWidgetItem* StatisticsTable::cell(const QString& text, bool header, int line) const
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setToolTip(text);
-    item->setFlags(Qt::ItemIsEnabled);
-    if (header) {
-        item->setBackground(m_headerBackground);
-        item->setForeground(m_headerText);
-        item->setFont(Theme::font(m_headerPixels, QFont::Bold));
-    } else {
-        item->setBackground(line % 2 == 0 ? QColor(Qt::white) : kOddLine);
-        item->setForeground(Qt::black);
-        item->setFont(Theme::font(kValuePixels));
-    }
-    return item;
-}
-
 void StatisticsTable::fill()
 {
-    const int fields = int(m_labels.size());
-    const int lines = int(m_records.size());
-    const bool byRow = m_orientation == Orientation::HeaderRow;
-    setRowCount(byRow ? lines + 1 : fields);
-    setColumnCount(byRow ? fields : lines + 1);
-    for (int f = 0; f < fields; ++f) {
-        if (byRow)
-            setItem(0, f, cell(m_labels[f], true, 0));
-        else
-            setItem(f, 0, cell(m_labels[f], true, 0));
-        for (int r = 0; r < lines; ++r) {
-            const QString value = m_records[r].value(f);
-            if (byRow)
-                setItem(r + 1, f, cell(value, false, r));
-            else
-                setItem(f, r + 1, cell(value, false, r));
-        }
-    }
+    m_model->refresh();
     // The drop-down in the first header cell stays put while the texts around it change.
-    if (m_firstHeader && fields > 0 && cellWidget(0, 0) != m_firstHeader)
-        setCellWidget(0, 0, m_firstHeader);
-    for (int r = 0; r < rowCount(); ++r)
-        setRowHeight(r, m_lineHeight);
+    if (m_firstHeader && !m_labels.isEmpty() && indexWidget(m_model->index(0, 0)) != m_firstHeader)
+        setIndexWidget(m_model->index(0, 0), m_firstHeader);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(m_lineHeight);
     sizeColumns();
     fitHeight();
 }
@@ -156,7 +216,7 @@ int StatisticsTable::headerRoom(int column) const
 
 void StatisticsTable::sizeColumns()
 {
-    const int count = columnCount();
+    const int count = m_model->columnCount();
     if (count == 0)
         return;
     QList<double> shares;
@@ -203,9 +263,8 @@ void StatisticsTable::sizeColumns()
 
 void StatisticsTable::fitHeight()
 {
-    int height = 2 * frameWidth() + 2;
-    for (int r = 0; r < rowCount(); ++r)
-        height += rowHeight(r);
+    // Every line is as high as the others.
+    int height = 2 * frameWidth() + 2 + m_model->rowCount() * m_lineHeight;
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         height += horizontalScrollBar()->sizeHint().height();
     setFixedHeight(height);
@@ -223,7 +282,7 @@ QSize StatisticsTable::minimumSizeHint() const
 
 void StatisticsTable::resizeEvent(QResizeEvent* event)
 {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     if (m_tableWidth <= 0)
         sizeColumns();
 }

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+
+class StatisticsModel;
 
 // A statistics table of the analysis pages: a header line of labels and one line of texts per
 // record, every cell framed in grey, body lines alternately white and light grey. The header is
@@ -12,7 +14,9 @@
 // name is cut with an ellipsis in its cell instead of widening the table; the whole text stays in
 // the cell's tooltip. A header label's longest word always fits while the table has room for it.
 // When the table is wider than its room it scrolls sideways under a scroll bar that always shows.
-class StatisticsTable : public QTableWidget {
+// The cells are drawn from the records as they come into sight, so a table of thousands of records
+// costs what is on screen.
+class StatisticsTable : public QTableView {
     Q_OBJECT
 public:
     enum class Orientation { HeaderRow, HeaderColumn };
@@ -30,10 +34,17 @@ public:
     void setHeaderStyle(const QColor& background, int textPixels, const QColor& text = Qt::white);
     void setLineHeight(int height);
 
+    Orientation orientation() const { return m_orientation; }
     int recordCount() const { return int(m_records.size()); }
+    int fieldCount() const { return int(m_labels.size()); }
     QString headerText(int field) const { return m_labels.value(field); }
     QString text(int record, int field) const;
     int tableWidth() const;
+
+    // How the cells are drawn.
+    const QColor& headerBackground() const { return m_headerBackground; }
+    const QColor& headerTextColour() const { return m_headerText; }
+    int headerPixels() const { return m_headerPixels; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,9 +58,9 @@ private:
     // The width column `column` needs for its header label's longest word; 0 when any will do.
     int headerRoom(int column) const;
     void fitHeight();
-    QTableWidgetItem* cell(const QString& text, bool header, int line) const;
 
     Orientation m_orientation;
+    StatisticsModel* m_model;
     QStringList m_labels;
     QWidget* m_firstHeader = nullptr;
     QList<QStringList> m_records;

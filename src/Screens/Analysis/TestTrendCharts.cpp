@@ -1,5 +1,6 @@
 #include "Screens/Analysis/TestTrendCharts.h"
 
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
 #include <QBarSeries>
@@ -56,7 +57,8 @@ QLabel* legendLabel(const QString& text, const QColor& colour)
 // keep a label of their own: repeats get invisible marks that make them differ.
 QString uniqueLabel(const QString& title, const QFontMetrics& metrics, QHash<QString, int>& seen)
 {
-    const QString text = metrics.elidedText(title, Qt::ElideRight, kLabelWidth);
+    const QString text =
+        metrics.elidedText(ElidedLabel::headOf(title), Qt::ElideRight, kLabelWidth);
     const int repeats = seen[text]++;
     return repeats == 0 ? text : text + QString(repeats, QChar(0x200B));
 }
@@ -125,7 +127,8 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
     m_labelled << bars;
     connect(m_percentile, &QBarSet::hovered, this, [this](bool over, int index) {
         if (over && index >= 0 && index < m_points.size())
-            QToolTip::showText(QCursor::pos(), m_points[index].title + QStringLiteral(": ") +
+            QToolTip::showText(QCursor::pos(), ElidedLabel::headOf(m_points[index].title) +
+                                                   QStringLiteral(": ") +
                                                    number(m_points[index].percentile));
         else
             QToolTip::hideText();
@@ -199,8 +202,8 @@ QLineSeries* TestTrendCharts::lineSeries(const QString& name, const QColor& colo
     connect(series, &QLineSeries::hovered, this, [this](const QPointF& point, bool over) {
         const int index = qRound(point.x());
         if (over && index >= 0 && index < m_points.size())
-            QToolTip::showText(QCursor::pos(),
-                               m_points[index].title + QStringLiteral(": ") + number(point.y()));
+            QToolTip::showText(QCursor::pos(), ElidedLabel::headOf(m_points[index].title) +
+                                                   QStringLiteral(": ") + number(point.y()));
         else
             QToolTip::hideText();
     });

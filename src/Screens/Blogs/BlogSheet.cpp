@@ -2,6 +2,7 @@
 
 #include "Model/BlogListModel.h"
 #include "Screens/Blogs/BlogWidgets.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/SideSheet.h"
@@ -16,12 +17,18 @@ namespace {
 constexpr int kBackIcon = 24;
 constexpr int kMargin = 16;
 const QColor kNearBlack = Theme::argb(0xFF212121);
+// The post is read here and its words can be selected, so its texts stay whole labels; a text
+// longer than any post shows its beginning.
+constexpr qsizetype kTitleCharacters = 1000;
+constexpr qsizetype kDescriptionCharacters = 20000;
 } // namespace
 
 BlogSheetContent::BlogSheetContent(const BlogListModel& post, QWidget* parent)
     : QScrollArea(parent), m_back(new QToolButton), m_picture(new BlogPicture),
-      m_title(new QLabel(blogText(post.blog_title))), m_date(new QLabel),
-      m_description(new QLabel(blogText(post.blog_discription)))
+      m_title(new QLabel(ElidedLabel::headOf(blogText(post.blog_title), kTitleCharacters))),
+      m_date(new QLabel),
+      m_description(
+          new QLabel(ElidedLabel::headOf(blogText(post.blog_discription), kDescriptionCharacters)))
 {
     setObjectName(QStringLiteral("blogSheet"));
     setFrameShape(QFrame::NoFrame);

@@ -15,11 +15,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kChipHeight = 34;
-constexpr int kChipPadding = 14;
-constexpr int kChipFont = 14;
 constexpr int kInfoIcon = 16;
-const QColor kChipBorder = Theme::argb(0xFFBDBDBD);
 const QColor kInfoGrey = Theme::argb(0xFF757575);
 const QColor kPictureBackground = Theme::argb(0xFFF2F2F2);
 } // namespace
@@ -89,61 +85,6 @@ void BlogPicture::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(rect(), m_image);
     }
-}
-
-BlogChip::BlogChip(const QString& label, QWidget* parent) : QAbstractButton(parent)
-{
-    setText(label);
-    setAccessibleName(label);
-    setToolTip(label);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setCheckable(false);
-    setFont(Theme::font(kChipFont, QFont::Medium));
-    setFixedHeight(kChipHeight);
-}
-
-void BlogChip::setSelected(bool selected)
-{
-    m_selected = selected;
-    update();
-}
-
-QSize BlogChip::sizeHint() const
-{
-    // The label's exact width rounded up: the chip draws a label smaller when the exact width does
-    // not fit, and a rounded advance can fall short of it by a fraction of a pixel.
-    return {qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + 2 * kChipPadding, kChipHeight};
-}
-
-QSize BlogChip::minimumSizeHint() const
-{
-    return {2 * kChipPadding, kChipHeight};
-}
-
-void BlogChip::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-    const double radius = box.height() / 2;
-    p.setPen(m_selected ? QPen(Qt::NoPen) : QPen(kChipBorder, 1));
-    p.setBrush(m_selected ? QBrush(Theme::brandNavy) : QBrush(Qt::NoBrush));
-    p.drawRoundedRect(box, radius, radius);
-    if (hasFocus()) {
-        p.setPen(QPen(m_selected ? Qt::white : Theme::brandNavy, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
-    }
-    // A label longer than the chip is drawn smaller until it fits.
-    QFont f = font();
-    const double room = width() - 2.0 * kChipPadding;
-    const double needed = QFontMetricsF(f).horizontalAdvance(text());
-    if (needed > room && room > 0)
-        f.setPixelSize(qMax(1, int(f.pixelSize() * room / needed)));
-    p.setFont(f);
-    p.setPen(m_selected ? Qt::white : Theme::brandNavy);
-    p.drawText(rect(), Qt::AlignCenter, text());
 }
 
 BlogCard::BlogCard(QWidget* parent)

@@ -3,7 +3,6 @@
 #include "Widgets/CardButton.h"
 #include "Widgets/OutlineIcons.h"
 
-#include <QAbstractButton>
 #include <QImage>
 #include <QUrl>
 
@@ -29,25 +28,6 @@ protected:
 private:
     QUrl m_address;
     QImage m_image;
-};
-
-// A category chip: navy with a white label when selected, else a grey outline and a navy label.
-// A label wider than the chip may grow is drawn smaller.
-class BlogChip : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit BlogChip(const QString& label, QWidget* parent = nullptr);
-
-    void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool m_selected = false;
 };
 
 // A post's card, 300 wide: the picture, the title, the slug beside a category icon and the date

@@ -11,29 +11,18 @@
 #include <QStyledItemDelegate>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
-constexpr int kChipHeight = ChipStrip::kHeight - 4;
-constexpr int kChipGap = 8;
-constexpr int kChipPadding = 16;
 const QColor kChipBorder(0xBD, 0xBD, 0xBD);
-// A name is never laid out beyond what a chip can show.
-constexpr int kMaximumNameCharacters = 200;
+// Names measured for the width a strip asks for: past these it scrolls anyway.
+constexpr int kMeasuredForHint = 100;
 
-QFont chipFont()
-{
-    return Theme::font(16, QFont::Medium);
-}
-
-// The width the name needs, rounded up: elision goes by the name's exact width, which a rounded
+// The width a name needs, rounded up: elision goes by the name's exact width, which a rounded
 // advance can fall short of by a fraction of a pixel.
-int nameWidth(const QString& name)
+int nameWidth(const QFont& font, const QString& name)
 {
-    return qCeil(QFontMetricsF(chipFont()).horizontalAdvance(name));
-}
-
-int chipWidth(const QString& shownName)
-{
-    return std::min(nameWidth(shownName) + 2 * kChipPadding, ChipStrip::kMaximumChipWidth);
+    return qCeil(QFontMetricsF(font).horizontalAdvance(name));
 }
 
 class ChipDelegate : public QStyledItemDelegate {
@@ -42,39 +31,39 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return {chipWidth(index.data(Qt::DisplayRole).toString()) + kChipGap, ChipStrip::kHeight};
+        return {m_strip->chipWidth(index.data(Qt::DisplayRole).toString()), m_strip->lineHeight()};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
+        const ChipStrip::Look& look = m_strip->look();
         const bool chosen = index.row() == m_strip->chosen();
         const QRectF chip(option.rect.left() + 0.5,
-                          option.rect.top() + (option.rect.height() - kChipHeight) / 2 + 0.5,
-                          option.rect.width() - kChipGap - 1, kChipHeight - 1);
+                          option.rect.top() + (option.rect.height() - look.chipHeight) / 2 + 0.5,
+                          option.rect.width() - look.gap - 1, look.chipHeight - 1);
+        const qreal radius = look.radius > 0 ? look.radius : look.chipHeight / 2.0;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(chosen ? QPen(Theme::brandNavy) : QPen(kChipBorder));
         p->setBrush(chosen ? Theme::brandNavy : QColor(Qt::white));
-        p->drawRoundedRect(chip, kChipHeight / 2.0, kChipHeight / 2.0);
+        p->drawRoundedRect(chip, radius, radius);
         if (option.state & QStyle::State_HasFocus) {
-            // Where the keyboard is: a ring outside the chip, in the colour the chip is not.
+            // Where the keyboard is: a ring inside the chip, in the colour the chip is not.
             p->setPen(QPen(chosen ? QColor(Theme::analyseOrange) : Theme::brandNavy, 2));
             p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(chip.adjusted(1.5, 1.5, -1.5, -1.5), kChipHeight / 2.0 - 1.5,
-                               kChipHeight / 2.0 - 1.5);
+            p->drawRoundedRect(chip.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
         }
-        p->setFont(chipFont());
+        p->setFont(look.font);
         p->setPen(chosen ? QColor(Qt::white) : Theme::brandNavy);
         // The name has the room its chip was measured for; only a name beyond the widest chip
         // ends in "…".
-        const QRect text(option.rect.left() + kChipPadding, option.rect.top(),
-                         option.rect.width() - kChipGap - 2 * kChipPadding, option.rect.height());
+        const QRect text = chip.toRect().adjusted(look.padding, 0, -look.padding, 0);
         const QString name = index.data(Qt::DisplayRole).toString();
         p->drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
-                    nameWidth(name) <= text.width()
+                    nameWidth(look.font, name) <= text.width()
                         ? name
-                        : QFontMetrics(chipFont()).elidedText(name, Qt::ElideRight, text.width()));
+                        : QFontMetrics(look.font).elidedText(name, Qt::ElideRight, text.width()));
         p->restore();
     }
 
@@ -107,13 +96,14 @@ public:
         if (!index.isValid() || index.row() >= m_names.size())
             return {};
         const QString& name = m_names[index.row()];
-        const QString shown = name.left(kMaximumNameCharacters);
+        // A name is never laid out beyond what a chip can show.
+        const QString shown = ElidedLabel::headOf(name);
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return shown;
         case Qt::ToolTipRole:
-            if (shown.size() < name.size() || chipWidth(shown) >= ChipStrip::kMaximumChipWidth)
+            if (static_cast<const ChipStrip*>(QObject::parent())->cutsName(name))
                 return ElidedLabel::toolTipFor(name);
             return {};
         default:
@@ -127,6 +117,7 @@ private:
 
 ChipStrip::ChipStrip(QWidget* parent) : QListView(parent), m_model(new ChipNames(this))
 {
+    m_look.font = Theme::font(16, QFont::Medium);
     setObjectName(QStringLiteral("chipStrip"));
     setAccessibleName(QStringLiteral("Sub-sections"));
     setModel(m_model);
@@ -142,7 +133,7 @@ ChipStrip::ChipStrip(QWidget* parent) : QListView(parent), m_model(new ChipNames
     setLayoutMode(QListView::Batched);
     setBatchSize(200);
     setFrameShape(QFrame::NoFrame);
-    setFixedHeight(kHeight);
+    setFixedHeight(lineHeight());
     setCursor(Qt::PointingHandCursor);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
@@ -150,11 +141,100 @@ ChipStrip::ChipStrip(QWidget* parent) : QListView(parent), m_model(new ChipNames
             [this](const QModelIndex& index) { Q_EMIT chipChosen(index.row()); });
 }
 
+void ChipStrip::setLook(const Look& look)
+{
+    m_look = look;
+    if (!isWrapped())
+        setFixedHeight(lineHeight());
+    // The chips are measured again at the next layout.
+    scheduleDelayedItemsLayout();
+    updateGeometry();
+    viewport()->update();
+}
+
+int ChipStrip::chipWidth(const QString& name) const
+{
+    const int text = nameWidth(m_look.font, ElidedLabel::headOf(name));
+    // The outline takes a pixel of the chip's width, which the name must not lose.
+    return std::min(text + 2 * m_look.padding + 2, m_look.maximumWidth) + m_look.gap;
+}
+
+bool ChipStrip::cutsName(const QString& name) const
+{
+    return ElidedLabel::headOf(name).size() < name.size() ||
+           chipWidth(name) - m_look.gap >= m_look.maximumWidth;
+}
+
+void ChipStrip::setWrapped(int maximumLines)
+{
+    m_maximumLines = std::max(1, maximumLines);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMinimumHeight(lineHeight());
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    fitHeight();
+}
+
 void ChipStrip::setNames(const QStringList& names)
 {
     if (names == m_model->names())
         return;
     m_model->setNames(names);
+    fitHeight();
+}
+
+int ChipStrip::linesAt(int width) const
+{
+    const QStringList& names = m_model->names();
+    int lines = names.isEmpty() ? 0 : 1;
+    int used = 0;
+    for (qsizetype i = 0; i < names.size() && lines <= m_maximumLines; ++i) {
+        const int chip = chipWidth(names[i]);
+        if (used > 0 && used + chip > width) {
+            ++lines;
+            used = 0;
+        }
+        used += chip;
+    }
+    return lines;
+}
+
+int ChipStrip::heightForWidth(int width) const
+{
+    if (!isWrapped())
+        return lineHeight();
+    const int lines = linesAt(width - 2 * frameWidth());
+    return std::clamp(lines, 1, m_maximumLines) * lineHeight() + 2 * frameWidth();
+}
+
+QSize ChipStrip::sizeHint() const
+{
+    if (isWrapped()) {
+        const int w = width() > 0 ? width() : 600;
+        return {w, heightForWidth(w)};
+    }
+    // As wide as the first chips; a strip with more than fit scrolls.
+    const QStringList& names = m_model->names();
+    int w = 0;
+    for (qsizetype i = 0; i < names.size() && i < kMeasuredForHint; ++i)
+        w += chipWidth(names[i]);
+    return {w + 2 * frameWidth(), lineHeight()};
+}
+
+QSize ChipStrip::minimumSizeHint() const
+{
+    return {0, lineHeight()};
+}
+
+void ChipStrip::fitHeight()
+{
+    if (isWrapped())
+        updateGeometry();
 }
 
 int ChipStrip::count() const
@@ -193,6 +273,8 @@ void ChipStrip::keyPressEvent(QKeyEvent* event)
 
 void ChipStrip::wheelEvent(QWheelEvent* event)
 {
+    if (isWrapped())
+        return QListView::wheelEvent(event);
     // The strip has no height to scroll: an ordinary wheel turn moves it sideways, so that chips
     // past the right edge can be reached with a mouse.
     const QPoint delta = event->angleDelta();

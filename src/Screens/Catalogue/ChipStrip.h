@@ -1,21 +1,45 @@
 #pragma once
 
+#include <QFont>
 #include <QListView>
 
 class ChipNames;
 
-// The sub-section chips of an area test list: one rounded chip per name in a strip that scrolls
-// sideways, the chosen one filled navy. The chips are painted by one view, not made as buttons,
-// so a reply with thousands of sub-sections costs what is in sight. A tap, or Enter or Space on
-// the chip the keyboard is on, chooses a chip.
+// Chips of names from the back end (the sub-sections of an area test list, the blog categories,
+// the sections of an analysis): one rounded chip per name, the chosen one filled navy. By default
+// they stand in a strip that scrolls sideways; wrapped, they flow into lines and the box grows
+// with them up to a number of lines, past which it scrolls. The chips are painted by one view, not
+// made as buttons, so a reply with thousands of names costs what is in sight. A tap, or Enter or
+// Space on the chip the keyboard is on, chooses a chip.
 class ChipStrip : public QListView {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 40;
-    // A name wider than this ends in "…"; the chip's tool tip holds it whole.
-    static constexpr int kMaximumChipWidth = 320;
+    // How the chips are drawn: a pill of 36 in medium 16-pixel type unless told otherwise.
+    struct Look {
+        QFont font;
+        int chipHeight = 36;
+        // 0 draws pills.
+        int radius = 0;
+        int padding = 16;
+        int gap = 8;
+        // A name wider than its chip may grow ends in "…"; the chip's tool tip holds it whole.
+        int maximumWidth = 320;
+    };
 
     explicit ChipStrip(QWidget* parent = nullptr);
+
+    void setLook(const Look& look);
+    const Look& look() const { return m_look; }
+    // The height of a line of chips.
+    int lineHeight() const { return m_look.chipHeight + 4; }
+    // The width a chip of `name` takes, its gap included.
+    int chipWidth(const QString& name) const;
+    // Whether the chip of `name` shows less than the whole name.
+    bool cutsName(const QString& name) const;
+
+    // Lets the chips flow into lines, the box as high as `maximumLines` lines at most.
+    void setWrapped(int maximumLines);
+    bool isWrapped() const { return m_maximumLines > 0; }
 
     void setNames(const QStringList& names);
     int count() const;
@@ -26,6 +50,11 @@ public:
     // Where chip `index` is, in the view's viewport.
     QRect chipRect(int index) const;
 
+    bool hasHeightForWidth() const override { return isWrapped(); }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void chipChosen(int index);
 
@@ -34,6 +63,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The lines the chips take at `width`, counted no further than one past the most shown.
+    int linesAt(int width) const;
+    void fitHeight();
+
     ChipNames* m_model;
+    Look m_look;
     int m_chosen = -1;
+    int m_maximumLines = 0;
 };

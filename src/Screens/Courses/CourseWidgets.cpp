@@ -1,6 +1,7 @@
 #include "Screens/Courses/CourseWidgets.h"
 
 #include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
 #include <QBoxLayout>
@@ -37,9 +38,8 @@ QString priceText(const std::optional<QString>& price)
 
 QLabel* plainLabel(int pixelSize, QFont::Weight weight)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new ElidedLabel;
+    label->setMaximumLines(kTextLines);
     label->setFont(Theme::font(pixelSize, weight));
     return label;
 }

@@ -22,7 +22,9 @@ QString amountText(const std::optional<double>& amount);
 // A price as the back end writes it (a text), behind "Rs. ".
 QString priceText(const std::optional<QString>& price);
 
-// A plain-text label of a back-end text: bold, wrapping, never read as rich text.
+// A plain-text label of a back-end text: wrapping up to kTextLines lines, never read as rich
+// text; a longer text ends in "…" and shows whole in the tool tip.
+inline constexpr int kTextLines = 3;
 QLabel* plainLabel(int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // The navy outlined button of the desktop cards ("View Details").

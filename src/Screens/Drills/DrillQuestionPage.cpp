@@ -7,6 +7,7 @@
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/DialogPage.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/PercentIndicator.h"
 #include "Widgets/ProgressCircle.h"
@@ -55,7 +56,7 @@ DrillQuestionPage::DrillQuestionPage(DrillTestProvider& drill, std::function<QSt
     : m_drill(drill), m_promptText(std::move(prompt)), m_tileText(std::move(tileText)),
       m_desktop(Session::isDesktopLook()), m_stack(new QStackedWidget), m_busy(new ProgressCircle),
       m_scroll(new QScrollArea), m_body(new QWidget), m_bodyLayout(new QVBoxLayout(m_body)),
-      m_segments(new ProgressSegments), m_prompt(new QLabel),
+      m_segments(new ProgressSegments), m_prompt(new ElidedLabel),
       m_timer(new PercentIndicator(kTimerDiameter, kTimerLine)), m_wrap(new TileWrap),
       m_dots(new DotStrip)
 {
@@ -87,8 +88,8 @@ DrillQuestionPage::DrillQuestionPage(DrillTestProvider& drill, std::function<QSt
     m_stack->addWidget(m_scroll);
 
     m_prompt->setObjectName(QStringLiteral("drillPrompt"));
-    m_prompt->setTextFormat(Qt::PlainText);
-    m_prompt->setWordWrap(true);
+    // The question from the back end, in at most a few lines.
+    static_cast<ElidedLabel*>(m_prompt)->setMaximumLines(kPromptLines);
     m_prompt->setAlignment(Qt::AlignCenter);
     m_prompt->setFont(Theme::font(22, QFont::Bold));
     m_prompt->setStyleSheet(
@@ -212,7 +213,8 @@ void DrillQuestionPage::refresh()
             continue;
         }
         const QString& option = options[i];
-        const QString shown = m_tileText(option);
+        // A tile lays out its text whole: only the beginning of an option.
+        const QString shown = ElidedLabel::headOf(m_tileText(option));
         if (tile->text() != shown) {
             tile->setText(shown);
             tile->setAccessibleName(shown);

@@ -29,6 +29,9 @@ class TileWrap;
 class DrillQuestionPage : public Page {
     Q_OBJECT
 public:
+    // The question wraps up to this many lines.
+    static constexpr int kPromptLines = 4;
+
     static constexpr int kWideWindow = 850;
     static constexpr int kWideMargin = 50;
     static constexpr int kNarrowMargin = 10;

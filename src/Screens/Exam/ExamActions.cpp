@@ -16,6 +16,12 @@ bool hasCurrent(const StartTestProveder& s)
            s.currentIndex < s.selectedAnswers.size();
 }
 
+// Whether a save of the current question may start now: not while another is on its way.
+bool canSave(const StartTestProveder& s)
+{
+    return hasCurrent(s) && !s.isSaving();
+}
+
 QJsonValue stored(const StartTestProveder& s)
 {
     return s.answerList[s.currentIndex].answerId.value_or(QJsonValue());
@@ -69,7 +75,7 @@ void typeAnswer(StartTestProveder& s, const QString& text)
 
 void saveAndNext(StartTestProveder& s)
 {
-    if (!hasCurrent(s))
+    if (!canSave(s))
         return;
     Console::write(QStringLiteral("MyNew Check1: ") + jsonText(stored(s)));
     save(s, stored(s), 0, StartTestProveder::SaveAndNext);
@@ -77,7 +83,7 @@ void saveAndNext(StartTestProveder& s)
 
 void clearResponse(StartTestProveder& s)
 {
-    if (!hasCurrent(s))
+    if (!canSave(s))
         return;
     // The stored answer becomes "" once the back end has accepted the clear.
     s.selectedAnswers[s.currentIndex] = QString();
@@ -86,7 +92,7 @@ void clearResponse(StartTestProveder& s)
 
 void markForReviewAndNext(StartTestProveder& s, bool writeConsoleLine)
 {
-    if (!hasCurrent(s))
+    if (!canSave(s))
         return;
     if (writeConsoleLine)
         Console::write(QStringLiteral("NEWSS: ") + jsonText(stored(s)));

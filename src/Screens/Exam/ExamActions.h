@@ -6,7 +6,8 @@
 class StartTestProveder;
 
 // What both exam runners do with the running test when the student acts. Each change notifies
-// the session's listeners; saves are started and not waited for.
+// the session's listeners; saves are started and not waited for, and a save, clear or mark asked
+// for while a save is on its way does nothing.
 namespace ExamActions {
 
 // A tap on question `index` of the palette.

@@ -85,23 +85,34 @@ void ExamRunnerPage::resizeEvent(QResizeEvent* event)
     applyWindowSize(windowWidth(), windowHeight());
 }
 
+bool ExamRunnerPage::dialogOpen() const
+{
+    return m_dialog && Navigator::current().pages().contains(m_dialog);
+}
+
 void ExamRunnerPage::openSubmitDialog()
 {
+    if (dialogOpen())
+        return;
     // "Yes" leaves the dialog open: the reply decides what comes next, and a refusal leaves the
     // student here to decide again. A second "Yes" while the first is under way sends nothing.
-    Navigator::current().push(
+    m_dialog =
         new ConfirmDialog(QStringLiteral("Submit Test "),
                           QStringLiteral("Are you sure you want to submit this test?"), [this] {
                               m_session.submitAnswerData(m_session.testId(), m_session.resultId(),
                                                          m_session.timeLeft);
-                          }));
+                          });
+    Navigator::current().push(m_dialog);
 }
 
 void ExamRunnerPage::openPauseDialog(const QString& text)
 {
-    Navigator::current().push(new ConfirmDialog(QStringLiteral("Pause Test "), text, [this] {
+    if (dialogOpen())
+        return;
+    m_dialog = new ConfirmDialog(QStringLiteral("Pause Test "), text, [this] {
         m_session.pauseTest(m_session.testId(), m_session.resultId(), m_session.timeLeft);
-    }));
+    });
+    Navigator::current().push(m_dialog);
 }
 
 void ExamRunnerPage::openCalculator(int sheetWidth, int margin, int columnWidth)

@@ -43,6 +43,7 @@ protected:
     virtual void refreshView(bool testChanged, bool questionChanged) = 0;
     virtual void applyWindowSize(int width, int height) = 0;
 
+    // Each opens its dialog unless one of the two is open already.
     void openSubmitDialog();
     void openPauseDialog(const QString& text);
     void openCalculator(int sheetWidth, int margin, int columnWidth);
@@ -53,12 +54,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool dialogOpen() const;
+
     StartTestProveder& m_session;
     QStackedLayout* m_stack;
     ProgressCircle* m_progress;
     QWidget* m_content = nullptr;
     QuestionView* m_questionView = nullptr;
     QPointer<SideSheet> m_calculatorSheet;
+    // The submit or pause dialog while it is open: a second press opens no second one.
+    QPointer<Page> m_dialog;
     int m_shownSession = -1;
     int m_shownIndex = -1;
     int m_shownCount = -1;

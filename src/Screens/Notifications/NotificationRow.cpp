@@ -2,6 +2,7 @@
 
 #include "Model/NotificationsModel.h"
 #include "platform/DateFormat.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
@@ -17,7 +18,7 @@ const QColor kGrey = Theme::argb(0xFF757575);
 } // namespace
 
 NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
-    : CardButton(parent), m_message(new QLabel), m_date(new QLabel)
+    : CardButton(parent), m_message(new ElidedLabel), m_date(new QLabel)
 {
     setObjectName(QStringLiteral("notificationRow"));
     auto* row = new QHBoxLayout(this);
@@ -33,8 +34,11 @@ NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
     m_message->setObjectName(QStringLiteral("notificationMessage"));
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setWordWrap(true);
+    m_message->setMaximumLines(kMessageLines);
+    // The row takes the width of its list; the message wraps in what is left to it.
+    QSizePolicy wrapping = m_message->sizePolicy();
+    wrapping.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_message->setSizePolicy(wrapping);
     m_message->setFont(Theme::font(16, desktopLook ? QFont::Medium : QFont::Bold));
     text->addWidget(m_message);
 

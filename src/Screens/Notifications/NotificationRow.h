@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class ElidedLabel;
 struct NotificationsModel;
 class QLabel;
 
@@ -14,6 +15,10 @@ class QLabel;
 class NotificationRow : public CardButton {
     Q_OBJECT
 public:
+    // The message wraps up to this many lines; a longer one ends in "…" and shows whole in the
+    // row's tool tip.
+    static constexpr int kMessageLines = 8;
+
     NotificationRow(bool desktopLook, QWidget* parent = nullptr);
 
     void setNotice(int index, const NotificationsModel& notice);
@@ -31,6 +36,6 @@ private:
     int m_index = -1;
     std::optional<QString> m_address;
     bool m_opensOnTap = true;
-    QLabel* m_message;
+    ElidedLabel* m_message;
     QLabel* m_date;
 };

@@ -10,6 +10,7 @@
 #include "Screens/Review/ReviewQuestionView.h"
 #include "Screens/Review/ReviewRules.h"
 #include "Session/Session.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
@@ -182,7 +183,7 @@ void ReviewPage::refreshSections()
         m_shownSections = entries;
         m_sectionBox->clear();
         for (const auto& e : entries)
-            m_sectionBox->addItem(e.second, e.first);
+            m_sectionBox->addItem(ElidedLabel::headOf(e.second), e.first);
     }
     // A section of an earlier review that this test does not have shows the hint.
     int shown = -1;

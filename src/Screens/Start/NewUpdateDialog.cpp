@@ -2,6 +2,7 @@
 
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -25,7 +26,7 @@ QPushButton* raisedButton(const QString& label)
 
 NewUpdateDialog::NewUpdateDialog(const QString& message, bool urgent, const QString& address,
                                  QWidget* parent)
-    : DialogPage(parent), m_message(new QLabel(message)),
+    : DialogPage(parent), m_message(new ElidedLabel(message)),
       m_update(raisedButton(QStringLiteral("UPDATE NOW")))
 {
     setObjectName(QStringLiteral("NewUpdateDialog"));
@@ -33,8 +34,7 @@ NewUpdateDialog::NewUpdateDialog(const QString& message, bool urgent, const QStr
     title->setObjectName(QStringLiteral("dialogTitle"));
     title->setFont(Theme::font(20, QFont::Medium));
     m_message->setObjectName(QStringLiteral("dialogText"));
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setWordWrap(true);
+    m_message->setMaximumLines(kMessageLines);
     m_message->setFont(Theme::font(16));
     cardLayout()->addWidget(title);
     cardLayout()->addWidget(m_message);
@@ -51,4 +51,9 @@ NewUpdateDialog::NewUpdateDialog(const QString& message, bool urgent, const QStr
     cardLayout()->addLayout(buttons);
     connect(m_update, &QPushButton::clicked, this,
             [address] { state<HomeScreenProvider>()._launchURL(address); });
+}
+
+QLabel* NewUpdateDialog::messageLabel() const
+{
+    return m_message;
 }

@@ -2,6 +2,7 @@
 
 #include "Widgets/DialogPage.h"
 
+class ElidedLabel;
 class QLabel;
 class QPushButton;
 
@@ -13,13 +14,17 @@ public:
     NewUpdateDialog(const QString& message, bool urgent, const QString& address,
                     QWidget* parent = nullptr);
 
-    QLabel* messageLabel() const { return m_message; }
+    // The message wraps up to this many lines; a longer one ends in "…" and shows whole in the
+    // label's tool tip.
+    static constexpr int kMessageLines = 12;
+
+    QLabel* messageLabel() const;
     // Null for an urgent update.
     QPushButton* ignoreButton() const { return m_ignore; }
     QPushButton* updateButton() const { return m_update; }
 
 private:
-    QLabel* m_message;
+    ElidedLabel* m_message;
     QPushButton* m_ignore = nullptr;
     QPushButton* m_update;
 };

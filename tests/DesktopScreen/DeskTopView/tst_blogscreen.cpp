@@ -1,3 +1,4 @@
+#include "support/Chips.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/BlogScreen.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
         app.root().resize(1366, 768);
         BlogScreen* page = blogPage(frameOnBlog(app, categories, firstPage));
         QVERIFY(page);
-        QTRY_COMPARE(page->chips().size(), chips);
+        QTRY_COMPARE(page->chips()->count(), chips);
         QTRY_COMPARE(shownCards(page).size(), cards);
         QCOMPARE(page->emptyView()->isVisible(), empty);
         QCOMPARE(page->heading()->isVisible(), !empty);
@@ -153,16 +154,15 @@ private Q_SLOTS:
         TestApp app;
         app.root().resize(1366, 768);
         BlogScreen* page = blogPage(frameOnBlog(app, kCategories, posts(1, 4)));
-        QTRY_COMPARE(page->chips().size(), 3);
-        QVERIFY(!page->chips()[0]->isSelected());
+        QTRY_COMPARE(page->chips()->count(), 3);
+        QCOMPARE(page->chips()->chosen(), -1);
 
         app.backend().clearRequests();
         app.backend().once("/blogs/", ScriptedReply::json(posts(21, 4, 2)));
         app.backend().once("/blogs/", ScriptedReply::json(posts(25, 4, 2)).after(300));
         app.backend().once("/blogs/", ScriptedReply::json(posts(29, 2, 2)));
-        QTest::mouseClick(page->chips()[1], Qt::LeftButton);
-        QVERIFY(page->chips()[1]->isSelected());
-        QVERIFY(!page->chips()[0]->isSelected());
+        tapChip(page->chips(), 1);
+        QCOMPARE(page->chips()->chosen(), 1);
         QTRY_COMPARE(shownCards(page).size(), 4);
         QTest::mouseClick(page->viewMoreButton(), Qt::LeftButton);
         QTest::mouseClick(page->viewMoreButton(), Qt::LeftButton);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         app.backend().once("/blogs/", ScriptedReply::json(posts(1, 3, 1)));
         QTest::mouseClick(page->viewMoreButton(), Qt::LeftButton);
         QVERIFY(app.backend().waitFor("/blogs/"));
-        QTest::mouseClick(page->chips()[0], Qt::LeftButton);
+        tapChip(page->chips(), 0);
         QTRY_COMPARE(state<BlogListProvider>().blogList.size(), 3);
         QTest::qWait(400);
         QCOMPARE(state<BlogListProvider>().blogList.size(), 3);
@@ -200,10 +200,10 @@ private Q_SLOTS:
 
         // A chip without an id does nothing.
         app.backend().clearRequests();
-        QTest::mouseClick(page->chips()[2], Qt::LeftButton);
+        tapChip(page->chips(), 2);
         QTest::qWait(50);
         QCOMPARE(app.backend().count("/blogs/"), 0);
-        QVERIFY(page->chips()[0]->isSelected());
+        QCOMPARE(page->chips()->chosen(), 0);
     }
 
     void aPostOpensInTheSideSheetAsPlainText()
