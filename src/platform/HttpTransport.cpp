@@ -111,6 +111,7 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
     QNetworkRequest request{QUrl(address)};
     QNetworkReply* reply = m_network.post(request, multipart);
     multipart->setParent(reply);
+    ++m_callsInFlight;
 
     // A body over the limit, announced or as it arrives, ends the call before it is read whole.
     static constexpr char kOversize[] = "zentrovaOversize";
@@ -152,6 +153,7 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
                 Console::write(replyLabel + result.body(), secrets);
             if (!guarded || guard)
                 done(result);
+            --m_callsInFlight;
             Q_EMIT callFinished();
         });
 }
