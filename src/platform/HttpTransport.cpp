@@ -144,6 +144,7 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
     auto* body = new OneShotBody(multipartBody(form, boundary), nullptr);
     QNetworkReply* reply = m_network.post(request, body);
     body->setParent(reply);
+    ++m_callsInFlight;
 
     // A body over the limit, announced or as it arrives, ends the call before it is read whole.
     static constexpr char kOversize[] = "zentrovaOversize";
@@ -185,6 +186,7 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
                 Console::write(replyLabel + result.body(), secrets);
             if (!guarded || guard)
                 done(result);
+            --m_callsInFlight;
             Q_EMIT callFinished();
         });
 }

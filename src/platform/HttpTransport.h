@@ -87,6 +87,10 @@ public:
     // The field map as the console shows it, secrets masked.
     static QString describe(const Form& form);
 
+    // Calls posted whose `done` has not run (or been skipped) yet. Zero after the last
+    // callFinished means that no request is on its way: what shows that a reply caused none.
+    int callsInFlight() const { return m_callsInFlight; }
+
 Q_SIGNALS:
     // A call has ended, answered or not, and its `done` has run (or was skipped because its
     // context had gone).
@@ -95,4 +99,5 @@ Q_SIGNALS:
 private:
     QString m_apiBaseUrl;
     QNetworkAccessManager& m_network;
+    int m_callsInFlight = 0;
 };

@@ -129,7 +129,7 @@ private Q_SLOTS:
         press(button);
         QTRY_VERIFY_WITH_TIMEOUT(app.backend().count(endpoint) == 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!button->isBusy(), 5000);
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(snackBar(), snack);
         QCOMPARE(app.navigator().top(), page);
         QVERIFY(button->button()->isVisible());

@@ -127,7 +127,7 @@ private Q_SLOTS:
         auto* code = askForCode<NewForgetPassword, NewVerificationScreen>("asha@zentrova.example");
         QVERIFY(code);
         click(code->resendLine());
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/forget-password"), 1);
         QCOMPARE(app.navigator().top(), code);
 

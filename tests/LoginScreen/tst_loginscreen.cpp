@@ -110,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/notifications", 2));
         QCOMPARE(app.backend().last("/index").field("student_id"), QString("7"));
         QCOMPARE(app.backend().last("/get-cart").field("student_id"), QString("7"));
-        QTest::qWait(800);
+        QVERIFY(app.settle());
         QCOMPARE(state<NotificationsListProvider>().count, 3);
         QCOMPARE(state<NotificationsListProvider>().notifications.size(), 3);
 

@@ -179,7 +179,7 @@ private Q_SLOTS:
         auto* page = new VerificationScreen(QJsonValue(4821), "asha@zentrova.example");
         app.navigator().push(page);
         click(page->resendLine());
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QVERIFY(app.backend().requests().isEmpty());
         QCOMPARE(app.navigator().top(), page);
         type(page->codeField(), "12a");

@@ -250,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/exam_section_analysis"));
         analysis.loadExamSectionAnalysis(4, 9);
         QVERIFY(answers.waitFor(3)); // both sections and the newer one's filter
-        QTest::qWait(100);
+        QVERIFY(app.settle());       // the older section asked for nothing
         QCOMPARE(analysis.sectionStats.size(), 1);
         QCOMPARE(analysis.sectionStats.at(0).section_id, std::optional<int>(4));
         QCOMPARE(rows(analysis.sectionDifficultyRows), kZeroRows);
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/section_analysis"));
         overall.loadSectionAnalysis(4, 0);
         QVERIFY(answers.waitFor(6));
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(overall.sectionStats.size(), 1);
         QCOMPARE(overall.sectionStats.at(0).section_id, std::optional<int>(4));
         QCOMPARE(overall.sectionId, 4);
@@ -300,7 +300,7 @@ private Q_SLOTS:
         single.loadExamSectionAnalysis(4, 9);
         overall.loadSectionAnalysis(4, 0);
         QVERIFY(answers.waitFor(6));
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(single.sectionId, 4);
         QVERIFY(single.sectionStatistics.isEmpty());
         QVERIFY(single.sectionStats.isEmpty());
@@ -518,7 +518,7 @@ private Q_SLOTS:
         analysis.isLoading = true; // a section load leaves the flag as it found it
         analysis.loadSectionAnalysis(3, 0);
         QVERIFY(answers.waitFor(1));
-        QTest::qWait(50);
+        QVERIFY(app.settle()); // no filter request follows
         QCOMPARE(app.backend().count("/filter_analysis"), 0);
         QVERIFY(analysis.sectionStats.isEmpty());
         QCOMPARE(rows(analysis.sectionDifficultyRows), kZeroRows);
@@ -573,7 +573,7 @@ private Q_SLOTS:
         QCOMPARE(single.examId, 0);
         QCOMPARE(single.sectionId, 0);
         QVERIFY(!single.isLoading && !overall.isLoading);
-        QTest::qWait(500); // the reply to test 10 has come meanwhile
+        QVERIFY(app.settle()); // the reply to test 10 has come, after the student left
         QVERIFY(single.examWiseStats.isEmpty());
         QVERIFY(single.difficultyRows.isEmpty());
     }

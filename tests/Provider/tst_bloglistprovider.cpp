@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/blogs/"));
         blogs.loadBlogDetails(1, true);
         QTRY_COMPARE(blogs.blogList.size(), 1);
-        QTest::qWait(400);
+        QVERIFY(app.settle()); // the older page is in too
         QCOMPARE(blogs.blogList.size(), 1);
         QCOMPARE(*blogs.blogList.at(0).blog_title, QString("New"));
     }

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/get-courses"));
         catalogue.loadCoursesDetails(2);
         QTRY_COMPARE(catalogue.courses.size(), 1);
-        QTest::qWait(400);
+        QVERIFY(app.settle()); // the older reply is in too
         QCOMPARE(catalogue.courses.size(), 1);
         QCOMPARE(*catalogue.courses.at(0).id, 21);
     }

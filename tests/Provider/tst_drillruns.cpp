@@ -245,7 +245,7 @@ void runWhole(int count, std::optional<std::pair<int, int>> resumeFrom,
     // Nothing runs after the run has ended.
     const int questionsAsked = app.backend().count(T::question);
     clock.advance(300 * 1000);
-    QTest::qWait(50);
+    QVERIFY(app.settle());
     QCOMPARE(app.backend().count(T::question), questionsAsked);
     QCOMPARE(app.backend().count(T::answer), posts.size());
 }
@@ -271,7 +271,7 @@ template <class Drill> void checkNothingRunsAfter(TestApp& app, ManualClock& clo
     QVERIFY(!drill.pauseTimer.isActive());
     drill.selectOption(0);
     clock.advance(300 * 1000);
-    QTest::qWait(300);
+    QVERIFY(app.settle());
     QCOMPARE(clock.activeTimers(), 0);
     QCOMPARE(app.backend().count(T::question), questions);
     QCOMPARE(app.backend().count(T::answer), answers);
@@ -339,7 +339,7 @@ template <class Drill> void openingOutcome(const QByteArray& reply, bool drop, c
     if (drillPage)
         QTRY_VERIFY(drill.isQuestionOpen());
     else
-        QTest::qWait(200);
+        QVERIFY(app.settle());
     if (page.isEmpty()) {
         QCOMPARE(app.navigator().depth(), depth);
     } else {
@@ -504,7 +504,7 @@ private Q_SLOTS:
         drill.loadSpeedmathScore(2);
         QVERIFY(app.backend().waitFor("/speedmath-score", 2));
         QTRY_VERIFY(drill.isQuestionOpen());
-        QTest::qWait(200);
+        QVERIFY(app.settle());
         QCOMPARE(app.navigator().depth(), 1);
         QCOMPARE(app.backend().count("/speed-math"), 1);
     }
@@ -578,7 +578,7 @@ private Q_SLOTS:
         app.backend().onJson("/vocabulary-score", scoreReply(std::nullopt));
         drill.loadVocabularyScore(2);
         QVERIFY(app.backend().waitFor("/vocabulary-questions"));
-        QTest::qWait(200);
+        QVERIFY(app.settle());
         QCOMPARE(drill.options, options);
         QCOMPARE(drill.isQuestionOpen(), !options.isEmpty());
         // Without a question the page keeps its progress circle.

@@ -161,7 +161,6 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/exam_question_answer"));
         review.loadData(501, 102);
         QVERIFY(answered(finished, 2));
-        QTest::qWait(50);
         QCOMPARE(review.questionAnswers.size(), 1);
         QCOMPARE(review.questionAnswers.first().question__id, std::optional<int>(9021));
         QVERIFY(!review.isLoading);
@@ -180,6 +179,7 @@ private Q_SLOTS:
 
         app.backend().on("/exam_question_answer",
                          ScriptedReply::json(testData("exam-question-answer.json")).after(300));
+        QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
         review.loadData(502, 0);
         QVERIFY(app.backend().waitFor("/exam_question_answer", 2));
         forgetSignedInStudent();
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(review.questionIndex, 0);
         QCOMPARE(review.examId, 0);
         QVERIFY(!review.isLoading);
-        QTest::qWait(500); // the reply has come meanwhile
+        QVERIFY(answered(finished, 1)); // the reply to the signed-out student's load
         QVERIFY(review.questionAnswers.isEmpty());
     }
 };

@@ -171,7 +171,7 @@ private Q_SLOTS:
         home.loadHomeScreenDetails();
         QTRY_COMPARE(home.homeModel.today, std::optional<QString>("new"));
         QVERIFY(!home.isLoading);
-        QTest::qWait(400);
+        QVERIFY(app.settle()); // the older reply is in too
         QCOMPARE(home.homeModel.today, std::optional<QString>("new"));
     }
 
@@ -275,7 +275,7 @@ private Q_SLOTS:
         home.loadHomeScreenDetails(); // still on its way when the student leaves
         home.forgetStudentData();
         QVERIFY(!home.homeModel.banners && !home.isLoading);
-        QTest::qWait(200);
+        QVERIFY(app.settle()); // the load is answered after the student left
         QVERIFY(!home.homeModel.banners);
     }
 };

@@ -71,7 +71,7 @@ private Q_SLOTS:
         lectures.loadSubjectData();
         lectures.loadLiveLecturesData();
         QTRY_COMPARE(lectures.liveLectures.size(), 1);
-        QTest::qWait(400);
+        QVERIFY(app.settle()); // the older replies are in too
         QCOMPARE(lectures.liveLectures.size(), 1);
         QCOMPARE(*lectures.liveLectures.at(0).id, 3);
     }
@@ -281,7 +281,7 @@ private Q_SLOTS:
         lectures.joinLectures(31, "https://live.zentrova.example/31");
         QVERIFY(app.backend().waitFor("/join_lecture", 2));
         forgetSignedInStudent();
-        QTest::qWait(400);
+        QVERIFY(app.settle()); // the join is answered after Log Out
         QVERIFY(app.links().opened.isEmpty());
         QVERIFY(!app.navigator().snackBars().isShowing());
     }

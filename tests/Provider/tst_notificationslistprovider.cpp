@@ -1,5 +1,7 @@
 #include "support/TestApp.h"
 
+#include "platform/HttpTransport.h"
+#include "platform/Platform.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 
@@ -66,12 +68,13 @@ private Q_SLOTS:
         app.backend().once("/notifications",
                            ScriptedReply::json(testData("notifications.json")).after(300));
         app.backend().once("/notifications", ScriptedReply::json(R"([{"id":9,"message":"Only"}])"));
+        QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
         list.loadNotificationsList();
         QVERIFY(app.backend().waitFor("/notifications"));
         list.loadNotificationsList();
         QTRY_VERIFY(!list.isLoading);
         QCOMPARE(list.count, 1);
-        QTest::qWait(400); // the older reply arrives and is dropped
+        QTRY_COMPARE(finished.count(), 2); // the older reply has arrived, and was dropped
         QCOMPARE(list.count, 1);
         QCOMPARE(list.notifications.size(), 1);
         QCOMPARE(*list.notifications.at(0).message, QString("Only"));

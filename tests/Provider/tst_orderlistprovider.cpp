@@ -62,7 +62,7 @@ private Q_SLOTS:
         list.loadAllOrderList();
         QTRY_VERIFY(!list.isLoading);
         QCOMPARE(list.orders.size(), 1);
-        QTest::qWait(400);
+        QVERIFY(app.settle());
         // The older answer, come late, neither replaces nor joins the newer one.
         QCOMPARE(list.orders.size(), 1);
         QCOMPARE(*list.orders.at(0).id, 3);

@@ -36,16 +36,16 @@ QByteArray startReply(std::optional<int> timeLeft)
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
-// Starts the fixture's test with the given seconds left; the timers only tick by hand.
-StartTestProveder& startTest(TestApp& app, int timeLeft = 90)
+// Starts the fixture's test with the given seconds left; the timers only tick by hand. False when
+// the test did not start: what the caller checks next would be checked on no test at all.
+[[nodiscard]] bool startTest(TestApp& app, int timeLeft = 90)
 {
     auto& session = state<StartTestProveder>();
     session.setTickInterval(kNoTicks);
     app.backend().onJson("/start-test", startReply(timeLeft));
     session.loadStartTestData(501);
-    if (!QTest::qWaitFor([&] { return !session.isLoading && !session.isStarting(); }))
-        qWarning("the test did not start");
-    return session;
+    return QTest::qWaitFor([&] { return !session.isLoading && !session.isStarting(); }) &&
+           !session.questionList.isEmpty();
 }
 
 void save(StartTestProveder& s, int index, int flag, Mode mode)
@@ -114,7 +114,8 @@ private Q_SLOTS:
         TestApp app;
         Session::deviceType = device;
         Session::studentId = 4;
-        auto& s = startTest(app);
+        QVERIFY(startTest(app));
+        auto& s = state<StartTestProveder>();
         QCOMPARE(app.backend().last("/start-test").fieldNames(),
                  QStringList({"student_id", "test_id"}));
         QCOMPARE(QByteArray(app.navigator().top()->metaObject()->className()), runner);
@@ -212,7 +213,7 @@ private Q_SLOTS:
         auto& s = state<StartTestProveder>();
         const bool running = endpoint != "/access_test" && endpoint != "/start-test";
         if (running)
-            startTest(app);
+            QVERIFY(startTest(app));
         const int depth = app.navigator().depth();
         app.backend().on(endpoint, reply);
         bool accessDone = false;
@@ -290,11 +291,12 @@ private Q_SLOTS:
         QFETCH(int, timeLeft);
         TestApp app;
         app.backend().onJson("/end-test", R"({"success":true,"message":"Submitted"})");
-        auto& s = startTest(app, timeLeft);
+        QVERIFY(startTest(app, timeLeft));
+        auto& s = state<StartTestProveder>();
         for (int i = 0; i < timeLeft; ++i)
             s.tickCountdown();
         QCOMPARE(s.getTimerText(), QString("00:00:00"));
-        QTest::qWait(50);
+        QVERIFY(app.settle()); // no submit was sent
         QCOMPARE(app.backend().count("/end-test"), 0);
 
         s.tickCountdown();
@@ -313,7 +315,8 @@ private Q_SLOTS:
     {
         TestApp app;
         app.backend().onJson("/end-test", R"({"success":false,"message":"Try again"})");
-        auto& s = startTest(app, 0);
+        QVERIFY(startTest(app, 0));
+        auto& s = state<StartTestProveder>();
         s.tickCountdown();
         QTRY_COMPARE(app.navigator().snackBars().text(), QString("Try again"));
         QVERIFY(!s.timer->isActive());
@@ -391,7 +394,8 @@ private Q_SLOTS:
         app.backend().onJson("/save-answer", accepted
                                                  ? R"({"success":true,"message":"Saved"})"
                                                  : R"({"success":false,"message":"Not saved"})");
-        auto& s = startTest(app);
+        QVERIFY(startTest(app));
+        auto& s = state<StartTestProveder>();
         s.currentIndex = index;
         s.selectedAnswers[index] = selected;
         s.questionSeconds = 7;
@@ -427,10 +431,11 @@ private Q_SLOTS:
     void saveWithoutStoredTimeSendsNothing()
     {
         TestApp app;
-        auto& s = startTest(app);
+        QVERIFY(startTest(app));
+        auto& s = state<StartTestProveder>();
         s.answerList[1].timeTaken.reset();
         save(s, 1, 0, Mode::SaveAndNext);
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/save-answer"), 0);
         QCOMPARE(s.currentIndex, 0);
     }
@@ -456,7 +461,8 @@ private Q_SLOTS:
         TestApp app;
         Session::deviceType = device;
         const QString path = submit ? "/end-test" : "/pause-test";
-        auto& s = startTest(app);
+        QVERIFY(startTest(app));
+        auto& s = state<StartTestProveder>();
         auto* runner = app.navigator().top();
         auto send = [&] {
             if (submit)
@@ -499,7 +505,7 @@ private Q_SLOTS:
         TestApp app;
         auto& s = state<StartTestProveder>();
         s.answerController.setText("left over");
-        startTest(app);
+        QVERIFY(startTest(app));
         // The first question has no answer: the field is emptied, not set to "null".
         QCOMPARE(s.answerController.text(), QString());
         s.currentIndex = 2;
@@ -597,7 +603,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/start-test"));
         s.loadStartTestData(501);
         QTRY_VERIFY(!s.isLoading);
-        QTest::qWait(400);
+        QVERIFY(app.settle()); // the older reply is in too
         QCOMPARE(s.secondsLeft, 100);
         QCOMPARE(s.questionList.size(), 3);
         QCOMPARE(app.navigator().depth(), 1);
@@ -606,7 +612,8 @@ private Q_SLOTS:
     void twoStartsLeaveOneCountdown()
     {
         TestApp app;
-        auto& s = startTest(app, 1000);
+        QVERIFY(startTest(app, 1000));
+        auto& s = state<StartTestProveder>();
         constexpr int kTick = 40;
         s.setTickInterval(kTick);
         app.backend().onJson("/start-test", startReply(1000));
@@ -614,11 +621,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.isLoading);
         QElapsedTimer clock;
         clock.start();
-        QTest::qWait(600);
-        // One countdown cannot lose more seconds than ticks have passed.
+        // One countdown cannot lose more seconds than ticks have passed; a late tick is not made
+        // up, so a loaded machine only makes the count smaller.
+        QTRY_VERIFY(1000 - s.secondsLeft >= 10);
         const int lost = 1000 - s.secondsLeft;
         QVERIFY2(lost <= clock.elapsed() / kTick + 1, qPrintable(QString::number(lost)));
-        QVERIFY(lost > 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "platform/Platform.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
@@ -84,9 +85,9 @@ private Q_SLOTS:
         QTRY_COMPARE(list.examCategories.size(), 3);
 
         app.backend().onJson("/getExam", reply);
+        QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
         list.loadGetExamData(4);
-        QVERIFY(app.backend().waitFor("/getExam", 2));
-        QTest::qWait(50);
+        QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(list.examCategories.size(), kept);
     }
 
@@ -167,9 +168,9 @@ private Q_SLOTS:
         TestApp app;
         app.backend().onJson("/section-tests", reply);
         auto& list = state<AllTestListProveder>();
+        QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
         list.loadSectionTestList(4, "Mini Mock", 0, 11);
-        QVERIFY(app.backend().waitFor("/section-tests"));
-        QTest::qWait(50);
+        QTRY_COMPARE(finished.count(), 1);
         QVERIFY(list.isLoading);
         QVERIFY(list.testList.isEmpty());
     }
@@ -214,6 +215,7 @@ private Q_SLOTS:
         app.backend().once("/mock-section",
                            ScriptedReply::json(R"({"mocks":[{"id":1},{"id":2}]})").after(300));
         app.backend().once("/mock-section", ScriptedReply::json(R"({"mocks":[{"id":3}]})"));
+        QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
 
         list.loadGetExamData(1);
         list.loadSectionTestList(4, "Old", 0, 1);
@@ -227,7 +229,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list.examCategories.size(), 1);
         QTRY_COMPARE(list.testList.size(), 1);
         QTRY_COMPARE(series.sections.size(), 1);
-        QTest::qWait(500); // the older replies have arrived by now, and were dropped
+        QTRY_COMPARE(finished.count(), 6); // the older replies have arrived too, and were dropped
         QCOMPARE(list.examCategories[0].id, std::optional<int>(3));
         QCOMPARE(list.testList[0].id, std::optional<int>(9));
         QCOMPARE(series.sections[0].id, std::optional<int>(3));

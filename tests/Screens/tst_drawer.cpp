@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->findChild<QLabel*>("dialogTitle")->text(), QString("Delete Account"));
         click(dialog->noButton());
         QVERIFY(!app.navigator().topAs<ConfirmDialog>());
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/delete-account"), 0);
 
         click(drawer->item("Delete Account"));
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QTRY_VERIFY(app.preferences().contains("LoginUser"));
         auto* home = app.navigator().top();
 
-        QTest::qWait(800);
+        QVERIFY(app.settle());
         QCOMPARE(app.navigator().top(), home);
         QVERIFY(app.preferences().contains("LoginUser"));
         QCOMPARE(Session::studentId, 9);

@@ -263,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(page->progressRow()->statuses(), (QList<int>{0, 0}));
         click(page->tiles().first());
         QVERIFY(app.backend().waitFor("/save-vocabulary-score"));
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/save-vocabulary-score"), 1);
     }
 
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(pages[1], page);
         QCOMPARE(pages[2], dialog);
         clock.advance(200 * 1000);
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/save-speedmath-score"), 0);
     }
 

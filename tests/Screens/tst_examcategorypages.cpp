@@ -211,7 +211,7 @@ private Q_SLOTS:
         tapTile(page, 0);
         list.chosenTestType.reset();
         tapTile(page, 0);
-        QTest::qWait(50);
+        QVERIFY(app.settle());
         QCOMPARE(app.navigator().depth(), 1);
         QCOMPARE(app.backend().count("/mock-section") + app.backend().count("/section-tests"), 0);
     }

@@ -206,7 +206,7 @@ private Q_SLOTS:
 
         app.backend().once("/notifications", ScriptedReply::dropped());
         state<NotificationsListProvider>().loadNotificationsList();
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(bell->badge()->text(), QString("128"));
 
         app.backend().once("/notifications", ScriptedReply::json("[]"));

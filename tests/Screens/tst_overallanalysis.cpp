@@ -192,7 +192,7 @@ private Q_SLOTS:
         OverallAnalysisView* view = open(app, device);
         QVERIFY(waitUntilShown(view, shown));
         if (shown == Empty) {
-            QTest::qWait(50);
+            QVERIFY(app.settle());
             QCOMPARE(app.backend().count("/analysis"), 0);
             QVERIFY(view->emptyView()->isVisible());
         }

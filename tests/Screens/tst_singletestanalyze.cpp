@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(a.selectedTab, QString("Overall"));
         QVERIFY(page->testTable()->isVisible());
         QCOMPARE(cardValues(page)[0], QString("27"));
-        QTest::qWait(50);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().requests().size(), before);
 
         click(strip->abcButton());

@@ -358,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(QString(app.navigator().top()->metaObject()->className()), page);
         for (const QString& path : requests)
             QVERIFY(app.backend().waitFor(path));
-        QTest::qWait(50);
+        QVERIFY(app.settle());
         QCOMPARE(pathsOf(app.backend().requests()), requests);
     }
 
@@ -571,7 +571,7 @@ private Q_SLOTS:
         QCOMPARE(state<MenueProveder>().screenName, frameShows);
         for (const QString& path : requests)
             QVERIFY(app.backend().waitFor(path));
-        QTest::qWait(50);
+        QVERIFY(app.settle());
         QCOMPARE(pathsOf(app.backend().requests()), requests);
         if (frameShows != "Home")
             QVERIFY(!dashboardOf(frame));
@@ -581,7 +581,7 @@ private Q_SLOTS:
     {
         TestApp app;
         openFrame(app, 1366, 768);
-        QTest::qWait(100);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/app-update"), 0);
     }
 };

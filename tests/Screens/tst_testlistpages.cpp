@@ -322,7 +322,7 @@ private Q_SLOTS:
                  QStringList({"student_id", "test_id ", "device_id", "api_token"}));
         QCOMPARE(request.field("student_id"), QString("8"));
         QCOMPARE(request.field("test_id "), QString("501"));
-        QTest::qWait(300);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/access_test"), 1);
 
         QCOMPARE(app.navigator().depth(), depth + (pushed.isEmpty() ? 0 : 1));
@@ -395,7 +395,7 @@ private Q_SLOTS:
         Page* login = app.navigator().top();
         QVERIFY(login->inherits(Session::isDesktopLook() ? "NewLoginScreen" : "LoginScreen"));
         const int depth = app.navigator().depth();
-        QTest::qWait(800);
+        QVERIFY(app.settle());
         QCOMPARE(app.navigator().top(), login);
         QCOMPARE(app.navigator().depth(), depth);
     }

@@ -142,8 +142,8 @@ private Q_SLOTS:
         auto* caller = new QObject;
         app.platform().http().post("/slow", {}, caller, [&](const HttpResult&) { called = true; });
         delete caller;
-        QVERIFY(app.backend().waitFor("/slow"));
-        QTest::qWait(300);
+        QVERIFY(app.settle()); // answered after its caller had gone
+        QCOMPARE(app.backend().count("/slow"), 1);
         QVERIFY(!called);
     }
 

@@ -163,6 +163,12 @@ QString TestApp::readSecret(const QString& key)
     return value;
 }
 
+bool TestApp::settle(int timeoutMs)
+{
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor([this] { return m_platform->http().callsInFlight() == 0; }, timeoutMs);
+}
+
 QString TestApp::serveSampleVideo(const QString& path)
 {
     static const QByteArray video = sampleVideo();

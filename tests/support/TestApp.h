@@ -78,6 +78,11 @@ public:
 
     // Serves the sample lecture from the fake back end and returns its address.
     QString serveSampleVideo(const QString& path = QStringLiteral("/media/sample-lecture.mp4"));
+    // Runs the events already posted, then waits until no call of the client is in flight: by
+    // then every reply that was asked for has been handled, and every request that the steps so
+    // far caused has reached the back end. What a test waits for before it checks that a late
+    // reply changed nothing, or that nothing was sent.
+    [[nodiscard]] bool settle(int timeoutMs = 10000);
 
 private:
     QTemporaryDir m_folder;

@@ -180,7 +180,7 @@ private Q_SLOTS:
         app.backend().once("/blogs/", ScriptedReply::json("[]"));
         QTest::mouseClick(page->viewMoreButton(), Qt::LeftButton);
         QVERIFY(app.backend().waitFor("/blogs/", 4));
-        QTest::qWait(50);
+        QVERIFY(app.settle());
         QCOMPARE(state<BlogListProvider>().blogList.size(), 10);
         QVERIFY(page->viewMoreButton()->isVisible());
 
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/blogs/"));
         tapChip(page->chips(), 0);
         QTRY_COMPARE(state<BlogListProvider>().blogList.size(), 3);
-        QTest::qWait(400);
+        QVERIFY(app.settle()); // the further page is in too
         QCOMPARE(state<BlogListProvider>().blogList.size(), 3);
         QCOMPARE(pagesAsked(app), QStringList({"2:5", "1:1"}));
         QTRY_COMPARE(shownCards(page).size(), 3);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         // A chip without an id does nothing.
         app.backend().clearRequests();
         tapChip(page->chips(), 2);
-        QTest::qWait(50);
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count("/blogs/"), 0);
         QCOMPARE(page->chips()->chosen(), 0);
     }

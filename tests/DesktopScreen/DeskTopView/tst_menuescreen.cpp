@@ -65,7 +65,7 @@ struct Fixture {
     QStringList requested(int expected)
     {
         (void)QTest::qWaitFor([&] { return app.backend().requests().size() >= expected; }, 5000);
-        QTest::qWait(50); // nothing further should follow
+        (void)app.settle(); // every request the client made has arrived
         QStringList paths;
         for (const auto& r : app.backend().requests())
             paths << r.path;
@@ -350,7 +350,7 @@ private Q_SLOTS:
             {"id":8,"first_name":"Ravi","email":"ravi@zentrova.example","mobile":"1234567890"}]})");
         f.app.backend().onJson("/notifications", "[]");
         f.app.backend().onJson("/index", "{}");
-        QTest::qWait(200); // the last student's loads have all arrived
+        QVERIFY(f.app.settle()); // the last student's loads are in
         f.app.backend().clearRequests();
         auto* login = f.app.navigator().topAs<NewLoginScreen>();
         AccountTest::type(login->emailField(), QStringLiteral("ravi@zentrova.example"));
