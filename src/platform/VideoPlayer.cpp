@@ -95,9 +95,11 @@ bool VideoPlayer::open(const QString& address)
     }
     if (m_status == Status::NotStarted)
         start();
-    // A pause issued while nothing played must not hold back the new video.
-    enqueue({false, {"pause", "no"}});
     enqueue({true, {"loadfile", address.toUtf8(), "replace"}, true});
+    // The new video plays whatever paused the player before: a pause of the student's, or the
+    // engine's own at the end of a video, which it keeps coming back to until that video is let
+    // go. So the pause is lifted after the open, never before it.
+    enqueue({false, {"pause", "no"}});
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -213,6 +214,34 @@ private Q_SLOTS:
         QTest::mouseClick(page->appBar()->backButton(), Qt::LeftButton);
         QCOMPARE(p.app.navigator().top(), static_cast<Page*>(recorded));
         QTRY_VERIFY(!gone);
+    }
+
+    // The engine pauses a lecture that has played to its end (at once when it has no sound to
+    // play out); the next Play must not inherit that pause.
+    void playStartsTheNextLectureAfterOneHasEnded()
+    {
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}, {"aid", "no"}});
+        const auto restore = qScopeGuard([] {
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Phone p;
+        const QString video = p.app.serveSampleVideo();
+        p.app.backend().onJson("/video_lectures", recordedReply(video));
+        state<LectureProveder>().loadRecordedVideo(1);
+        QTRY_COMPARE(state<LectureProveder>().recordedLectures.size(), 3);
+        auto* page = new LearnPlaylist(video, QStringLiteral("Lecture 1"));
+        p.app.navigator().push(page);
+        VideoPlayer& player = page->player();
+        QTRY_VERIFY(player.isPlaying() && player.duration() > 11);
+        player.seek(player.duration() - 0.5);
+        QTRY_COMPARE(player.engineValue("eof-reached"), QString("yes"));
+
+        QTest::mouseClick(p.rows(page->list()).at(2)->button(), Qt::LeftButton);
+        QCOMPARE(page->appBar()->title(), QString("Lecture 3"));
+        // The new lecture starts from the beginning and goes on.
+        QTRY_VERIFY(player.position() < 1);
+        QTRY_VERIFY(player.position() > 1.5);
+        QVERIFY(player.isPlaying());
     }
 
     void withoutAnAddressThePlaylistWaitsForACard()

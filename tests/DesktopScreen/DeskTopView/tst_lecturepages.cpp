@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -301,6 +302,31 @@ private Q_SLOTS:
         QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Learn")), Qt::LeftButton);
         QVERIFY(lectures.showRecorded);
         QCOMPARE(d.list()->subjectHeading()->text(), QString("Quantitative Aptitude"));
+    }
+
+    // The engine pauses a lecture that has played to its end (at once when it has no sound to
+    // play out); the next Play must not inherit that pause.
+    void playStartsTheNextLectureAfterOneHasEnded()
+    {
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}, {"aid", "no"}});
+        const auto restore = qScopeGuard([] {
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Desk d;
+        d.openSubject(recordedReply(d.app.serveSampleVideo()));
+        QTest::mouseClick(d.rows(d.list()).at(0)->button(), Qt::LeftButton);
+        LectureVideoScreen* page = d.video();
+        VideoPlayer& player = state<LectureProveder>().player();
+        QTRY_VERIFY(player.isPlaying() && player.duration() > 11);
+        player.seek(player.duration() - 0.5);
+        QTRY_COMPARE(player.engineValue("eof-reached"), QString("yes"));
+
+        QTest::mouseClick(d.row(page, 2)->button(), Qt::LeftButton);
+        QCOMPARE(page->titleLabel()->text(), QString("Lecture 3"));
+        // The new lecture starts from the beginning and goes on.
+        QTRY_VERIFY(player.position() < 1);
+        QTRY_VERIFY(player.position() > 1.5);
+        QVERIFY(player.isPlaying());
     }
 
     void theVideoPageSwitchesAWindowsWindowToFullScreen()
