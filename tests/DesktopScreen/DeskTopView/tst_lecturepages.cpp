@@ -21,6 +21,7 @@
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -327,6 +328,39 @@ private Q_SLOTS:
         QTRY_VERIFY(player.position() < 1);
         QTRY_VERIFY(player.position() > 1.5);
         QVERIFY(player.isPlaying());
+    }
+
+    // The keyboard stays where the student is working when Play or the back arrow changes the
+    // page, instead of wrapping round to the top bar.
+    void theKeyboardStaysInThePageThatPlayAndBackOpen()
+    {
+        Desk d;
+        d.openSubject(recordedReply(d.app.serveSampleVideo()));
+        QPushButton* play = d.rows(d.list()).at(0)->button();
+        play->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(play, Qt::Key_Space);
+        LectureVideoScreen* page = d.video();
+        QVERIFY(page);
+        QWidget* stage = page->videoView()->findChild<QWidget*>(QStringLiteral("videoStage"));
+        QCOMPARE(QApplication::focusWidget(), stage);
+        // The video's own keys work at once.
+        VideoPlayer& player = state<LectureProveder>().player();
+        QTRY_VERIFY(player.isPlaying());
+        QTest::keyClick(stage, Qt::Key_Space);
+        QTRY_VERIFY(player.isPaused());
+
+        // Play on a row of the video page keeps the keyboard on that row's Play.
+        QPushButton* next = d.row(page, 2)->button();
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), next);
+
+        page->backButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page->backButton(), Qt::Key_Space);
+        AllLectureScreen* list = d.list();
+        QVERIFY(list);
+        QVERIFY(list->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == list);
     }
 
     void theVideoPageSwitchesAWindowsWindowToFullScreen()
