@@ -15,10 +15,9 @@
 // by their share). Run it from a Release build:
 //
 //   tests/support/own-display build/bench/bench/bench_startup
+#include "ProbeRunner.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -35,41 +34,11 @@ struct ProbeRun {
 // Runs a probe in `mode` with a fresh, empty configuration folder (no saved session).
 std::optional<ProbeRun> runProbe(const QString& program, const QString& mode)
 {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    if (!environment.contains(QStringLiteral("DISPLAY")) &&
-        !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    probe.start(program, {mode});
-    ProbeRun run;
-    bool framed = false;
-    while (probe.state() != QProcess::NotRunning || probe.canReadLine()) {
-        if (!probe.canReadLine() && !probe.waitForReadyRead(30000))
-            break;
-        while (probe.canReadLine()) {
-            const QByteArray line = probe.readLine().trimmed();
-            if (line == "frame") {
-                run.frameMs = double(clock.nsecsElapsed()) / 1e6;
-                framed = true;
-            } else if (line.startsWith("cpu_us ")) {
-                run.cpuMs = line.mid(7).toDouble() / 1000;
-            } else if (line.startsWith("rss_kib ")) {
-                run.rssMiB = line.mid(8).toDouble() / 1024;
-            } else if (line.startsWith("pss_kib ")) {
-                run.pssMiB = line.mid(8).toDouble() / 1024;
-            }
-        }
-    }
-    probe.waitForFinished(30000);
-    if (!framed || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    const auto report = ProbeRunner::run(program, {mode}, 30000);
+    if (!report)
         return std::nullopt;
-    return run;
+    return ProbeRun{report->frameMs, report->value("cpu_us") / 1000,
+                    report->value("rss_kib") / 1024, report->value("pss_kib") / 1024};
 }
 
 void startUpToFirstFrame(benchmark::State& state)
