@@ -14,15 +14,18 @@
 namespace {
 VideoPlayer::Options& outputOptions()
 {
-    // Pictures go to the client's own view through the render interface, never to a window of
-    // libmpv's own.
-    static VideoPlayer::Options options = {{"vo", "libmpv"}, {"hwdec", "auto-safe"}};
+    static VideoPlayer::Options options = VideoPlayer::machineOptions();
     return options;
 }
 
 // Set on every player whatever the outputs: the engine reads no configuration file, runs no
 // script and calls no external downloader; it keeps no files of its own; a video that ends stays
-// on its last picture instead of unloading; and its read-ahead is bounded.
+// on its last picture instead of unloading.
+//
+// What a lecture needs held in memory: half a minute read ahead, which rides out a slow network,
+// and the minute behind, so that a step or two back is served at once without the network; both
+// capped in bytes for streams of a high rate. Two decoding threads keep up with a lecture at 5x;
+// each further thread holds pictures of its own.
 const VideoPlayer::Options kFixedOptions = {
     {"config", "no"},
     {"load-scripts", "no"},
@@ -41,8 +44,10 @@ const VideoPlayer::Options kFixedOptions = {
     {"cover-art-auto", "no"},
     {"idle", "yes"},
     {"keep-open", "yes"},
-    {"demuxer-max-bytes", "48MiB"},
+    {"cache-secs", "30"},
+    {"demuxer-max-bytes", "16MiB"},
     {"demuxer-max-back-bytes", "16MiB"},
+    {"vd-lavc-threads", "2"},
 };
 
 enum Observed : quint64 { Pause = 1, Idle, TimePos, Duration, Speed, Volume };
@@ -77,6 +82,14 @@ void VideoPlayer::setDefaultOptions(Options options)
 VideoPlayer::Options VideoPlayer::defaultOptions()
 {
     return outputOptions();
+}
+
+VideoPlayer::Options VideoPlayer::machineOptions()
+{
+    // Pictures go to the client's own view through the render interface, never to a window of
+    // libmpv's own. Hardware decoding where there is hardware: probing for it without a graphics
+    // device loads a software OpenGL driver that then stays for the whole run.
+    return {{"vo", "libmpv"}, {"hwdec", VideoEngine::hasGraphicsDevice() ? "auto-safe" : "no"}};
 }
 
 bool VideoPlayer::isPlayableAddress(const QString& address)

@@ -34,11 +34,12 @@ public:
     explicit VideoPlayer(QObject* parent = nullptr);
     ~VideoPlayer() override;
 
-    // Where new players send pictures and sound. By default pictures go to the client's own
-    // video view and hardware decoding is used where the machine has it; tests switch both
-    // outputs off (vo=null, ao=null).
+    // Where new players send pictures and sound. By default (machineOptions()) pictures go to the
+    // client's own video view and hardware decoding is used where the machine has it; tests
+    // switch both outputs off (vo=null, ao=null).
     static void setDefaultOptions(Options options);
     static Options defaultOptions();
+    static Options machineOptions();
 
     // Replaces whatever the player holds and plays the address at once, at the speed set last.
     // Returns false, and writes one console line, when the address is refused.

@@ -132,6 +132,42 @@ private Q_SLOTS:
         QCOMPARE(player.engineValue("ytdl"), QString("no"));
         QCOMPARE(player.engineValue("input-default-bindings"), QString("no"));
         QCOMPARE(player.engineValue("load-unsafe-playlists"), QString("no"));
+        // What a lecture needs held: half a minute ahead and the minute behind, capped.
+        QCOMPARE(player.engineValue("cache-secs").toDouble(), 30.0);
+        QCOMPARE(player.engineValue("demuxer-max-bytes"), QString("16777216"));
+        QCOMPARE(player.engineValue("demuxer-max-back-bytes"), QString("16777216"));
+        QCOMPARE(player.engineValue("vd-lavc-threads"), QString("2"));
+    }
+
+    // Asking for OpenGL or hardware decoding loads the OpenGL driver; without a graphics device
+    // that is a software driver of some fifty megabytes that can do nothing the view cannot.
+    void withoutAGraphicsDeviceNoOpenGLDriverIsLoaded()
+    {
+        const QStringList patterns = VideoEngine::graphicsDevicePatterns();
+        const auto restore = qScopeGuard([patterns] {
+            VideoEngine::setGraphicsDevicePatterns(patterns);
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
+        QVERIFY(!VideoEngine::hasGraphicsDevice());
+        QVERIFY(VideoPlayer::machineOptions().contains({"hwdec", "no"}));
+        VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/dev/nul[l]")});
+        QVERIFY(VideoEngine::hasGraphicsDevice());
+        QVERIFY(VideoPlayer::machineOptions().contains({"hwdec", "auto-safe"}));
+        VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
+
+        TestApp app;
+        VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
+        auto player = std::make_unique<VideoPlayer>();
+        const auto view = std::make_unique<VideoView>(*player, VideoView::Style::Pointer);
+        view->resize(480, 270);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(view->surface()->drawsInMemory());
+        player->open(app.serveSampleVideo());
+        QTRY_VERIFY_WITH_TIMEOUT(view->surface()->framesDrawn() > 0, 10000);
+        for (const char* driver : {"swrast_dri", "libgallium", "libLLVM", "libGLX_mesa"})
+            QVERIFY2(!mapped(QString::fromLatin1(driver)), driver);
     }
 
     void speedSeekAndPauseReachThePlayer()
