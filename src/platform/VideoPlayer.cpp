@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include <vector>
@@ -51,6 +52,8 @@ const VideoPlayer::Options kFixedOptions = {
 };
 
 enum Observed : quint64 { Pause = 1, Idle, TimePos, Duration, Speed, Volume };
+
+constexpr int kPrepareDrawingAfterMs = 500;
 
 QByteArray number(double value)
 {
@@ -98,6 +101,20 @@ bool VideoPlayer::isPlayableAddress(const QString& address)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void VideoPlayer::prepareInBackground()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    VideoEngine::initialise();
+    QThreadPool::globalInstance()->start([] { VideoEngine::load(); });
+    // Choosing the drawing path asks the OpenGL driver, which must be done on this thread; it
+    // waits until the list that called it has been painted.
+    if (VideoEngine::hasGraphicsDevice())
+        QTimer::singleShot(kPrepareDrawingAfterMs, qApp, [] { VideoRenderer::preferredTarget(); });
 }
 
 bool VideoPlayer::open(const QString& address)

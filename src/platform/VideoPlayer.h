@@ -74,6 +74,13 @@ public:
     // Accepts http and https addresses with a host.
     static bool isPlayableAddress(const QString& address);
 
+    // Gets what the first video needs ready while the student is still choosing one: libmpv is
+    // loaded on a worker thread, and, where there is a graphics device, the drawing path is chosen
+    // a moment later. Called when a list of recorded lectures is shown, the only way to a video;
+    // not for every student, since the engine's libraries alone take some 45 MB. Later calls do
+    // nothing.
+    static void prepareInBackground();
+
 Q_SIGNALS:
     // Status, pause, loaded video or speed changed.
     void stateChanged();

@@ -9,10 +9,12 @@
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Lectures/LectureRow.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Widgets/Navigator.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
@@ -118,6 +120,27 @@ private Q_SLOTS:
         QTest::mouseClick(page->backButton(), Qt::LeftButton);
         QCOMPARE(frame->content()->metaObject()->className(), "AllLectureScreen");
         VideoEngine::setLibraryNames(names);
+    }
+
+    // The engine's libraries load while the student reads a subject's lectures, so that the first
+    // Play does not wait for them; the pages before (the subjects) do not load them.
+    void theEngineLoadsWhileTheStudentReadsTheLectures()
+    {
+        TestApp app;
+        auto* frame = new LayoutScreen;
+        app.navigator().push(frame);
+        auto& lectures = state<LectureProveder>();
+        state<MenueProveder>().updateScreen(QStringLiteral("Learn"));
+        QTest::qWait(50);
+        QVERIFY(!VideoEngine::isLoaded());
+
+        lectures.recordedLectures = {*RecordedListModelData::RecordedListData::fromJson(
+            QJsonObject{{"title", "Percentages"}, {"videos", app.serveSampleVideo()}})};
+        lectures.showRecorded = true;
+        lectures.notifyListeners();
+        QVERIFY(frame->content()->findChild<LectureRow*>());
+        QVERIFY(!lectures.hasPlayer());
+        QTRY_VERIFY(VideoEngine::isLoaded());
     }
 
     void theEngineStartsWithoutConfigurationScriptsOrDownloaders()
