@@ -1,4 +1,5 @@
 #include "support/Clipping.h"
+#include "support/DifficultyLegend.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
@@ -421,6 +422,23 @@ private Q_SLOTS:
         QCOMPARE(page->columns()->itemWidth(), int(1366 / 4.4));
         QTest::qWait(50);
         QCOMPARE(clippedWidgets(page), QStringList());
+    }
+
+    // "Right", "Wrong" and "Skip" stand for the hidden level axis: each under its own column.
+    void difficultyWordsStandUnderTheirColumns_data() { addWindowSizeRows(); }
+    void difficultyWordsStandUnderTheirColumns()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        TestApp app;
+        app.root().resize(width, height);
+        serve(app);
+        OverallAnalysisView* view = open(app, device);
+        QVERIFY(waitUntilShown(view, Data));
+        QTRY_COMPARE(misplacedDifficultyWords(view->overallDifficulty()), QStringList());
+        QCOMPARE(view->overallDifficulty()->legendLevels(),
+                 QStringList({"Easy", "Medium", "Hard"}));
     }
 
     void rendersWithoutClipping_data() { addWindowSizeRows(); }

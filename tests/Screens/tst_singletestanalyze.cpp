@@ -1,4 +1,5 @@
 #include "support/Clipping.h"
+#include "support/DifficultyLegend.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
@@ -321,6 +322,29 @@ private Q_SLOTS:
         QCOMPARE(sets[0]->color(), QColor(0xDA, 0xF5, 0xF5));
         QCOMPARE(sets[1]->borderColor(), QColor(0xFF, 0x8B, 0xA2));
         QCOMPARE(page->chart()->legendLevels(), QStringList({"Easy", "Medium", "Hard"}));
+    }
+
+    // "Right", "Wrong" and "Skip" stand for the hidden level axis: each under its own column,
+    // in both looks.
+    void difficultyWordsStandUnderTheirColumns_data() { addWindowSizeRows(); }
+    void difficultyWordsStandUnderTheirColumns()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        TestApp app;
+        app.root().resize(width, height);
+        Session::deviceType = device;
+        SingleTestAnalyze* page = openFromList(app);
+        auto& analysis = state<SingleTestAnalysisProveder>();
+        QTRY_VERIFY(!analysis.isLoading);
+        for (int i = 0; i < analysis.difficultyRows.size(); ++i) {
+            analysis.difficultyRows[i].right = 12 - 3 * i;
+            analysis.difficultyRows[i].wrong = 4 + i;
+            analysis.difficultyRows[i].skipped = 2 + 2 * i;
+        }
+        analysis.notifyListeners();
+        QTRY_COMPARE(misplacedDifficultyWords(page->chart()), QStringList());
     }
 
     void timeText_data()
