@@ -90,6 +90,14 @@ QWidget* whiteBlock(QWidget* inside, int top, int bottom)
     return block;
 }
 
+// The desktop gives the test names under the charts the room of a usual title; phones keep
+// them to 50 pixels.
+int nameWidth(OverallAnalysisView::Look look)
+{
+    return look == OverallAnalysisView::Look::Desktop ? TestTrendCharts::kWideNameWidth
+                                                      : TestTrendCharts::kNarrowNameWidth;
+}
+
 template <class Row> TrendPoint trendPoint(const Row& row)
 {
     TrendPoint p;
@@ -243,7 +251,7 @@ QWidget* viewOf(TestTrendCharts* charts, DifficultyChart* levels, StatisticsTabl
 void OverallAnalysisView::buildViews()
 {
     const bool desktop = m_look == Look::Desktop;
-    m_overallCharts = new TestTrendCharts(false, desktop ? 20 : 16);
+    m_overallCharts = new TestTrendCharts(false, desktop ? 20 : 16, nameWidth(m_look));
     m_overallDifficulty = new DifficultyChart;
     m_testTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
     m_testTable->setHeader(kTestLabels);
@@ -268,7 +276,7 @@ void OverallAnalysisView::ensureSectionView()
     if (m_sectionCharts)
         return;
     const bool desktop = m_look == Look::Desktop;
-    m_sectionCharts = new TestTrendCharts(true, desktop ? 20 : 16);
+    m_sectionCharts = new TestTrendCharts(true, desktop ? 20 : 16, nameWidth(m_look));
     m_sectionDifficulty = new DifficultyChart;
     if (!desktop)
         m_sectionDifficulty->setSkipColours(kSkipYellow, Qt::transparent);
