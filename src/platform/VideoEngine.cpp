@@ -9,6 +9,7 @@
 
 #include <clocale>
 #include <memory>
+#include <utility>
 
 namespace VideoEngine {
 
@@ -171,16 +172,10 @@ bool hasGraphicsDevice()
 #endif
 }
 
-QStringList graphicsDevicePatterns()
+QStringList setGraphicsDevicePatterns(const QStringList& patterns)
 {
     QMutexLocker lock(&g_lock);
-    return g_devicePatterns;
-}
-
-void setGraphicsDevicePatterns(const QStringList& patterns)
-{
-    QMutexLocker lock(&g_lock);
-    g_devicePatterns = patterns;
+    return std::exchange(g_devicePatterns, patterns);
 }
 
 } // namespace VideoEngine

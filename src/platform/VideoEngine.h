@@ -58,9 +58,8 @@ void setLibraryNames(const QStringList& names);
 // decoding can only run on the processor; asking for them loads a software OpenGL driver of some
 // fifty megabytes for nothing. Other systems are taken to have one.
 bool hasGraphicsDevice();
-// The device files looked for on Linux (wildcards allowed in the file name); tests point them
-// elsewhere.
-QStringList graphicsDevicePatterns();
-void setGraphicsDevicePatterns(const QStringList& patterns);
+// Points the device files looked for on Linux (wildcards allowed in the file name) elsewhere, for
+// tests; gives the ones looked for until then.
+QStringList setGraphicsDevicePatterns(const QStringList& patterns);
 
 } // namespace VideoEngine

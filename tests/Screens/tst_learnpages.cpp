@@ -1,3 +1,4 @@
+#include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
 #include "MyApp.h"
@@ -232,16 +233,11 @@ private Q_SLOTS:
         auto* page = new LearnPlaylist(video, QStringLiteral("Lecture 1"));
         p.app.navigator().push(page);
         VideoPlayer& player = page->player();
-        QTRY_VERIFY(player.isPlaying() && player.duration() > 11);
-        player.seek(player.duration() - 0.5);
-        QTRY_COMPARE(player.engineValue("eof-reached"), QString("yes"));
+        QVERIFY(playToTheEnd(player));
 
         QTest::mouseClick(p.rows(page->list()).at(2)->button(), Qt::LeftButton);
         QCOMPARE(page->appBar()->title(), QString("Lecture 3"));
-        // The new lecture starts from the beginning and goes on.
-        QTRY_VERIFY(player.position() < 1);
-        QTRY_VERIFY(player.position() > 1.5);
-        QVERIFY(player.isPlaying());
+        QVERIFY(startsAndPlaysOn(player));
     }
 
     void withoutAnAddressThePlaylistWaitsForACard()

@@ -127,6 +127,67 @@ MockTestSheetContent* shownSheet(TestApp& app)
     auto* sheet = app.navigator().topAs<SideSheet>();
     return sheet ? qobject_cast<MockTestSheetContent*>(sheet->content()) : nullptr;
 }
+// What the charts paint: every value clear of every marker and of every other value, the test
+// names whole where the look gives them room (the phone keeps them to 50 pixels), and "Right",
+// "Wrong" and "Skip", which stand for the difficulty chart's hidden level axis, each under its
+// own column.
+void verifyChartsReadable(OverallAnalysisView* view, const QString& device)
+{
+    QTRY_COMPARE(misplacedDifficultyWords(view->overallDifficulty()), QStringList());
+    TestTrendCharts* charts = view->overallCharts();
+    QTRY_COMPARE(charts->testNames(TestTrendCharts::Score).size(), 6);
+    const QStringList titles = {"Full Mock 1",       "Full Mock 2",       "Full Mock 3",
+                                "Sectional Quant 1", "Sectional Quant 1", "Mini Mock 1"};
+    for (auto chart : {TestTrendCharts::Performance, TestTrendCharts::Percentile,
+                       TestTrendCharts::Mpm, TestTrendCharts::Score}) {
+        QChartView* chartView = charts->views()[chart];
+        const QImage painted = chartView->grab().toImage();
+        const auto inView = [chartView](const QRectF& box) {
+            return chartView->mapFromScene(box).boundingRect();
+        };
+        // How many pixels of a box are at least as dark as `darkest`.
+        const auto ink = [&painted](const QRect& box, int darkest) {
+            int n = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    n += qGray(painted.pixel(x, y)) <= darkest ? 1 : 0;
+            }
+            return n;
+        };
+        QList<QRect> markers;
+        for (const QRectF& marker : charts->markers(chart))
+            markers << inView(marker);
+        QCOMPARE(markers.size(), chart == TestTrendCharts::Performance  ? 18
+                                 : chart == TestTrendCharts::Percentile ? 0
+                                                                        : 6);
+        const QList<TestTrendCharts::Mark> values = charts->valueLabels(chart);
+        QVERIFY(values.size() >= 6);
+        QList<QRect> placed;
+        for (const TestTrendCharts::Mark& value : values) {
+            const QRect box = inView(value.box);
+            QVERIFY2(painted.rect().contains(box), qPrintable(value.text));
+            for (const QRect& marker : std::as_const(markers))
+                QVERIFY2(!box.intersects(marker), qPrintable(value.text));
+            for (const QRect& other : std::as_const(placed))
+                QVERIFY2(!box.intersects(other), qPrintable(value.text));
+            placed << box;
+            // The value is painted: its box holds black ink on the white plot.
+            QVERIFY2(ink(box, 100) >= 4, qPrintable(value.text));
+        }
+        const QList<TestTrendCharts::Mark> names = charts->testNames(chart);
+        const QFontMetrics metrics(TestTrendCharts::nameFont());
+        for (int i = 0; i < names.size(); ++i) {
+            const QRect box = inView(names[i].box);
+            QVERIFY2(painted.rect().contains(box), qPrintable(names[i].text));
+            QVERIFY2(ink(box, 200) >= 10, qPrintable(names[i].text));
+            if (device == "Windows")
+                QCOMPARE(names[i].text, titles[i]);
+            else
+                QCOMPARE(names[i].text, metrics.elidedText(titles[i], Qt::ElideRight,
+                                                           TestTrendCharts::kNarrowNameWidth));
+        }
+    }
+}
 } // namespace
 
 class TestOverallAnalysis : public QObject {
@@ -428,100 +489,6 @@ private Q_SLOTS:
         QCOMPARE(clippedWidgets(page), QStringList());
     }
 
-    // What the charts paint: every value clear of every marker and of every other value, and the
-    // test names whole where the look gives them room (the phone keeps them to 50 pixels).
-    void chartsPaintTheirValuesAndNamesReadably_data()
-    {
-        QTest::addColumn<QString>("device");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("desktop 1366") << "Windows" << 1366 << 768;
-        QTest::newRow("desktop 1920") << "Windows" << 1920 << 1080;
-        QTest::newRow("phone 360") << "Android" << 360 << 780;
-        QTest::newRow("phone 412") << "Android" << 412 << 892;
-    }
-    void chartsPaintTheirValuesAndNamesReadably()
-    {
-        QFETCH(QString, device);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        TestApp app;
-        app.root().resize(width, height);
-        serve(app);
-        OverallAnalysisView* view = open(app, device);
-        QVERIFY(waitUntilShown(view, Data));
-        TestTrendCharts* charts = view->overallCharts();
-        QTRY_COMPARE(charts->testNames(TestTrendCharts::Score).size(), 6);
-        const QStringList titles = {"Full Mock 1",       "Full Mock 2",       "Full Mock 3",
-                                    "Sectional Quant 1", "Sectional Quant 1", "Mini Mock 1"};
-        for (auto chart : {TestTrendCharts::Performance, TestTrendCharts::Percentile,
-                           TestTrendCharts::Mpm, TestTrendCharts::Score}) {
-            QChartView* chartView = charts->views()[chart];
-            const QImage painted = chartView->grab().toImage();
-            const auto inView = [chartView](const QRectF& box) {
-                return chartView->mapFromScene(box).boundingRect();
-            };
-            // How many pixels of a box are at least as dark as `darkest`.
-            const auto ink = [&painted](const QRect& box, int darkest) {
-                int n = 0;
-                for (int y = box.top(); y <= box.bottom(); ++y) {
-                    for (int x = box.left(); x <= box.right(); ++x)
-                        n += qGray(painted.pixel(x, y)) <= darkest ? 1 : 0;
-                }
-                return n;
-            };
-            QList<QRect> markers;
-            for (const QRectF& marker : charts->markers(chart))
-                markers << inView(marker);
-            QCOMPARE(markers.size(), chart == TestTrendCharts::Performance  ? 18
-                                     : chart == TestTrendCharts::Percentile ? 0
-                                                                            : 6);
-            const QList<TestTrendCharts::Mark> values = charts->valueLabels(chart);
-            QVERIFY(values.size() >= 6);
-            QList<QRect> placed;
-            for (const TestTrendCharts::Mark& value : values) {
-                const QRect box = inView(value.box);
-                QVERIFY2(painted.rect().contains(box), qPrintable(value.text));
-                for (const QRect& marker : std::as_const(markers))
-                    QVERIFY2(!box.intersects(marker), qPrintable(value.text));
-                for (const QRect& other : std::as_const(placed))
-                    QVERIFY2(!box.intersects(other), qPrintable(value.text));
-                placed << box;
-                // The value is painted: its box holds black ink on the white plot.
-                QVERIFY2(ink(box, 100) >= 4, qPrintable(value.text));
-            }
-            const QList<TestTrendCharts::Mark> names = charts->testNames(chart);
-            const QFontMetrics metrics(TestTrendCharts::nameFont());
-            for (int i = 0; i < names.size(); ++i) {
-                const QRect box = inView(names[i].box);
-                QVERIFY2(painted.rect().contains(box), qPrintable(names[i].text));
-                QVERIFY2(ink(box, 200) >= 10, qPrintable(names[i].text));
-                if (device == "Windows")
-                    QCOMPARE(names[i].text, titles[i]);
-                else
-                    QCOMPARE(names[i].text, metrics.elidedText(titles[i], Qt::ElideRight,
-                                                               TestTrendCharts::kNarrowNameWidth));
-            }
-        }
-    }
-
-    // "Right", "Wrong" and "Skip" stand for the hidden level axis: each under its own column.
-    void difficultyWordsStandUnderTheirColumns_data() { addWindowSizeRows(); }
-    void difficultyWordsStandUnderTheirColumns()
-    {
-        QFETCH(QString, device);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        TestApp app;
-        app.root().resize(width, height);
-        serve(app);
-        OverallAnalysisView* view = open(app, device);
-        QVERIFY(waitUntilShown(view, Data));
-        QTRY_COMPARE(misplacedDifficultyWords(view->overallDifficulty()), QStringList());
-        QCOMPARE(view->overallDifficulty()->legendLevels(),
-                 QStringList({"Easy", "Medium", "Hard"}));
-    }
-
     // From a handful of tests to thousands: markers and values only where they fit, the line
     // alone where they do not, names thinned to the room, and the tool tip telling each test's
     // values wherever the pointer rests.
@@ -592,7 +559,11 @@ private Q_SLOTS:
         }
     }
 
-    void rendersWithoutClipping_data() { addWindowSizeRows(); }
+    void rendersWithoutClipping_data()
+    {
+        addWindowSizeRows();
+        QTest::newRow("desktop 1920") << "Windows" << 1920 << 1080;
+    }
     void rendersWithoutClipping()
     {
         QFETCH(QString, device);
@@ -604,6 +575,9 @@ private Q_SLOTS:
         OverallAnalysisView* view = open(app, device);
         QVERIFY(waitUntilShown(view, Data));
         QWidget* page = app.navigator().top();
+        verifyChartsReadable(view, device);
+        if (QTest::currentTestFailed())
+            return;
         QTest::qWait(50);
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QCOMPARE(page->width(), width);

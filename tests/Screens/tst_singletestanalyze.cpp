@@ -324,29 +324,6 @@ private Q_SLOTS:
         QCOMPARE(page->chart()->legendLevels(), QStringList({"Easy", "Medium", "Hard"}));
     }
 
-    // "Right", "Wrong" and "Skip" stand for the hidden level axis: each under its own column,
-    // in both looks.
-    void difficultyWordsStandUnderTheirColumns_data() { addWindowSizeRows(); }
-    void difficultyWordsStandUnderTheirColumns()
-    {
-        QFETCH(QString, device);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        TestApp app;
-        app.root().resize(width, height);
-        Session::deviceType = device;
-        SingleTestAnalyze* page = openFromList(app);
-        auto& analysis = state<SingleTestAnalysisProveder>();
-        QTRY_VERIFY(!analysis.isLoading);
-        for (int i = 0; i < analysis.difficultyRows.size(); ++i) {
-            analysis.difficultyRows[i].right = 12 - 3 * i;
-            analysis.difficultyRows[i].wrong = 4 + i;
-            analysis.difficultyRows[i].skipped = 2 + 2 * i;
-        }
-        analysis.notifyListeners();
-        QTRY_COMPARE(misplacedDifficultyWords(page->chart()), QStringList());
-    }
-
     void timeText_data()
     {
         QTest::addColumn<int>("seconds");
@@ -392,6 +369,15 @@ private Q_SLOTS:
                      qPrintable(card->label()));
         }
         QVERIFY(whole(page->chart(), page));
+        // "Right", "Wrong" and "Skip" stand for the hidden level axis: each under its column.
+        auto& analysis = state<SingleTestAnalysisProveder>();
+        for (int i = 0; i < analysis.difficultyRows.size(); ++i) {
+            analysis.difficultyRows[i].right = 12 - 3 * i;
+            analysis.difficultyRows[i].wrong = 4 + i;
+            analysis.difficultyRows[i].skipped = 2 + 2 * i;
+        }
+        analysis.notifyListeners();
+        QTRY_COMPARE(misplacedDifficultyWords(page->chart()), QStringList());
         click(page->tabStrip()->sectionChips()[0]);
         QTRY_COMPARE(page->sectionTable()->recordCount(), 1);
         QVERIFY(whole(page->sectionTable(), page));

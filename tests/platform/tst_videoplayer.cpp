@@ -162,35 +162,19 @@ private Q_SLOTS:
         QCOMPARE(player.engineValue("vd-lavc-threads"), QString("2"));
     }
 
-    // Asking for OpenGL or hardware decoding loads the OpenGL driver; without a graphics device
-    // that is a software driver of some fifty megabytes that can do nothing the view cannot.
-    void withoutAGraphicsDeviceNoOpenGLDriverIsLoaded()
+    // Without a graphics device the player decodes in software from the start: probing for
+    // hardware decoding would load an OpenGL driver that can do nothing there.
+    void withoutAGraphicsDeviceThePlayerDecodesInSoftware()
     {
-        const QStringList patterns = VideoEngine::graphicsDevicePatterns();
-        const auto restore = qScopeGuard([patterns] {
-            VideoEngine::setGraphicsDevicePatterns(patterns);
-            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
-        });
-        VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
+        const QStringList patterns =
+            VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
+        const auto restore =
+            qScopeGuard([patterns] { VideoEngine::setGraphicsDevicePatterns(patterns); });
         QVERIFY(!VideoEngine::hasGraphicsDevice());
         QVERIFY(VideoPlayer::machineOptions().contains({"hwdec", "no"}));
         VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/dev/nul[l]")});
         QVERIFY(VideoEngine::hasGraphicsDevice());
         QVERIFY(VideoPlayer::machineOptions().contains({"hwdec", "auto-safe"}));
-        VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
-
-        TestApp app;
-        VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
-        auto player = std::make_unique<VideoPlayer>();
-        const auto view = std::make_unique<VideoView>(*player, VideoView::Style::Pointer);
-        view->resize(480, 270);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        QVERIFY(view->surface()->drawsInMemory());
-        player->open(app.serveSampleVideo());
-        QTRY_VERIFY_WITH_TIMEOUT(view->surface()->framesDrawn() > 0, 10000);
-        for (const char* driver : {"swrast_dri", "libgallium", "libLLVM", "libGLX_mesa"})
-            QVERIFY2(!mapped(QString::fromLatin1(driver)), driver);
     }
 
     void speedSeekAndPauseReachThePlayer()
@@ -257,8 +241,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("forceOpenGL");
         QTest::addColumn<bool>("inMemory");
-        // Xvfb's OpenGL is always drawn in software: the machine's own choice is the memory one.
-        QTest::newRow("this machine") << false << true;
+        // Without a graphics device (Xvfb, here) the view draws in memory and never asks for
+        // OpenGL, whose driver would be a software one of some fifty megabytes.
+        QTest::newRow("no graphics device") << false << true;
         QTest::newRow("OpenGL") << true << false;
     }
     void theViewDrawsTheFirstPicture()
@@ -267,10 +252,16 @@ private Q_SLOTS:
         QFETCH(bool, inMemory);
         TestApp app;
         VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
+        QStringList patterns;
         if (forceOpenGL)
             VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
-        const auto restore = qScopeGuard([] {
+        else
+            patterns =
+                VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
+        const auto restore = qScopeGuard([patterns] {
             VideoRenderer::setPreferredTarget(std::nullopt);
+            if (!patterns.isEmpty())
+                VideoEngine::setGraphicsDevicePatterns(patterns);
             VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
         });
         auto player = std::make_unique<VideoPlayer>();
@@ -291,6 +282,10 @@ private Q_SLOTS:
                 lit += qGray(frame.pixel(x, y)) > 40 ? 1 : 0;
         }
         QVERIFY2(lit > 50, qPrintable(QString::number(lit)));
+        if (!forceOpenGL) {
+            for (const char* driver : {"swrast_dri", "libgallium", "libLLVM", "libGLX_mesa"})
+                QVERIFY2(!mapped(QString::fromLatin1(driver)), driver);
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/AllLectureScreen.h"
@@ -318,16 +319,11 @@ private Q_SLOTS:
         QTest::mouseClick(d.rows(d.list()).at(0)->button(), Qt::LeftButton);
         LectureVideoScreen* page = d.video();
         VideoPlayer& player = state<LectureProveder>().player();
-        QTRY_VERIFY(player.isPlaying() && player.duration() > 11);
-        player.seek(player.duration() - 0.5);
-        QTRY_COMPARE(player.engineValue("eof-reached"), QString("yes"));
+        QVERIFY(playToTheEnd(player));
 
         QTest::mouseClick(d.row(page, 2)->button(), Qt::LeftButton);
         QCOMPARE(page->titleLabel()->text(), QString("Lecture 3"));
-        // The new lecture starts from the beginning and goes on.
-        QTRY_VERIFY(player.position() < 1);
-        QTRY_VERIFY(player.position() > 1.5);
-        QVERIFY(player.isPlaying());
+        QVERIFY(startsAndPlaysOn(player));
     }
 
     // The keyboard stays where the student is working when Play or the back arrow changes the
