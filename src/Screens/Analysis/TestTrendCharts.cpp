@@ -206,6 +206,9 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, int nameWi
     percentile.areaTop = new QLineSeries;
     percentile.areaBase = new QLineSeries;
     percentile.area = new QAreaSeries(percentile.areaTop, percentile.areaBase);
+    // The area draws its two lines but does not own them.
+    percentile.areaTop->setParent(percentile.area);
+    percentile.areaBase->setParent(percentile.area);
     percentile.area->setName(name("Percentile"));
     percentile.area->setColor(Theme::brandNavy);
     percentile.area->setBorderColor(Theme::brandNavy);
