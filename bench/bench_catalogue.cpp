@@ -98,10 +98,29 @@ void showTestList(benchmark::State& state)
 }
 BENCHMARK(showTestList)->Arg(5)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The heap the records and the shown page take, in MiB, beside the same for 5 tests.
+// Drops the list and every page left from before, so that a measurement starts from nothing.
+// The first call also shows and drops one page, so that what the process keeps from a page's
+// first showing (fonts, styles) is not counted in the first measurement alone.
+void startClean()
+{
+    static bool warm = false;
+    if (!warm) {
+        warm = true;
+        fill(5);
+        showPage();
+    }
+    ::state<AllTestListProveder>().testList = {};
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PageBench::settle();
+}
+
+// The heap the records and the shown page take, in MiB, beside the same for 5 tests. Each
+// repetition starts from an empty list: one left from the repetition before would be freed by
+// fill() and taken off this one's figure.
 void listMemory(benchmark::State& state)
 {
     for (auto _ : state) {
+        startClean();
         const qint64 before = heapInUse();
         fill(int(state.range(0)));
         auto page = showPage();

@@ -1,10 +1,13 @@
 // What a lecture video costs: opening the desktop video page until it is on screen, the first
 // picture after the open, and the processor time of playing a 720p stream, decoding only and
-// decoding and drawing. Streams are made with make-sample-video and served over HTTP by the test
-// back end on 127.0.0.1. Run on an X server (the view draws with OpenGL, or in memory where
-// OpenGL is drawn in software):
+// decoding and drawing; and, in a client of its own started for each run (the client probe), the
+// first open of a lecture in a session and the memory while a 720p lecture plays. Streams are
+// made with make-sample-video and served over HTTP by the test back end on 127.0.0.1. Run on an
+// X server (the view draws with OpenGL, or in memory where OpenGL is drawn in software):
 //   scripts/with-test-session tests/support/own-display build/dev/bench/bench_lecture_video
 #include "support/TestApp.h"
+
+#include "ProbeRunner.h"
 
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
@@ -28,6 +31,9 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 QTemporaryDir g_folder;
@@ -124,6 +130,78 @@ void play720p(benchmark::State& run)
     VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
 }
 BENCHMARK(play720p)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The first lecture a student opens in a session, in a client started afresh for each run:
+// from Play to the video page on screen ("page_ms") and to its first picture ("picture_ms"),
+// medians of the runs. The student has opened a subject and read its lectures for a moment.
+void firstOpenOfALecture(benchmark::State& run)
+{
+    FakeBackend backend;
+    backend.serveFile("/media/lecture.mp4", stream(640, 360, 10, 25), "video/mp4");
+    std::vector<double> pages, pictures;
+    for (auto _ : run) {
+        const auto report =
+            ProbeRunner::run(QStringLiteral(CLIENT_PROBE),
+                             {QStringLiteral("firstvideo"), backend.url("/media/lecture.mp4"),
+                              backend.apiBaseUrl()});
+        if (!report || report->value("picture_ms") <= 0) {
+            run.SkipWithError("the client did not show the lecture");
+            return;
+        }
+        pages.push_back(report->value("page_ms"));
+        pictures.push_back(report->value("picture_ms"));
+        run.SetIterationTime(report->value("picture_ms") / 1e3);
+    }
+    run.counters["page_ms"] = median(pages);
+    run.counters["picture_ms"] = median(pictures);
+}
+BENCHMARK(firstOpenOfALecture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The memory of a client playing a 2-minute 720p lecture on the desktop video page (the largest
+// resident and proportional sets while it plays 15 s, then a further minute at 5x), beside the
+// minimal window's, medians of the runs; and a step back of 55 s at the end: how long it takes
+// and whether the player still held that minute.
+void memoryWhilePlaying720p(benchmark::State& run)
+{
+    FakeBackend backend;
+    backend.serveFile("/media/lecture720.mp4", stream(1280, 720, 120, 30), "video/mp4");
+    std::vector<double> rss, pss, minimalRss, ratio, pssRatio, seek, held;
+    for (auto _ : run) {
+        const auto yardstick =
+            ProbeRunner::run(QStringLiteral(MINIMAL_WINDOW_PROBE), {QStringLiteral("memory")});
+        const auto client = ProbeRunner::run(
+            QStringLiteral(CLIENT_PROBE),
+            {QStringLiteral("video"), backend.url("/media/lecture720.mp4"), backend.apiBaseUrl()});
+        if (!yardstick || !client || client->value("rss_kib") <= 0) {
+            run.SkipWithError("a probe did not report its memory");
+            return;
+        }
+        rss.push_back(client->value("rss_kib") / 1024);
+        pss.push_back(client->value("pss_kib") / 1024);
+        minimalRss.push_back(yardstick->value("rss_kib") / 1024);
+        ratio.push_back(client->value("rss_kib") / yardstick->value("rss_kib"));
+        pssRatio.push_back(client->value("pss_kib") / yardstick->value("pss_kib"));
+        seek.push_back(client->value("seek_ms"));
+        held.push_back(client->value("back_minute_held"));
+        run.SetIterationTime(client->frameMs / 1e3);
+    }
+    run.counters["client_MiB"] = median(rss);
+    run.counters["client_pss_MiB"] = median(pss);
+    run.counters["minimal_MiB"] = median(minimalRss);
+    run.counters["times_minimal"] = median(ratio);
+    run.counters["pss_times_minimal"] = median(pssRatio);
+    run.counters["seek_back_ms"] = median(seek);
+    run.counters["back_minute_held"] = *std::min_element(held.begin(), held.end());
+}
+BENCHMARK(memoryWhilePlaying720p)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // What the desktop analysis of all tests costs with many tests taken: building the page with its
-// charts and tables from the state object (500 tests: the budget is 100 ms), and a tap on a section
-// chip, which must leave the whole-category charts and table as they are.
+// charts and tables from the state object (500 tests: the budget is 100 ms; 5,000: 1 s), the
+// memory the page and its records take per test (at most 5 KiB), and a tap on a section chip,
+// which must leave the whole-category charts and table as they are.
 #include "DesktopScreen/DeskTopView/DesktopAnalyzeScreen.h"
 #include "PageBench.h"
 #include "platform/HttpTransport.h"
@@ -19,6 +20,8 @@
 #include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 
@@ -75,7 +78,49 @@ void buildPage(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(buildPage)->Arg(5)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildPage)->Arg(5)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// The heap taken by `tests` tests in the state object and the page shown over them, from an
+// empty state object and no page.
+qint64 pageHeap(int tests, std::unique_ptr<DesktopAnalyzeScreen>& page)
+{
+    page.reset();
+    ::state<AllAnalysisProvider>().examWiseStats = {};
+    ::state<AllAnalysisProvider>().sectionStats = {};
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PageBench::settle();
+    const qint64 before = heapInUse();
+    fill(tests);
+    page = showPage();
+    return heapInUse() - before;
+}
+
+// The heap each test beyond the first five takes, in KiB: the records and the page with `tests`
+// tests against the same with five.
+void pageMemoryPerTest(benchmark::State& state)
+{
+    std::unique_ptr<DesktopAnalyzeScreen> page;
+    pageHeap(5, page); // what a first showing keeps for the process
+    for (auto _ : state) {
+        const qint64 few = pageHeap(5, page);
+        const qint64 many = pageHeap(int(state.range(0)), page);
+        state.counters["KiB_per_test"] = double(many - few) / 1024.0 / double(state.range(0) - 5);
+        state.counters["page_MiB"] = double(many) / (1024.0 * 1024.0);
+    }
+    page.reset();
+}
+BENCHMARK(pageMemoryPerTest)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A back end that takes requests and never answers: a chip's load stays awaited. It lives as long
 // as the program, so that no awaited load ever sees its connection close.

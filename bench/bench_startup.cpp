@@ -12,17 +12,21 @@
 // processor time each process took up to its first frame and its ratio ("cpu_times_minimal"),
 // which stays meaningful on a machine busy with other work. Memory is the resident set
 // (and, as "pss_times_minimal", the ratio of the proportional set, which counts shared libraries
-// by their share). Run it from a Release build:
+// by their share), alone on the machine and with six other Qt windows open ("neighbours:6"):
+// what the proportional sets show depends on who else maps Qt's libraries, so both are given,
+// each the median of five pairs. Run it from a Release build:
 //
 //   tests/support/own-display build/bench/bench/bench_startup
+#include "ProbeRunner.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 struct ProbeRun {
@@ -35,41 +39,11 @@ struct ProbeRun {
 // Runs a probe in `mode` with a fresh, empty configuration folder (no saved session).
 std::optional<ProbeRun> runProbe(const QString& program, const QString& mode)
 {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    if (!environment.contains(QStringLiteral("DISPLAY")) &&
-        !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    probe.start(program, {mode});
-    ProbeRun run;
-    bool framed = false;
-    while (probe.state() != QProcess::NotRunning || probe.canReadLine()) {
-        if (!probe.canReadLine() && !probe.waitForReadyRead(30000))
-            break;
-        while (probe.canReadLine()) {
-            const QByteArray line = probe.readLine().trimmed();
-            if (line == "frame") {
-                run.frameMs = double(clock.nsecsElapsed()) / 1e6;
-                framed = true;
-            } else if (line.startsWith("cpu_us ")) {
-                run.cpuMs = line.mid(7).toDouble() / 1000;
-            } else if (line.startsWith("rss_kib ")) {
-                run.rssMiB = line.mid(8).toDouble() / 1024;
-            } else if (line.startsWith("pss_kib ")) {
-                run.pssMiB = line.mid(8).toDouble() / 1024;
-            }
-        }
-    }
-    probe.waitForFinished(30000);
-    if (!framed || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    const auto report = ProbeRunner::run(program, {mode}, 30000);
+    if (!report)
         return std::nullopt;
-    return run;
+    return ProbeRun{report->frameMs, report->value("cpu_us") / 1000,
+                    report->value("rss_kib") / 1024, report->value("pss_kib") / 1024};
 }
 
 void startUpToFirstFrame(benchmark::State& state)
@@ -101,12 +75,38 @@ void startUpToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(startUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Plain Qt Widgets windows left running beside the measured pair, as on a desktop where other Qt
+// programs are open: they share Qt's own libraries, so the proportional sets count those by their
+// share and what the client alone adds stands out.
+class Neighbours {
+public:
+    explicit Neighbours(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(QStringLiteral(MINIMAL_WINDOW_PROBE), {QStringLiteral("idle")});
+            process->waitForReadyRead(30000); // its first frame
+            m_processes.push_back(std::move(process));
+        }
+    }
+    ~Neighbours()
+    {
+        for (auto& process : m_processes) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+// One run of the minimal window and the client, in turn, with `state.range(0)` neighbours
+// running. Each repetition is one such pair; the aggregates give the medians.
 void memory(benchmark::State& state, const char* clientMode)
 {
-    double minimal = 0;
-    double client = 0;
-    double minimalPss = 0;
-    double clientPss = 0;
+    const Neighbours neighbours(int(state.range(0)));
     for (auto _ : state) {
         const auto yardstick = runProbe(QStringLiteral(MINIMAL_WINDOW_PROBE), "memory");
         const auto started = runProbe(QStringLiteral(CLIENT_PROBE), clientMode);
@@ -114,26 +114,34 @@ void memory(benchmark::State& state, const char* clientMode)
             state.SkipWithError("a probe did not report its memory");
             return;
         }
-        minimal += yardstick->rssMiB;
-        client += started->rssMiB;
-        minimalPss += yardstick->pssMiB;
-        clientPss += started->pssMiB;
+        state.counters["minimal_MiB"] = yardstick->rssMiB;
+        state.counters["client_MiB"] = started->rssMiB;
+        state.counters["times_minimal"] = started->rssMiB / yardstick->rssMiB;
+        state.counters["minimal_pss_MiB"] = yardstick->pssMiB;
+        state.counters["client_pss_MiB"] = started->pssMiB;
+        state.counters["pss_times_minimal"] =
+            yardstick->pssMiB > 0 ? started->pssMiB / yardstick->pssMiB : 0;
     }
-    const double n = double(state.iterations());
-    state.counters["minimal_MiB"] = minimal / n;
-    state.counters["client_MiB"] = client / n;
-    state.counters["times_minimal"] = client / minimal;
-    state.counters["pss_times_minimal"] = minimalPss > 0 ? clientPss / minimalPss : 0;
 }
 // The time of these is that of running both probes to their end.
 BENCHMARK_CAPTURE(memory, onTheLoginPage, "login")
+    ->ArgName("neighbours")
+    ->Arg(0)
+    ->Arg(6)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(memory, withA200QuestionTestOpen, "test200")
+    ->ArgName("neighbours")
+    ->Arg(0)
+    ->Arg(6)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 } // namespace
 
 int main(int argc, char** argv)

@@ -10,6 +10,7 @@
 #include "Widgets/LookPages.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -23,8 +24,7 @@ constexpr int kSidePadding = 30;
 } // namespace
 
 ConstentSplashScreen::ConstentSplashScreen(int durationMs, OperatingSystem system, QWidget* parent)
-    : QWidget(parent), _controller(new QVariantAnimation(this)),
-      m_logo(QStringLiteral(":/assets/images/logo2.png")), m_offset(kSlideFrom)
+    : QWidget(parent), _controller(new QVariantAnimation(this)), m_offset(kSlideFrom)
 {
     setObjectName(QStringLiteral("splash"));
     getPlatform(system);
@@ -127,9 +127,18 @@ void ConstentSplashScreen::paintEvent(QPaintEvent*)
     painter.drawPixmap(logoRect(), m_logo);
 }
 
+void ConstentSplashScreen::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_logo = QPixmap();
+}
+
 void ConstentSplashScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Read afresh, and kept by no cache: once the next page covers the splash, the logo goes.
+    if (m_logo.isNull())
+        m_logo = QPixmap::fromImage(QImage(QStringLiteral(":/assets/images/logo2.png")));
     // The slide runs once, when the splash is first in sight.
     if (!m_slideStarted) {
         m_slideStarted = true;

@@ -15,8 +15,13 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 constexpr QSize kDefaultSize(1280, 800);
+constexpr int kLargeBlockBytes = 128 * 1024;
 // The title bar and borders that the window manager adds around the window.
 constexpr QSize kFrameAllowance(16, 48);
 } // namespace
@@ -24,6 +29,13 @@ constexpr QSize kFrameAllowance(16, 48);
 int runClient(QApplication& app, const StartUp::Settings& settings,
               const std::function<void(MyApp&)>& shown)
 {
+#if defined(__GLIBC__)
+    // Large blocks (pictures, replies) get pages of their own and give them back when freed. By
+    // default the allocator raises that limit to the largest block freed so far, so a picture of
+    // a few megabytes decoded once makes every later one come from the heap, which keeps what it
+    // had when a page lets its picture go.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
     // Ties the window to the installed desktop entry, and so to its icon, on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("zentrova-student"));
     Theme::apply(app);

@@ -190,11 +190,10 @@ const TextException kSelectMockTest =
     prescribedColours("QPushButton \"Select Mock Test\"",
                       "\"Select Mock Test\" in white, semi-bold, on orange 0xFFF7AA48");
 
-// Not prescribed but a known fault mended with the charts of many points, in another change: the
-// x labels of the overall analysis's trend charts are cut on the desktop although there is room.
-// Lift this exception when that change lands.
-const TextException kTrendChartLabels{QStringLiteral("trendChart"), TextException::Rule::Cut,
-                                      QStringLiteral("mended with the dense-chart change")};
+// The trend charts' test names, in both looks: "rotated by 30 degrees and at most 50 pixels wide
+// (a longer label is cut short with an ellipsis)"; the tool tip gives each name whole.
+const TextException kTrendChartNames{QStringLiteral("trendChart"), TextException::Rule::Cut,
+                                     QStringLiteral("test names at most 50 pixels wide")};
 
 // The phone analysis tables' label cells: "light blue 0xFF03A9F4 with white bold 14-point text".
 QList<TextException> phoneTableLabels()
@@ -581,7 +580,7 @@ private Q_SLOTS:
         const QList<TextException> reviewColours = {kViewExplanation, kReviewCounts,
                                                     kPaletteNumbers};
         const QList<TextException> overallExceptions = {kAbcButton, kCorrectLegend, kSelectMockTest,
-                                                        kTrendChartLabels};
+                                                        kTrendChartNames};
         const QList<TextException> phoneAnalysisColours =
             QList<TextException>{kAbcButton} + phoneTableLabels();
 

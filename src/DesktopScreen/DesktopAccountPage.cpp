@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -19,8 +20,7 @@ constexpr int kLogoMaxWidth = 260;
 DesktopAccountPage::DesktopAccountPage(const QString& heading, const QString& title,
                                        int fixedMargin, QWidget* parent)
     : Page(parent), m_scroll(new QScrollArea), m_panel(new QWidget), m_panelLayout(new QVBoxLayout),
-      m_form(new QVBoxLayout), m_picture(new QLabel),
-      m_pictureSource(QStringLiteral(":/assets/images/bg3.jpg")), m_fixedMargin(fixedMargin)
+      m_form(new QVBoxLayout), m_picture(new QLabel), m_fixedMargin(fixedMargin)
 {
     setAutoFillBackground(true);
     auto* outer = new QVBoxLayout(this);
@@ -118,11 +118,41 @@ void DesktopAccountPage::resizeEvent(QResizeEvent* event)
     const int margin = formMargin();
     m_panelLayout->setContentsMargins(margin, 0, margin, 30);
     m_picture->setVisible(showsPicture());
-    if (showsPicture()) {
-        const QSize size(width() / 2, height());
-        m_picture->setFixedSize(size);
-        m_picture->setPixmap(
-            m_pictureSource.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                .copy(QRect(QPoint(0, 0), size)));
-    }
+    fitPicture();
+}
+
+void DesktopAccountPage::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    fitPicture();
+}
+
+void DesktopAccountPage::hideEvent(QHideEvent* event)
+{
+    Page::hideEvent(event);
+    // Under the signed-in frame or a pushed page the picture is out of sight for good or for a
+    // long while: its pixels (2 MB at 1280x800) are let go and made again if the page returns.
+    m_picture->clear();
+}
+
+void DesktopAccountPage::fitPicture()
+{
+    if (!showsPicture() || !isVisible())
+        return;
+    const QSize size(width() / 2, height());
+    if (m_picture->size() == size && !m_picture->pixmap().isNull())
+        return;
+    m_picture->setFixedSize(size);
+    // Read at the size it is shown at, and kept by no one else: the picture as stored (900 by
+    // 1000) would take 3.5 MB for as long as the process runs.
+    QImageReader reader(QStringLiteral(":/assets/images/bg3.jpg"));
+    const QSize stored = reader.size();
+    if (stored.isEmpty())
+        return;
+    const QSize covering = stored.scaled(size, Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(covering);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return;
+    m_picture->setPixmap(QPixmap::fromImage(picture.copy(QRect(QPoint(0, 0), size))));
 }

@@ -2,8 +2,6 @@
 
 #include "Widgets/Page.h"
 
-#include <QPixmap>
-
 class AppBar;
 class QLabel;
 class QScrollArea;
@@ -33,13 +31,17 @@ protected:
     // all lead forward.
     AppBar* addBackBar();
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The side picture, made for its present size while the page is in sight.
+    void fitPicture();
+
     QScrollArea* m_scroll;
     QWidget* m_panel;
     QVBoxLayout* m_panelLayout;
     QVBoxLayout* m_form;
     QLabel* m_picture;
-    QPixmap m_pictureSource;
     int m_fixedMargin;
 };

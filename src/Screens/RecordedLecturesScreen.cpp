@@ -1,5 +1,6 @@
 #include "Screens/RecordedLecturesScreen.h"
 
+#include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
@@ -59,6 +60,8 @@ void RecordedLecturesScreen::refresh()
     const int margin = large ? 30 : 0;
     m_scroll->widget()->layout()->setContentsMargins(margin, margin, margin, margin);
     const int count = int(lectures.recordedLectures.size());
+    if (count > 0)
+        VideoPlayer::prepareInBackground();
     m_empty->setAvailableHeight(window()->height());
     m_empty->setVisible(count == 0);
     m_list->setVisible(count > 0);

@@ -434,8 +434,7 @@ void SingleTestAnalyze::applyWidth()
     } else {
         const int room = std::max(0, w - 16);
         m_cards->setCardWidth(std::max(1, (room - 30) / 2));
-        m_chart->setLegendStyle(int(w > 400 ? w * 0.05 : w * 0.1),
-                                m_analysis.selectedTab == kOverall ? 8 : 10);
+        m_chart->setWordPixels(m_analysis.selectedTab == kOverall ? 8 : 10);
         m_sectionTable->setTableWidth(w > 600 ? room : int(w * 2.6));
     }
 }

@@ -2,11 +2,14 @@
 
 #include "platform/Console.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
 
 #include <clocale>
 #include <memory>
+#include <utility>
 
 namespace VideoEngine {
 
@@ -33,6 +36,10 @@ QStringList defaultNames()
 }
 
 QStringList g_names = defaultNames();
+
+QStringList g_devicePatterns = {QStringLiteral("/dev/dri/renderD*"),
+                                QStringLiteral("/dev/dri/card*"),
+                                QStringLiteral("/dev/nvidia[0-9]*")};
 
 template <class F> bool resolve(QLibrary& library, F& function, const char* name, QString& missing)
 {
@@ -148,6 +155,27 @@ void setLibraryNames(const QStringList& names)
         g_tried = false;
         g_failure.clear();
     }
+}
+
+bool hasGraphicsDevice()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    QMutexLocker lock(&g_lock);
+    for (const QString& pattern : std::as_const(g_devicePatterns)) {
+        const QFileInfo file(pattern);
+        if (!QDir(file.path()).entryList({file.fileName()}, QDir::System | QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+QStringList setGraphicsDevicePatterns(const QStringList& patterns)
+{
+    QMutexLocker lock(&g_lock);
+    return std::exchange(g_devicePatterns, patterns);
 }
 
 } // namespace VideoEngine

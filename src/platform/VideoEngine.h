@@ -53,4 +53,13 @@ QString loadFailure();
 QStringList libraryNames();
 void setLibraryNames(const QStringList& names);
 
+// Whether the machine has a graphics device that could decode or draw video. Without one (no
+// device files on Linux: a virtual machine, a remote or virtual display), OpenGL and hardware
+// decoding can only run on the processor; asking for them loads a software OpenGL driver of some
+// fifty megabytes for nothing. Other systems are taken to have one.
+bool hasGraphicsDevice();
+// Points the device files looked for on Linux (wildcards allowed in the file name) elsewhere, for
+// tests; gives the ones looked for until then.
+QStringList setGraphicsDevicePatterns(const QStringList& patterns);
+
 } // namespace VideoEngine

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include <vector>
@@ -14,15 +15,18 @@
 namespace {
 VideoPlayer::Options& outputOptions()
 {
-    // Pictures go to the client's own view through the render interface, never to a window of
-    // libmpv's own.
-    static VideoPlayer::Options options = {{"vo", "libmpv"}, {"hwdec", "auto-safe"}};
+    static VideoPlayer::Options options = VideoPlayer::machineOptions();
     return options;
 }
 
 // Set on every player whatever the outputs: the engine reads no configuration file, runs no
 // script and calls no external downloader; it keeps no files of its own; a video that ends stays
-// on its last picture instead of unloading; and its read-ahead is bounded.
+// on its last picture instead of unloading.
+//
+// What a lecture needs held in memory: half a minute read ahead, which rides out a slow network,
+// and the minute behind, so that a step or two back is served at once without the network; both
+// capped in bytes for streams of a high rate. Two decoding threads keep up with a lecture at 5x;
+// each further thread holds pictures of its own.
 const VideoPlayer::Options kFixedOptions = {
     {"config", "no"},
     {"load-scripts", "no"},
@@ -41,11 +45,15 @@ const VideoPlayer::Options kFixedOptions = {
     {"cover-art-auto", "no"},
     {"idle", "yes"},
     {"keep-open", "yes"},
-    {"demuxer-max-bytes", "48MiB"},
+    {"cache-secs", "30"},
+    {"demuxer-max-bytes", "16MiB"},
     {"demuxer-max-back-bytes", "16MiB"},
+    {"vd-lavc-threads", "2"},
 };
 
 enum Observed : quint64 { Pause = 1, Idle, TimePos, Duration, Speed, Volume };
+
+constexpr int kPrepareDrawingAfterMs = 500;
 
 QByteArray number(double value)
 {
@@ -79,12 +87,34 @@ VideoPlayer::Options VideoPlayer::defaultOptions()
     return outputOptions();
 }
 
+VideoPlayer::Options VideoPlayer::machineOptions()
+{
+    // Pictures go to the client's own view through the render interface, never to a window of
+    // libmpv's own. Hardware decoding where there is hardware: probing for it without a graphics
+    // device loads a software OpenGL driver that then stays for the whole run.
+    return {{"vo", "libmpv"}, {"hwdec", VideoEngine::hasGraphicsDevice() ? "auto-safe" : "no"}};
+}
+
 bool VideoPlayer::isPlayableAddress(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void VideoPlayer::prepareInBackground()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    VideoEngine::initialise();
+    QThreadPool::globalInstance()->start([] { VideoEngine::load(); });
+    // Choosing the drawing path asks the OpenGL driver, which must be done on this thread; it
+    // waits until the list that called it has been painted.
+    if (VideoEngine::hasGraphicsDevice())
+        QTimer::singleShot(kPrepareDrawingAfterMs, qApp, [] { VideoRenderer::preferredTarget(); });
 }
 
 bool VideoPlayer::open(const QString& address)
@@ -95,9 +125,11 @@ bool VideoPlayer::open(const QString& address)
     }
     if (m_status == Status::NotStarted)
         start();
-    // A pause issued while nothing played must not hold back the new video.
-    enqueue({false, {"pause", "no"}});
     enqueue({true, {"loadfile", address.toUtf8(), "replace"}, true});
+    // The new video plays whatever paused the player before: a pause of the student's, or the
+    // engine's own at the end of a video, which it keeps coming back to until that video is let
+    // go. So the pause is lifted after the open, never before it.
+    enqueue({false, {"pause", "no"}});
     return true;
 }
 

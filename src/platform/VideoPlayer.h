@@ -34,11 +34,12 @@ public:
     explicit VideoPlayer(QObject* parent = nullptr);
     ~VideoPlayer() override;
 
-    // Where new players send pictures and sound. By default pictures go to the client's own
-    // video view and hardware decoding is used where the machine has it; tests switch both
-    // outputs off (vo=null, ao=null).
+    // Where new players send pictures and sound. By default (machineOptions()) pictures go to the
+    // client's own video view and hardware decoding is used where the machine has it; tests
+    // switch both outputs off (vo=null, ao=null).
     static void setDefaultOptions(Options options);
     static Options defaultOptions();
+    static Options machineOptions();
 
     // Replaces whatever the player holds and plays the address at once, at the speed set last.
     // Returns false, and writes one console line, when the address is refused.
@@ -72,6 +73,13 @@ public:
 
     // Accepts http and https addresses with a host.
     static bool isPlayableAddress(const QString& address);
+
+    // Gets what the first video needs ready while the student is still choosing one: libmpv is
+    // loaded on a worker thread, and, where there is a graphics device, the drawing path is chosen
+    // a moment later. Called when a list of recorded lectures is shown, the only way to a video;
+    // not for every student, since the engine's libraries alone take some 45 MB. Later calls do
+    // nothing.
+    static void prepareInBackground();
 
 Q_SIGNALS:
     // Status, pause, loaded video or speed changed.

@@ -25,6 +25,10 @@ void* procAddress(void*, const char* name)
 
 VideoRenderer::Target probeTarget()
 {
+    // Without a graphics device OpenGL can only be drawn in software: asking the driver would load
+    // it (and its compiler) only to be told so.
+    if (!VideoEngine::hasGraphicsDevice())
+        return VideoRenderer::Target::Memory;
     QOpenGLContext context;
     if (!context.create())
         return VideoRenderer::Target::Memory;

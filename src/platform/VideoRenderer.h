@@ -30,7 +30,8 @@ public:
     enum class Target { OpenGL, Memory };
 
     // OpenGL, unless this machine's OpenGL is drawn in software or cannot be had at all. Asks the
-    // driver on the first call (which loads it) and keeps the answer for the process.
+    // driver on the first call (which loads it) and keeps the answer for the process; a machine
+    // without a graphics device draws in memory without asking.
     static Target preferredTarget();
     // Makes preferredTarget() give `target` for the views made after, or, with nothing, this
     // machine's own answer again: tests draw both ways on one machine.

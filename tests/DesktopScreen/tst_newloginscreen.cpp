@@ -12,6 +12,7 @@
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
 #include "support/AccountTestHelpers.h"
+#include "Widgets/Navigator.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -333,6 +334,23 @@ private Q_SLOTS:
         }
         QVERIFY(forgot);
         QCOMPARE(rightEdge(forgot), rightEdge(page->emailField()));
+    }
+
+    // The side picture is made at the size it shows at, and let go while another page covers
+    // the login page (the signed-in frame, a test): its pixels come back when the page does.
+    void theSidePictureIsKeptOnlyWhileItShows()
+    {
+        TestApp app;
+        app.root().resize(1280, 800);
+        auto* page = open(app);
+        auto* picture = page->findChild<QLabel*>("sidePicture");
+        QTRY_COMPARE(picture->pixmap().size(), QSize(640, 800));
+        auto* cover = new Page;
+        app.navigator().push(cover);
+        QTRY_VERIFY(!page->isVisible());
+        QVERIFY(picture->pixmap().isNull());
+        app.navigator().pop();
+        QTRY_COMPARE(picture->pixmap().size(), QSize(640, 800));
     }
 };
 

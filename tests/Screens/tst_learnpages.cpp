@@ -1,3 +1,4 @@
+#include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
 #include "MyApp.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -213,6 +215,29 @@ private Q_SLOTS:
         QTest::mouseClick(page->appBar()->backButton(), Qt::LeftButton);
         QCOMPARE(p.app.navigator().top(), static_cast<Page*>(recorded));
         QTRY_VERIFY(!gone);
+    }
+
+    // The engine pauses a lecture that has played to its end (at once when it has no sound to
+    // play out); the next Play must not inherit that pause.
+    void playStartsTheNextLectureAfterOneHasEnded()
+    {
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}, {"aid", "no"}});
+        const auto restore = qScopeGuard([] {
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Phone p;
+        const QString video = p.app.serveSampleVideo();
+        p.app.backend().onJson("/video_lectures", recordedReply(video));
+        state<LectureProveder>().loadRecordedVideo(1);
+        QTRY_COMPARE(state<LectureProveder>().recordedLectures.size(), 3);
+        auto* page = new LearnPlaylist(video, QStringLiteral("Lecture 1"));
+        p.app.navigator().push(page);
+        VideoPlayer& player = page->player();
+        QVERIFY(playToTheEnd(player));
+
+        QTest::mouseClick(p.rows(page->list()).at(2)->button(), Qt::LeftButton);
+        QCOMPARE(page->appBar()->title(), QString("Lecture 3"));
+        QVERIFY(startsAndPlaysOn(player));
     }
 
     void withoutAnAddressThePlaylistWaitsForACard()

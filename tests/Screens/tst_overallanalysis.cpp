@@ -1,5 +1,6 @@
 #include "support/Chips.h"
 #include "support/Clipping.h"
+#include "support/DifficultyLegend.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
@@ -24,8 +25,10 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/SideSheet.h"
 
+#include <QAreaSeries>
 #include <QBarSet>
-#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,6 +127,64 @@ MockTestSheetContent* shownSheet(TestApp& app)
 {
     auto* sheet = app.navigator().topAs<SideSheet>();
     return sheet ? qobject_cast<MockTestSheetContent*>(sheet->content()) : nullptr;
+}
+// What the charts paint: every value clear of every marker and of every other value, the test
+// names cut to 50 pixels in both looks, and "Right",
+// "Wrong" and "Skip", which stand for the difficulty chart's hidden level axis, each under its
+// own column.
+void verifyChartsReadable(OverallAnalysisView* view)
+{
+    QTRY_COMPARE(misplacedDifficultyWords(view->overallDifficulty()), QStringList());
+    TestTrendCharts* charts = view->overallCharts();
+    QTRY_COMPARE(charts->testNames(TestTrendCharts::Score).size(), 6);
+    const QStringList titles = {"Full Mock 1",       "Full Mock 2",       "Full Mock 3",
+                                "Sectional Quant 1", "Sectional Quant 1", "Mini Mock 1"};
+    for (auto chart : {TestTrendCharts::Performance, TestTrendCharts::Percentile,
+                       TestTrendCharts::Mpm, TestTrendCharts::Score}) {
+        QChartView* chartView = charts->views()[chart];
+        const QImage painted = chartView->grab().toImage();
+        const auto inView = [chartView](const QRectF& box) {
+            return chartView->mapFromScene(box).boundingRect();
+        };
+        // How many pixels of a box are at least as dark as `darkest`.
+        const auto ink = [&painted](const QRect& box, int darkest) {
+            int n = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    n += qGray(painted.pixel(x, y)) <= darkest ? 1 : 0;
+            }
+            return n;
+        };
+        QList<QRect> markers;
+        for (const QRectF& marker : charts->markers(chart))
+            markers << inView(marker);
+        QCOMPARE(markers.size(), chart == TestTrendCharts::Performance  ? 18
+                                 : chart == TestTrendCharts::Percentile ? 0
+                                                                        : 6);
+        const QList<TestTrendCharts::Mark> values = charts->valueLabels(chart);
+        QVERIFY(values.size() >= 6);
+        QList<QRect> placed;
+        for (const TestTrendCharts::Mark& value : values) {
+            const QRect box = inView(value.box);
+            QVERIFY2(painted.rect().contains(box), qPrintable(value.text));
+            for (const QRect& marker : std::as_const(markers))
+                QVERIFY2(!box.intersects(marker), qPrintable(value.text));
+            for (const QRect& other : std::as_const(placed))
+                QVERIFY2(!box.intersects(other), qPrintable(value.text));
+            placed << box;
+            // The value is painted: its box holds black ink on the white plot.
+            QVERIFY2(ink(box, 100) >= 4, qPrintable(value.text));
+        }
+        const QList<TestTrendCharts::Mark> names = charts->testNames(chart);
+        const QFontMetrics metrics(TestTrendCharts::nameFont());
+        for (int i = 0; i < names.size(); ++i) {
+            const QRect box = inView(names[i].box);
+            QVERIFY2(painted.rect().contains(box), qPrintable(names[i].text));
+            QVERIFY2(ink(box, 200) >= 10, qPrintable(names[i].text));
+            QCOMPARE(names[i].text,
+                     metrics.elidedText(titles[i], Qt::ElideRight, TestTrendCharts::kNameWidth));
+        }
+    }
 }
 } // namespace
 
@@ -328,10 +389,10 @@ private Q_SLOTS:
         // Marks per minute cut to whole numbers, as the table writes them.
         QCOMPARE(ys(charts->mpmSeries()), QList<double>({2, 3, 2, 3, 2, 2}));
         QCOMPARE(ys(charts->scoreSeries()), QList<double>({160, 167, 130, 66, 52, 40}));
-        // Each test keeps a place of its own on the axis, two of one title included.
-        for (QCategoryAxis* axis : charts->categoryAxes()) {
-            QCOMPARE(axis->count(), 6);
-            QCOMPARE(axis->labelsAngle(), 30);
+        // Each test keeps a name of its own under the axis, two of one title included.
+        for (auto chart : {TestTrendCharts::Performance, TestTrendCharts::Percentile,
+                           TestTrendCharts::Mpm, TestTrendCharts::Score}) {
+            QCOMPARE(charts->namedTests(chart), QList<int>({0, 1, 2, 3, 4, 5}));
         }
         QCOMPARE(values(view->overallDifficulty()->sets()[0]), QList<double>({95, 80, 30}));
         QCOMPARE(values(view->overallDifficulty()->sets()[2]), QList<double>({10, 30, 40}));
@@ -374,20 +435,22 @@ private Q_SLOTS:
         TestApp app;
         TestTrendCharts charts(false, 20);
         charts.resize(1000, 1600);
+        charts.show();
         QList<TrendPoint> points;
         for (int i = 0; i < 500; ++i)
             points << TrendPoint{QString("Mock %1").arg(i), 1, 1, 0, 50, 2, 10};
         charts.setPoints(points);
+        QTRY_VERIFY(charts.testNames(TestTrendCharts::Score).size() > 10);
         QCOMPARE(charts.scoreSeries()->count(), 500);
-        QCategoryAxis* axis = charts.categoryAxes().first();
-        QVERIFY(axis->count() > 10);
-        QVERIFY(axis->count() <= charts.labelRoom());
-        QCOMPARE(axis->categoriesLabels().first(), QString("Mock 0"));
-        QVERIFY(!charts.scoreSeries()->pointLabelsVisible());
+        QVERIFY(charts.testNames(TestTrendCharts::Score).size() <= charts.labelRoom());
+        QCOMPARE(charts.testNames(TestTrendCharts::Score).first().text, QString("Mock 0"));
+        QVERIFY(charts.valueLabels(TestTrendCharts::Score).isEmpty());
+        QVERIFY(!charts.showsMarkers());
         points.resize(5);
         charts.setPoints(points);
-        QCOMPARE(axis->count(), 5);
-        QVERIFY(charts.scoreSeries()->pointLabelsVisible());
+        QTRY_COMPARE(charts.testNames(TestTrendCharts::Score).size(), 5);
+        QCOMPARE(charts.valueLabels(TestTrendCharts::Score).size(), 5);
+        QVERIFY(charts.showsMarkers());
     }
 
     void overallTimeText_data()
@@ -434,7 +497,77 @@ private Q_SLOTS:
         QCOMPARE(clippedWidgets(page), QStringList());
     }
 
-    void rendersWithoutClipping_data() { addWindowSizeRows(); }
+    // From a handful of tests to thousands: markers and values only where they fit, the line
+    // alone where they do not, names thinned to the room, and the tool tip telling each test's
+    // values wherever the pointer rests.
+    void manyTestsKeepTheChartsReadable_data()
+    {
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<bool>("markers");
+        QTest::addColumn<bool>("columns");
+        QTest::newRow("50") << 50 << true << true;
+        QTest::newRow("500") << 500 << false << false;
+        QTest::newRow("5000") << 5000 << false << false;
+    }
+    void manyTestsKeepTheChartsReadable()
+    {
+        QFETCH(int, tests);
+        QFETCH(bool, markers);
+        QFETCH(bool, columns);
+        TestApp app;
+        TestTrendCharts charts(false, 20);
+        charts.resize(1000, 1600);
+        charts.show();
+        QList<TrendPoint> points;
+        for (int i = 0; i < tests; ++i)
+            points << TrendPoint{
+                QString("T%1").arg(i + 1), double(70 + i * 7 % 30), double(50 + i * 3 % 20),
+                double(20 + i % 10),       60.5 + i % 40,           double(2 + i % 3),
+                double(120 + i * 11 % 60)};
+        charts.setPoints(points);
+        QTRY_VERIFY(!charts.testNames(TestTrendCharts::Score).isEmpty());
+        QCOMPARE(charts.showsMarkers(), markers);
+        QCOMPARE(charts.markers(TestTrendCharts::Score).size(), markers ? tests : 0);
+        QCOMPARE(charts.valueLabels(TestTrendCharts::Score).isEmpty(), !markers);
+        QCOMPARE(charts.percentileSet()->count(), columns ? tests : 0);
+        QCOMPARE(charts.percentileArea()->isVisible(), !columns);
+        const QList<int> named = charts.namedTests(TestTrendCharts::Score);
+        QVERIFY(named.size() <= charts.labelRoom());
+        QCOMPARE(named.first(), 0);
+        QCOMPARE(charts.testNames(TestTrendCharts::Score).first().text, QString("T1"));
+        QCOMPARE(charts.testNames(TestTrendCharts::Score)[1].text,
+                 QString("T%1").arg(named[1] + 1));
+
+        // The tool tip over any test, named or not, gives that test's values; where several
+        // tests share a pixel, those of the one nearest the pointer.
+        QChartView* score = charts.views()[TestTrendCharts::Score];
+        QChartView* performance = charts.views()[TestTrendCharts::Performance];
+        const int perPixel = int(std::ceil(tests / score->chart()->plotArea().width()));
+        for (int i : {0, tests / 3, tests - 1}) {
+            const QPoint at = score->mapFromScene(
+                score->chart()->mapToPosition(charts.scoreSeries()->at(i), charts.scoreSeries()));
+            const QStringList tip = charts.toolTipAt(TestTrendCharts::Score, at).split('\n');
+            QCOMPARE(tip.size(), 2);
+            const int shown = tip[0].mid(1).toInt() - 1;
+            QVERIFY2(std::abs(shown - i) <= perPixel, qPrintable(tip[0]));
+            QCOMPARE(tip[1], QString("Score: %1").arg(points[shown].marks));
+            const QPoint over = performance->mapFromScene(performance->chart()->mapToPosition(
+                charts.performanceSeries()[0]->at(i), charts.performanceSeries()[0]));
+            const QString text = charts.toolTipAt(TestTrendCharts::Performance, over);
+            const int there = text.section('\n', 0, 0).mid(1).toInt() - 1;
+            QVERIFY2(std::abs(there - i) <= perPixel, qPrintable(text));
+            QCOMPARE(text.section('\n', 1), QString("Attempted: %1\nRight: %2\nWrong: %3")
+                                                .arg(points[there].attempted)
+                                                .arg(points[there].right)
+                                                .arg(points[there].wrong));
+        }
+    }
+
+    void rendersWithoutClipping_data()
+    {
+        addWindowSizeRows();
+        QTest::newRow("desktop 1920") << "Windows" << 1920 << 1080;
+    }
     void rendersWithoutClipping()
     {
         QFETCH(QString, device);
@@ -446,6 +579,9 @@ private Q_SLOTS:
         OverallAnalysisView* view = open(app, device);
         QVERIFY(waitUntilShown(view, Data));
         QWidget* page = app.navigator().top();
+        verifyChartsReadable(view);
+        if (QTest::currentTestFailed())
+            return;
         QTest::qWait(50);
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QCOMPARE(page->width(), width);

@@ -1,5 +1,6 @@
 #include "support/Chips.h"
 #include "support/Clipping.h"
+#include "support/DifficultyLegend.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
@@ -405,6 +406,15 @@ private Q_SLOTS:
                      qPrintable(card->label()));
         }
         QVERIFY(whole(page->chart(), page));
+        // "Right", "Wrong" and "Skip" stand for the hidden level axis: each under its column.
+        auto& analysis = state<SingleTestAnalysisProveder>();
+        for (int i = 0; i < analysis.difficultyRows.size(); ++i) {
+            analysis.difficultyRows[i].right = 12 - 3 * i;
+            analysis.difficultyRows[i].wrong = 4 + i;
+            analysis.difficultyRows[i].skipped = 2 + 2 * i;
+        }
+        analysis.notifyListeners();
+        QTRY_COMPARE(misplacedDifficultyWords(page->chart()), QStringList());
         tapChip(page->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(page->sectionTable()->recordCount(), 1);
         QVERIFY(whole(page->sectionTable(), page));

@@ -9,10 +9,12 @@
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Lectures/LectureRow.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Widgets/Navigator.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
@@ -120,6 +122,27 @@ private Q_SLOTS:
         VideoEngine::setLibraryNames(names);
     }
 
+    // The engine's libraries load while the student reads a subject's lectures, so that the first
+    // Play does not wait for them; the pages before (the subjects) do not load them.
+    void theEngineLoadsWhileTheStudentReadsTheLectures()
+    {
+        TestApp app;
+        auto* frame = new LayoutScreen;
+        app.navigator().push(frame);
+        auto& lectures = state<LectureProveder>();
+        state<MenueProveder>().updateScreen(QStringLiteral("Learn"));
+        QTest::qWait(50);
+        QVERIFY(!VideoEngine::isLoaded());
+
+        lectures.recordedLectures = {*RecordedListModelData::RecordedListData::fromJson(
+            QJsonObject{{"title", "Percentages"}, {"videos", app.serveSampleVideo()}})};
+        lectures.showRecorded = true;
+        lectures.notifyListeners();
+        QVERIFY(frame->content()->findChild<LectureRow*>());
+        QVERIFY(!lectures.hasPlayer());
+        QTRY_VERIFY(VideoEngine::isLoaded());
+    }
+
     void theEngineStartsWithoutConfigurationScriptsOrDownloaders()
     {
         TestApp app;
@@ -132,6 +155,26 @@ private Q_SLOTS:
         QCOMPARE(player.engineValue("ytdl"), QString("no"));
         QCOMPARE(player.engineValue("input-default-bindings"), QString("no"));
         QCOMPARE(player.engineValue("load-unsafe-playlists"), QString("no"));
+        // What a lecture needs held: half a minute ahead and the minute behind, capped.
+        QCOMPARE(player.engineValue("cache-secs").toDouble(), 30.0);
+        QCOMPARE(player.engineValue("demuxer-max-bytes"), QString("16777216"));
+        QCOMPARE(player.engineValue("demuxer-max-back-bytes"), QString("16777216"));
+        QCOMPARE(player.engineValue("vd-lavc-threads"), QString("2"));
+    }
+
+    // Without a graphics device the player decodes in software from the start: probing for
+    // hardware decoding would load an OpenGL driver that can do nothing there.
+    void withoutAGraphicsDeviceThePlayerDecodesInSoftware()
+    {
+        const QStringList patterns =
+            VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
+        const auto restore =
+            qScopeGuard([patterns] { VideoEngine::setGraphicsDevicePatterns(patterns); });
+        QVERIFY(!VideoEngine::hasGraphicsDevice());
+        QVERIFY(VideoPlayer::machineOptions().contains({"hwdec", "no"}));
+        VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/dev/nul[l]")});
+        QVERIFY(VideoEngine::hasGraphicsDevice());
+        QVERIFY(VideoPlayer::machineOptions().contains({"hwdec", "auto-safe"}));
     }
 
     void speedSeekAndPauseReachThePlayer()
@@ -198,8 +241,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("forceOpenGL");
         QTest::addColumn<bool>("inMemory");
-        // Xvfb's OpenGL is always drawn in software: the machine's own choice is the memory one.
-        QTest::newRow("this machine") << false << true;
+        // Without a graphics device (Xvfb, here) the view draws in memory and never asks for
+        // OpenGL, whose driver would be a software one of some fifty megabytes.
+        QTest::newRow("no graphics device") << false << true;
         QTest::newRow("OpenGL") << true << false;
     }
     void theViewDrawsTheFirstPicture()
@@ -208,10 +252,16 @@ private Q_SLOTS:
         QFETCH(bool, inMemory);
         TestApp app;
         VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
+        QStringList patterns;
         if (forceOpenGL)
             VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
-        const auto restore = qScopeGuard([] {
+        else
+            patterns =
+                VideoEngine::setGraphicsDevicePatterns({QStringLiteral("/nonexistent/renderD*")});
+        const auto restore = qScopeGuard([patterns] {
             VideoRenderer::setPreferredTarget(std::nullopt);
+            if (!patterns.isEmpty())
+                VideoEngine::setGraphicsDevicePatterns(patterns);
             VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
         });
         auto player = std::make_unique<VideoPlayer>();
@@ -232,6 +282,10 @@ private Q_SLOTS:
                 lit += qGray(frame.pixel(x, y)) > 40 ? 1 : 0;
         }
         QVERIFY2(lit > 50, qPrintable(QString::number(lit)));
+        if (!forceOpenGL) {
+            for (const char* driver : {"swrast_dri", "libgallium", "libLLVM", "libGLX_mesa"})
+                QVERIFY2(!mapped(QString::fromLatin1(driver)), driver);
+        }
     }
 };
 

@@ -675,20 +675,28 @@ QStringList unreadableTexts(QWidget* page, const QList<TextException>& exception
         if (excused(exceptions, t, TextException::Rule::Covered))
             continue;
         const QList<int> path = stackPath(t.widget, entry);
-        // Where its glyphs stand, in sight, in the entry.
-        ShownText glyphs = t;
-        glyphs.rect = QRect();
-        for (const QRect& box : t.ink)
-            glyphs.rect |= box;
-        glyphs.rect &= t.rect;
-        QWidget* unused = nullptr;
-        const QRect mine = rectInSight(glyphs, entry, &unused);
+        // Where its glyphs stand, in sight, in the entry: each run apart, so that a widget that
+        // paints texts far apart (a chart) is not taken to cover the room between them.
+        QList<QRect> mine;
+        for (const QRect& box : t.ink) {
+            ShownText glyphs = t;
+            glyphs.rect = box & t.rect;
+            QWidget* unused = nullptr;
+            const QRect inEntry = rectInSight(glyphs, entry, &unused);
+            if (!inEntry.isEmpty())
+                mine << inEntry;
+        }
         for (const Cover& c : covers) {
             if (c.widget == t.widget || c.widget->isAncestorOf(t.widget) ||
                 t.widget->isAncestorOf(c.widget))
                 continue;
-            const QRect overlap = mine & c.rect;
-            if (overlap.width() < 2 || overlap.height() < 2)
+            QRect overlap;
+            for (const QRect& glyphs : std::as_const(mine)) {
+                const QRect part = glyphs & c.rect;
+                if (part.width() >= 2 && part.height() >= 2)
+                    overlap |= part;
+            }
+            if (overlap.isEmpty())
                 continue;
             // Stacked above the text: later among the children of the widget both lie in.
             int i = 0;

@@ -1,5 +1,6 @@
 #include "DesktopScreen/DeskTopView/AllLectureScreen.h"
 
+#include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
@@ -177,6 +178,8 @@ void AllLectureScreen::fillList()
         break;
     case View::Recorded:
         count = int(lectures.recordedLectures.size());
+        if (count > 0)
+            VideoPlayer::prepareInBackground();
         break;
     case View::Subjects:
         count = int(lectures.subjects.size());

@@ -22,6 +22,7 @@
 #include "Screens/VocabularyTestScreen.h"
 #include "Widgets/Theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -154,6 +155,9 @@ void LayoutScreen::showContent()
     // coming and going around it does not touch it.
     if (m_content && choice.type == m_contentType)
         return;
+    // A control of the page going away (its Play, its back arrow) may hold the keyboard; the
+    // keyboard then goes on in the new page, not wherever the focus chain would wrap to.
+    const bool hadFocus = m_content && m_content->isAncestorOf(QApplication::focusWidget());
     if (m_content) {
         // A page may itself have asked for the change, so it is let go once its call returns.
         m_body->removeWidget(m_content);
@@ -164,4 +168,6 @@ void LayoutScreen::showContent()
     m_contentType = choice.type;
     m_body->addWidget(m_content, 1);
     m_content->show();
+    if (hadFocus)
+        m_content->setFocus(Qt::OtherFocusReason);
 }

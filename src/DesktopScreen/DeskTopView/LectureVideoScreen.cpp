@@ -63,6 +63,9 @@ LectureVideoScreen::LectureVideoScreen()
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(Theme::font(20, QFont::Bold));
     m_video->setSpeedAction([this] { openSpeedSheets(); });
+    // The page takes the keyboard where its video is: Play brought the student here to watch,
+    // and the video's keys (space, the arrows) act at once.
+    setFocusProxy(m_video);
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(m_back);

@@ -7,7 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -25,8 +25,15 @@ constexpr ColumnColours kColumns[] = {{"Right", 0xFFDAF5F5, 0xFF4CBFC0},
                                       {"Skip", 0xFFFFF8DB, 0xFFFFDA32}};
 } // namespace
 
+namespace {
+constexpr int kLevelPixels = 16;
+constexpr int kLegendGap = 5;
+constexpr int kSmallestWordPixels = 8;
+constexpr int kWordClearance = 4;
+} // namespace
+
 DifficultyChart::DifficultyChart(QWidget* parent)
-    : QWidget(parent), m_series(new QBarSeries), m_values(new QValueAxis), m_legend(new QHBoxLayout)
+    : QWidget(parent), m_series(new QBarSeries), m_values(new QValueAxis), m_legend(new QWidget)
 {
     Theme::fillBackground(this, Qt::white);
 
@@ -48,6 +55,7 @@ DifficultyChart::DifficultyChart(QWidget* parent)
         m_sets << set;
         m_series->append(set);
     }
+    m_series->setBarWidth(kGroupShare);
     m_series->setLabelsVisible(true);
     m_series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(m_series);
@@ -70,14 +78,15 @@ DifficultyChart::DifficultyChart(QWidget* parent)
     m_view->setFixedHeight(kChartHeight);
     m_view->setMinimumWidth(0);
     m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setFrameShape(QFrame::NoFrame);
+    // The columns move with the value axis's width and the window's; the legend follows them.
+    connect(chart, &QChart::plotAreaChanged, this, &DifficultyChart::placeLegend);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
     column->addWidget(m_view);
-    m_legend->setContentsMargins(0, 0, 0, 0);
-    m_legend->setSpacing(0);
-    column->addLayout(m_legend);
+    column->addWidget(m_legend);
     setRows(DifficultChartData::zeroRows());
 }
 
@@ -107,41 +116,95 @@ void DifficultyChart::setRows(const QList<DifficultChartData>& rows)
     m_values->applyNiceNumbers();
 
     while (m_levels.size() > rows.size()) {
-        delete m_levels.takeLast()->parentWidget();
-        m_words.remove(m_words.size() - 3, 3);
+        delete m_levels.takeLast();
+        for (int i = 0; i < 3; ++i)
+            delete m_words.takeLast();
     }
     while (m_levels.size() < rows.size()) {
-        auto* share = new QWidget;
-        auto* stack = new QVBoxLayout(share);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(5);
-        auto* words = new QHBoxLayout;
-        words->setSpacing(2);
         for (const ColumnColours& c : kColumns) {
-            auto* word = new QLabel(QString::fromLatin1(c.name));
+            auto* word = new QLabel(QString::fromLatin1(c.name), m_legend);
             word->setAlignment(Qt::AlignCenter);
-            word->setFont(Theme::font(m_wordPixels));
-            words->addWidget(word, 1);
             m_words << word;
         }
-        stack->addLayout(words);
-        auto* level = new QLabel;
+        auto* level = new QLabel(m_legend);
         level->setAlignment(Qt::AlignCenter);
-        level->setFont(Theme::font(16));
-        stack->addWidget(level);
-        m_legend->addWidget(share, 1);
+        level->setFont(Theme::font(kLevelPixels));
         m_levels << level;
     }
     for (int i = 0; i < rows.size(); ++i)
         m_levels[i]->setText(rows[i].level);
+    placeLegend();
 }
 
-void DifficultyChart::setLegendStyle(int indent, int wordPixels)
+void DifficultyChart::setWordPixels(int pixels)
 {
-    m_legend->setContentsMargins(indent, 0, 0, 0);
-    m_wordPixels = wordPixels;
-    for (QLabel* word : m_words)
-        word->setFont(Theme::font(wordPixels));
+    if (pixels == m_wordPixels)
+        return;
+    m_wordPixels = pixels;
+    placeLegend();
+}
+
+QPair<double, double> DifficultyChart::columnSpan(int level, int set) const
+{
+    const QRectF plot = m_view->chart()->plotArea();
+    const int groups = std::max<qsizetype>(1, m_rows.size());
+    const double group = plot.width() / groups;
+    const double bar = group * kGroupShare / 3;
+    const double left = plot.left() + group * level + group * (1 - kGroupShare) / 2 + bar * set;
+    // The chart fills the view's viewport from its corner. Not the view's own mapping: while the
+    // chart lays itself out anew the view may still hold the scene rectangle of the last size.
+    const double offset = m_view->viewport()->mapTo(this, QPoint(0, 0)).x();
+    return {offset + left, offset + left + bar};
+}
+
+void DifficultyChart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeLegend();
+}
+
+void DifficultyChart::placeLegend()
+{
+    if (m_levels.isEmpty())
+        return;
+    const double barWidth = columnSpan(0, 0).second - columnSpan(0, 0).first;
+    // The words keep the size asked for unless two neighbours would run into one another under
+    // narrow columns.
+    int pixels = m_wordPixels;
+    for (; pixels > kSmallestWordPixels; --pixels) {
+        const QFontMetrics metrics(Theme::font(pixels));
+        bool fits = true;
+        for (int i = 0; i + 1 < 3; ++i) {
+            const int a = metrics.horizontalAdvance(QString::fromLatin1(kColumns[i].name));
+            const int b = metrics.horizontalAdvance(QString::fromLatin1(kColumns[i + 1].name));
+            fits = fits && (a + b) / 2.0 + kWordClearance <= barWidth;
+        }
+        if (fits)
+            break;
+    }
+    const QFont wordFont = Theme::font(pixels);
+    for (QLabel* word : std::as_const(m_words))
+        word->setFont(wordFont);
+    const int wordHeight = m_words.first()->sizeHint().height();
+    const int levelHeight = m_levels.first()->sizeHint().height();
+    const int legendLeft = m_legend->x();
+    for (int level = 0; level < m_levels.size(); ++level) {
+        for (int set = 0; set < 3; ++set) {
+            QLabel* word = m_words[level * 3 + set];
+            const auto [left, right] = columnSpan(level, set);
+            const int width = std::max(int(right - left), word->sizeHint().width());
+            const int centre = qRound((left + right) / 2);
+            word->setGeometry(centre - width / 2 - legendLeft, 0, width, wordHeight);
+        }
+        const double groupLeft = columnSpan(level, 0).first;
+        const double groupRight = columnSpan(level, 2).second;
+        const int width =
+            std::max(int(groupRight - groupLeft), m_levels[level]->sizeHint().width());
+        const int centre = qRound((groupLeft + groupRight) / 2);
+        m_levels[level]->setGeometry(centre - width / 2 - legendLeft, wordHeight + kLegendGap,
+                                     width, levelHeight);
+    }
+    m_legend->setFixedHeight(wordHeight + kLegendGap + levelHeight);
 }
 
 void DifficultyChart::setSkipColours(const QColor& fill, const QColor& border)

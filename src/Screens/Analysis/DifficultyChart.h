@@ -8,24 +8,26 @@
 class QBarSeries;
 class QBarSet;
 class QChartView;
-class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QValueAxis;
 
 // The difficulty block of the analysis pages: a column chart of right, wrong and skipped answers
-// per level (Easy, Medium, Hard), and under it a legend row that names the three columns and the
-// level of each group, standing in for the chart's hidden level axis.
+// per level (Easy, Medium, Hard), and under it a legend row that stands in for the chart's hidden
+// level axis: "Right", "Wrong" and "Skip" each under its own column, and each level under its
+// group. The legend follows the chart's plot area, whatever the width of the value axis beside it.
 class DifficultyChart : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kChartHeight = 300;
+    // The share of a level's width that its three columns take.
+    static constexpr double kGroupShare = 0.9;
 
     explicit DifficultyChart(QWidget* parent = nullptr);
 
     void setRows(const QList<DifficultChartData>& rows);
-    // The legend's left indent and the size of its "Right", "Wrong" and "Skip".
-    void setLegendStyle(int indent, int wordPixels);
+    // The size of "Right", "Wrong" and "Skip"; where three words of that size would run into one
+    // another under narrow columns, they are set smaller until they fit.
+    void setWordPixels(int pixels);
     // The skipped columns' fill and border; a transparent border draws none.
     void setSkipColours(const QColor& fill, const QColor& border);
 
@@ -33,13 +35,25 @@ public:
     // Right, wrong and skipped, in this order; one value per difficulty row.
     QList<QBarSet*> sets() const { return m_sets; }
     QStringList legendLevels() const;
+    // The words under the columns, level by level: Right, Wrong, Skip of the first level, then of
+    // the second, and so on.
+    QList<QLabel*> legendWords() const { return m_words; }
+    QList<QLabel*> legendLevelLabels() const { return m_levels; }
+    // Where column `set` of level `level` stands across this widget, from its left edge to its
+    // right edge.
+    QPair<double, double> columnSpan(int level, int set) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeLegend();
+
     QChartView* m_view = nullptr;
     QBarSeries* m_series;
     QValueAxis* m_values;
     QList<QBarSet*> m_sets;
-    QHBoxLayout* m_legend;
+    QWidget* m_legend;
     QList<QLabel*> m_levels;
     QList<QLabel*> m_words;
     int m_wordPixels = 10;

@@ -94,7 +94,8 @@ QWidget* whiteBlock(QWidget* inside, int top, int bottom)
 template <class Row> TrendPoint trendPoint(const Row& row)
 {
     TrendPoint p;
-    p.title = plain(row.mock_test__mock_title);
+    // Only the beginning of a title can show under a chart or in its tool tip.
+    p.title = ElidedLabel::headOf(plain(row.mock_test__mock_title));
     p.attempted = row.attempted.value_or(0);
     p.right = row.right.value_or(0);
     p.wrong = row.wrong.value_or(0);
@@ -491,18 +492,17 @@ void OverallAnalysisView::applyWidth()
             m_sectionTable->setTableWidth(tableWidth);
         const double abcWidth = w >= 1260 ? w / 4.6 : w >= 990 ? w / 3.2 : w;
         m_letters->setColumnWidth(int(abcWidth));
-        m_overallDifficulty->setLegendStyle(25, 12);
+        m_overallDifficulty->setWordPixels(12);
         if (m_sectionDifficulty)
-            m_sectionDifficulty->setLegendStyle(25, 12);
+            m_sectionDifficulty->setWordPixels(12);
     } else {
         const int tableWidth = w > 600 ? w : int(w * 2.2);
         m_testTable->setTableWidth(tableWidth);
         if (m_sectionTable)
             m_sectionTable->setTableWidth(tableWidth);
-        const int inset = int(w > 400 ? w * 0.05 : w * 0.1);
-        m_overallDifficulty->setLegendStyle(inset, 12);
+        m_overallDifficulty->setWordPixels(12);
         if (m_sectionDifficulty)
-            m_sectionDifficulty->setLegendStyle(inset, 12);
+            m_sectionDifficulty->setWordPixels(12);
     }
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
-class QCategoryAxis;
-class QAbstractSeries;
+class QAreaSeries;
+class QBarSeries;
 class QBarSet;
 class QChartView;
-class QLabel;
+class ChartMarks;
 class QLineSeries;
 class QValueAxis;
 
@@ -29,15 +31,26 @@ struct TrendPoint {
 // The four charts of the analysis of all tests, one point per test in the order given:
 // attempted, right and wrong answers ("Over all Test Performance", with its three-colour legend),
 // the percentile in columns ("Overall Percentile"), marks per minute ("Test Wise MPM") and the
-// score ("Scores by Test"). The test names run along the x axis, turned 30 degrees and cut to 50
-// pixels. When more tests were taken than names fit along the axis, every n-th name stands and
-// the value labels give way to tool tips: hundreds of names laid over one another are neither
-// readable nor cheap to lay out. A section's charts carry no series names and a caption over the
+// score ("Scores by Test"). A section's charts carry no series names and a caption over the
 // percentile.
+//
+// The charts stay readable from a handful of tests to thousands. The test names run under the
+// axis, turned 30 degrees, at most kNameWidth long; when more tests were taken than names
+// fit along the axis, every n-th name stands. Points carry markers only where they stand far
+// enough apart, and a value over a point only where it clears every marker and every other value;
+// otherwise the line alone shows the trend. Resting the pointer on a chart tells the nearest
+// test's name and values.
 class TestTrendCharts : public QWidget {
     Q_OBJECT
 public:
+    enum Chart { Performance, Percentile, Mpm, Score };
+
     static constexpr int kChartHeight = 300;
+    // How wide a test name under the axis may be, in both looks: a longer name ends in "…", and
+    // the tool tip gives it whole.
+    static constexpr int kNameWidth = 50;
+    static constexpr int kMarkerSize = 8;
+    static constexpr int kNameAngle = 30;
 
     TestTrendCharts(bool sectionView, int headingPixels, QWidget* parent = nullptr);
 
@@ -47,34 +60,74 @@ public:
     // How many times the charts were filled.
     int fills() const { return m_fills; }
 
-    QList<QChartView*> views() const { return m_views; }
+    QList<QChartView*> views() const;
     // Attempted, right and wrong.
-    QList<QLineSeries*> performanceSeries() const { return m_performance; }
+    QList<QLineSeries*> performanceSeries() const { return m_charts[Performance].lines; }
+    // The percentiles as columns, while there is room for a column per test; beyond that as the
+    // outline of the area under them.
     QBarSet* percentileSet() const { return m_percentile; }
-    QLineSeries* mpmSeries() const { return m_mpm; }
-    QLineSeries* scoreSeries() const { return m_score; }
-    QList<QCategoryAxis*> categoryAxes() const { return m_axes; }
+    QAreaSeries* percentileArea() const { return m_charts[Percentile].area; }
+    QLineSeries* mpmSeries() const { return m_charts[Mpm].lines.first(); }
+    QLineSeries* scoreSeries() const { return m_charts[Score].lines.first(); }
+
+    // What a chart writes and dots over its plot, as painted, in its scene: a text with the box
+    // it takes, or a marker's box.
+    struct Mark {
+        QString text;
+        QRectF box;
+    };
+    // The test names under a chart's axis, one per test shown, turned kNameAngle degrees; the
+    // values written over its points; the markers of its points.
+    QList<Mark> testNames(Chart chart) const;
+    QList<Mark> valueLabels(Chart chart) const;
+    QList<QRectF> markers(Chart chart) const;
+    static QFont nameFont();
+    // The index of the test each shown name stands for.
+    QList<int> namedTests(Chart chart) const { return m_charts[chart].namedTests; }
+    // Whether the points carry markers.
+    bool showsMarkers() const { return m_markers; }
     // How many test names fit along an axis at the present width.
     int labelRoom() const;
+    // What resting the pointer at `position` of a chart's view tells: the nearest test's name and
+    // values, or nothing beside the points.
+    QString toolTipAt(Chart chart, QPoint position) const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QChartView* chartView(QCategoryAxis*& axis, QValueAxis*& values);
-    QLineSeries* lineSeries(const QString& name, const QColor& colour, QChartView* view,
-                            QCategoryAxis* axis, QValueAxis* values);
-    void placeLabels();
+    struct ChartParts {
+        QChartView* view = nullptr;
+        QValueAxis* x = nullptr;
+        QValueAxis* y = nullptr;
+        QList<QLineSeries*> lines;
+        QBarSeries* bars = nullptr;
+        // Markers, values and names, painted by one item over the plot.
+        ChartMarks* marks = nullptr;
+        QList<int> namedTests;
+        int nameBand = 0;
+        // The percentile chart's outline for more tests than columns fit.
+        QAreaSeries* area = nullptr;
+        QLineSeries* areaTop = nullptr;
+        QLineSeries* areaBase = nullptr;
+        bool columns = true;
+    };
+
+    ChartParts makeChart();
+    QLineSeries* lineSeries(ChartParts& chart, const QString& name, const QColor& colour);
+    void layOut(Chart chart);
+    void placeMarkers(ChartParts& chart, bool shown);
+    void placeNames(ChartParts& chart);
+    void fitNameBand();
+    bool columnsFit() const;
+    void fillPercentiles();
+    void placeValues(ChartParts& chart);
+    double valueOf(Chart chart, int series, int test) const;
 
     QList<TrendPoint> m_points;
     int m_fills = 0;
-    QList<QChartView*> m_views;
-    QList<QCategoryAxis*> m_axes;
-    QList<QAbstractSeries*> m_labelled;
-    int m_labelRoom = 0;
-    QList<QValueAxis*> m_values;
-    QList<QLineSeries*> m_performance;
+    bool m_markers = true;
+    ChartParts m_charts[4];
     QBarSet* m_percentile = nullptr;
-    QLineSeries* m_mpm = nullptr;
-    QLineSeries* m_score = nullptr;
+    QList<qreal> m_percentileValues;
 };

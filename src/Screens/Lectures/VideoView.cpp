@@ -296,6 +296,7 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
         w->installEventFilter(this);
     }
     m_surface->setFocusProxy(m_stage);
+    setFocusProxy(m_stage);
 
     m_unavailable->setObjectName(QStringLiteral("videoUnavailable"));
     m_unavailable->setText(QStringLiteral("Video playback is not available on this computer."));

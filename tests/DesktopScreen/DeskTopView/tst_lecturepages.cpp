@@ -1,3 +1,4 @@
+#include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/AllLectureScreen.h"
@@ -23,10 +24,12 @@
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -330,6 +333,59 @@ private Q_SLOTS:
         QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Learn")), Qt::LeftButton);
         QVERIFY(lectures.showRecorded);
         QCOMPARE(d.list()->subjectHeading()->text(), QString("Quantitative Aptitude"));
+    }
+
+    // The engine pauses a lecture that has played to its end (at once when it has no sound to
+    // play out); the next Play must not inherit that pause.
+    void playStartsTheNextLectureAfterOneHasEnded()
+    {
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}, {"aid", "no"}});
+        const auto restore = qScopeGuard([] {
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Desk d;
+        d.openSubject(recordedReply(d.app.serveSampleVideo()));
+        QTest::mouseClick(d.rows(d.list()).at(0)->button(), Qt::LeftButton);
+        LectureVideoScreen* page = d.video();
+        VideoPlayer& player = state<LectureProveder>().player();
+        QVERIFY(playToTheEnd(player));
+
+        QTest::mouseClick(d.row(page, 2)->button(), Qt::LeftButton);
+        QCOMPARE(page->titleLabel()->text(), QString("Lecture 3"));
+        QVERIFY(startsAndPlaysOn(player));
+    }
+
+    // The keyboard stays where the student is working when Play or the back arrow changes the
+    // page, instead of wrapping round to the top bar.
+    void theKeyboardStaysInThePageThatPlayAndBackOpen()
+    {
+        Desk d;
+        d.openSubject(recordedReply(d.app.serveSampleVideo()));
+        QPushButton* play = d.rows(d.list()).at(0)->button();
+        play->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(play, Qt::Key_Space);
+        LectureVideoScreen* page = d.video();
+        QVERIFY(page);
+        QWidget* stage = page->videoView()->findChild<QWidget*>(QStringLiteral("videoStage"));
+        QCOMPARE(QApplication::focusWidget(), stage);
+        // The video's own keys work at once.
+        VideoPlayer& player = state<LectureProveder>().player();
+        QTRY_VERIFY(player.isPlaying());
+        QTest::keyClick(stage, Qt::Key_Space);
+        QTRY_VERIFY(player.isPaused());
+
+        // Play on a row of the video page keeps the keyboard on that row's Play.
+        QPushButton* next = d.row(page, 2)->button();
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), next);
+
+        page->backButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page->backButton(), Qt::Key_Space);
+        AllLectureScreen* list = d.list();
+        QVERIFY(list);
+        QVERIFY(list->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == list);
     }
 
     void theVideoPageSwitchesAWindowsWindowToFullScreen()
