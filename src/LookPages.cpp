@@ -49,7 +49,7 @@ bool pushCourseOfferOfLook()
         return false;
     if (isWindows()) {
         Navigator::current().push(new LayoutScreen);
-        state<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+        state<MenueProveder>().updateScreen(PageName::CourseList);
     } else {
         Navigator::current().push(new CoursesScreen(QString()));
     }
@@ -78,7 +78,7 @@ void pushSubmittedTestAnalysisOfLook()
 {
     if (Session::isDesktopLook()) {
         Navigator::current().push(new LayoutScreen);
-        state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
+        state<MenueProveder>().updateScreen(PageName::SingleTestAnalyze);
     } else {
         Navigator::current().push(new SingleTestAnalyze(1));
     }
@@ -88,8 +88,8 @@ void showDrillPageOfLook(DrillKind drill)
 {
     const bool speedMath = drill == DrillKind::SpeedMath;
     if (Session::isDesktopLook()) {
-        state<MenueProveder>().updateScreen(speedMath ? QStringLiteral("speed-math")
-                                                      : QStringLiteral("vocabulary-questions"));
+        state<MenueProveder>().updateScreen(speedMath ? PageName::SpeedMath
+                                                      : PageName::VocabularyQuestions);
     } else if (speedMath) {
         Navigator::current().push(new SpeedMathTestScreen);
     } else {

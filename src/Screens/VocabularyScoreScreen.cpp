@@ -156,7 +156,7 @@ void VocabularyScoreScreen::goHome()
 {
     // Nothing is popped: the score page stays beneath whatever comes next.
     if (m_desktop) {
-        state<MenueProveder>().updateScreen(QStringLiteral("Home"));
+        state<MenueProveder>().updateScreen(PageName::Home);
         Navigator::current().push(new LayoutScreen);
     } else {
         Navigator::current().push(new Home);

@@ -251,7 +251,7 @@ void AllLectureScreen::fillList()
                       lectures.videoTitle = lecture.title.value_or(QString());
                       if (!lecture.videos)
                           return;
-                      state<MenueProveder>().videoTypeData(QStringLiteral("play_video"));
+                      state<MenueProveder>().videoTypeData(PageName::PlayVideo);
                       lectures.sendData(*lecture.videos);
                   });
     };

@@ -87,23 +87,22 @@ Dashboard::Dashboard()
       m_carousel(new BannerCarousel(BannerCarousel::Fit::Cover)), m_dailyTest(new DailyTestBlock),
       m_notifications(new LazyColumn),
       m_viewAll(new QPushButton(QStringLiteral("View All Notification"))),
-      m_lectures(new LazyColumn),
-      m_lecturesMore(new ElevatedButtonWidget(QStringLiteral("View More"),
-                                              [] {
-                                                  // The button stands beside the upcoming
-                                                  // lectures: it leads to them, whatever view the
-                                                  // lecture page was left in.
-                                                  auto& lectures = state<LectureProveder>();
-                                                  lectures.showUpcoming = true;
-                                                  lectures.showRecorded = false;
-                                                  state<MenueProveder>().updateScreen(
-                                                      QStringLiteral("Learn"));
-                                                  lectures.loadSubjectData();
-                                                  lectures.loadLiveLecturesData();
-                                              })),
+      m_lectures(new LazyColumn), m_lecturesMore(new ElevatedButtonWidget(
+                                      QStringLiteral("View More"),
+                                      [] {
+                                          // The button stands beside the upcoming
+                                          // lectures: it leads to them, whatever view the
+                                          // lecture page was left in.
+                                          auto& lectures = state<LectureProveder>();
+                                          lectures.showUpcoming = true;
+                                          lectures.showRecorded = false;
+                                          state<MenueProveder>().updateScreen(PageName::Learn);
+                                          lectures.loadSubjectData();
+                                          lectures.loadLiveLecturesData();
+                                      })),
       m_courses(new LazyColumn),
       m_coursesMore(new ElevatedButtonWidget(QStringLiteral("View More"), [] {
-          state<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+          state<MenueProveder>().updateScreen(PageName::CourseList);
           state<CoursesDetailsProveder>().loadCoursesDetails(Session::examCategoryId);
       }))
 {

@@ -243,16 +243,15 @@ void GetExamScreen::open(std::optional<int> categoryId)
     switch (*type) {
     case 1:
     case 2:
-        menu.testTypeData(*type == 1 ? QStringLiteral("Area Test") : QStringLiteral("Sectional"));
-        menu.testTypeData(QStringLiteral("all_test_screen1"));
+        menu.testTypeData(testTypeLabel(*type));
+        menu.testTypeData(PageName::SectionList);
         state<TestSeriesProveder>().loadMockSectionsList(*type, categoryId);
         break;
     case 4:
     case 5: {
-        const QString title =
-            *type == 4 ? QStringLiteral("Mini Mock") : QStringLiteral("Full Mock");
+        const QString title = testTypeLabel(*type);
         menu.testTypeData(title);
-        menu.testTypeData(QStringLiteral("all_test_screen"));
+        menu.testTypeData(PageName::TestList);
         state<AllTestListProveder>().loadSectionTestList(*type, title, 0, categoryId);
         break;
     }

@@ -57,7 +57,7 @@ LectureVideoScreen::LectureVideoScreen()
         lectures.showUpcoming = false;
         lectures.showRecorded = true;
         lectures.notifyListeners();
-        state<MenueProveder>().updateScreen(QStringLiteral("Learn"));
+        state<MenueProveder>().updateScreen(PageName::Learn);
     });
     m_title->setObjectName(QStringLiteral("videoTitle"));
     m_title->setTextFormat(Qt::PlainText);

@@ -22,7 +22,7 @@ TestScreen::TestScreen()
     : m_heading(new QLabel), m_rows(new SectionList(10, 20, [](const Mocks& section) {
           const std::optional<int> id = section.id;
           const QString name = jsonText(section.sectionName);
-          state<MenueProveder>().testTypeData(QStringLiteral("all_test_screen"));
+          state<MenueProveder>().testTypeData(PageName::TestList);
           state<AllTestListProveder>().loadSectionTestList(sectionTestType(), name, id,
                                                            state<TestSeriesProveder>().categoryId);
       }))

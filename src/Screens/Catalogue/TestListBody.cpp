@@ -175,7 +175,7 @@ void TestListBody::analyse(const TestCard::Facts& facts)
     Session::selectedTestTitle = facts.title.value_or(QString());
     const std::optional<int> id = facts.id;
     if (m_look == TestCard::Look::Desktop) {
-        state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
+        state<MenueProveder>().updateScreen(PageName::SingleTestAnalyze);
         if (id)
             state<SingleTestAnalysisProveder>().loadData(*id);
         return;
