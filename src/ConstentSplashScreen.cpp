@@ -3,11 +3,11 @@
 #include "platform/Console.h"
 #include "platform/Platform.h"
 #include "Provider/HomeScreenProvider.h"
+#include "Provider/LookPages.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
-#include "Widgets/LookPages.h"
 
 #include <QGuiApplication>
 #include <QPainter>

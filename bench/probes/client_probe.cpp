@@ -7,9 +7,9 @@
 #include "../ExamFixture.h"
 #include "MyApp.h"
 #include "ProbeReport.h"
+#include "Provider/LookPages.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
+#include "Provider/LookPages.h"
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 #include <QJsonArray>

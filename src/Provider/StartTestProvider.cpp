@@ -4,11 +4,11 @@
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Provider/CoursesDetailsProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 #include <QHash>

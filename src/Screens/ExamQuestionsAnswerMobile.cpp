@@ -2,6 +2,7 @@
 
 #include "platform/Console.h"
 #include "Provider/ExamQuestionAnswerProveder.h"
+#include "Provider/LookPages.h"
 #include "Screens/Analysis/AnalysisTexts.h"
 #include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Exam/ExamRunnerPage.h"
@@ -10,7 +11,6 @@
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/BottomSheet.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"

@@ -2,6 +2,7 @@
 
 #include "platform/Console.h"
 #include "Provider/ExamQuestionAnswerProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Analysis/AbcLetters.h"
@@ -15,7 +16,6 @@
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/ElidedLabel.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"

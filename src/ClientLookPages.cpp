@@ -1,4 +1,4 @@
-#include "Widgets/LookPages.h"
+#include "Provider/LookPages.h"
 
 #include "DesktopScreen/DeskTopView/ExamQuestionAnswerDesktop.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
