@@ -656,8 +656,9 @@ private Q_SLOTS:
                  {}},
                 {"update dialog",
                  [](Navigator& navigator) -> QWidget* {
-                     pushNewUpdateDialog("A new version of Zentrova Student is ready.", false,
-                                         "https://zentrova.example/download");
+                     LookPages::current().pushNewUpdateDialog(
+                         "A new version of Zentrova Student is ready.", false,
+                         "https://zentrova.example/download");
                      return navigator.top();
                  },
                  {"UPDATE NOW", "IGNORE"}},

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
                     return;
                 }
                 ExamFixture::fillRunningTest(state<StartTestProveder>(), 200);
-                pushExamRunnerOfLook();
+                LookPages::current().pushExamRunner();
                 QTimer::singleShot(ProbeReport::kSettleMs, [] {
                     ProbeReport::memory();
                     QApplication::quit();

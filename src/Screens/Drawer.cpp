@@ -9,6 +9,7 @@
 #include "Provider/AllAnalysisProvider.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/HomeScreenProvider.h"
+#include "Provider/LookPages.h"
 #include "Provider/MenusProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/OrderListProvider.h"
@@ -268,7 +269,7 @@ void MainDrawer::refresh()
         row->setVisible(m_practiceExpanded);
     for (DrawerItem* row : m_items) {
         if (row->title() == QLatin1String("My Courses"))
-            row->setVisible(Session::deviceType != QLatin1String("iOS"));
+            row->setVisible(LookPages::offersCourses());
     }
 }
 

@@ -240,7 +240,7 @@ void ExamQuestionsAnswerMobile::openDrawer()
     connect(drawer->homeButton(), &QPushButton::clicked, this, [] {
         // The drawer goes; the review and the pages under it stay beneath the home page.
         Navigator::current().pop();
-        pushHomePageOfLook();
+        LookPages::current().pushHomePage();
     });
     m_drawer = drawer;
     m_drawerSheet = sheet;

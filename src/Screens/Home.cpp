@@ -6,6 +6,7 @@
 #include "Provider/CoursesDetailsProveder.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/LectureProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/StudyMateralsProveder.h"
 #include "Screens/AnalyzeScreen.h"
@@ -228,7 +229,7 @@ void Home::refresh()
 
     m_lectureBlock->setVisible(sizeOf(data.lectures) > 0);
     fillLectures();
-    const bool offersCourses = Session::deviceType != QLatin1String("iOS") && data.purchase &&
+    const bool offersCourses = LookPages::offersCourses() && data.purchase &&
                                data.purchase->isEmpty() && sizeOf(data.courses) > 0;
     m_courseBlock->setVisible(offersCourses);
     fillCourses();

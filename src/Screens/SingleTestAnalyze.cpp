@@ -519,5 +519,5 @@ void SingleTestAnalyze::goBack()
 void SingleTestAnalyze::viewSolution()
 {
     state<ExamQuestionAnswerProveder>().loadData(m_analysis.examId, 0);
-    pushAnswerReviewOfLook(m_analysis.sections);
+    LookPages::current().pushAnswerReview(m_analysis.sections);
 }

@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "ClientLookPages.h"
 #include "MyApp.h"
 #include "platform/Platform.h"
 #include "Provider/SharedState.h"
@@ -94,6 +95,7 @@ TestApp::TestApp()
 
     m_registry = std::make_unique<StateRegistry>();
     registerSharedState(*m_registry);
+    installClientLookPages();
     m_root = std::make_unique<MyApp>();
     m_root->resize(1280, 800);
     m_root->show();

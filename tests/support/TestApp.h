@@ -51,9 +51,9 @@ public:
 };
 
 // A fresh client for one test: its own preference file in a temporary folder, its own entries in
-// the real keychain, a recording link opener, the 22 shared state objects (none made yet), a
-// shown window with an empty navigation stack and the session values at their starting values,
-// pointed at a fake back end.
+// the real keychain, a recording link opener, the 22 shared state objects (none made yet), the
+// client's page choices, a shown window with an empty navigation stack and the session values at
+// their starting values, pointed at a fake back end.
 class TestApp {
 public:
     TestApp();
