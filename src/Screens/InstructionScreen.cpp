@@ -3,10 +3,11 @@
 #include "platform/JsonReader.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -96,14 +97,13 @@ QList<QList<Piece>> instructionsFor(const SectionTestList& test)
 } // namespace
 
 InstructionScreen::InstructionScreen(SectionTestList test)
-    : sectionTest(std::move(test)),
-      m_appBar(Catalogue::whiteAppBar(jsonText(sectionTest.mockTitle))), m_block(new QVBoxLayout),
-      m_start(new QPushButton(QStringLiteral("Start Test")))
+    : sectionTest(std::move(test)), m_appBar(AppBar::white(jsonText(sectionTest.mockTitle))),
+      m_block(new QVBoxLayout), m_start(new QPushButton(QStringLiteral("Start Test")))
 {
     setAutoFillBackground(true);
     m_appBar->titleLabel()->setFont(Theme::font(18, QFont::Bold));
     m_appBar->setColors(Qt::white, kNearBlack);
-    Catalogue::sizeAppBar(m_appBar, 18, 40);
+    m_appBar->setSizes(18, 40);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -155,12 +155,12 @@ InstructionScreen::InstructionScreen(SectionTestList test)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+    outer->addWidget(scrollBody(content, Qt::white));
 }
 
 int InstructionScreen::sideMargin() const
 {
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     return w > 1000 ? int(w / 3.5) : 15;
 }
 

@@ -4,12 +4,12 @@
 #include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Lectures/LectureRow.h"
 #include "Screens/Lectures/SpeedSheet.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 
 #include <QScrollArea>
@@ -45,7 +45,7 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground), 1);
+    outer->addWidget(scrollBody(content, Theme::mobileBackground), 1);
 
     connect(&state<LectureProveder>(), &ChangeNotifier::changed, this, &LearnPlaylist::refresh);
     refresh();

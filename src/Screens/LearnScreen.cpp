@@ -2,7 +2,6 @@
 
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Lectures/LectureRow.h"
 #include "Screens/RecordedLecturesScreen.h"
 #include "Session/Session.h"
@@ -11,6 +10,7 @@
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 
 #include <QScrollArea>
@@ -36,7 +36,7 @@ QScrollArea* tabPage(EmptyListView* empty, LazyColumn* list)
     column->addWidget(empty);
     column->addWidget(list);
     column->addStretch();
-    return Catalogue::scrollBody(content, Theme::mobileBackground);
+    return scrollBody(content, Theme::mobileBackground);
 }
 
 void setMargins(QScrollArea* page, int margin)

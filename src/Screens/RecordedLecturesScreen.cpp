@@ -2,7 +2,6 @@
 
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/LearnPlaylist.h"
 #include "Screens/Lectures/LectureRow.h"
 #include "Widgets/AppBar.h"
@@ -10,6 +9,7 @@
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 
 #include <QScrollArea>
@@ -28,7 +28,7 @@ RecordedLecturesScreen::RecordedLecturesScreen()
     column->addWidget(m_empty);
     column->addWidget(m_list);
     column->addStretch();
-    m_scroll = Catalogue::scrollBody(content, Theme::mobileBackground);
+    m_scroll = scrollBody(content, Theme::mobileBackground);
     m_list->setSpacing(10);
     m_list->setEstimatedRowHeight(80);
     QWidget* busy = ProgressCircle::centred(m_progress);

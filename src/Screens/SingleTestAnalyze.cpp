@@ -11,7 +11,6 @@
 #include "Screens/Analysis/ScoreCards.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
@@ -19,7 +18,9 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -243,7 +244,7 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
     column->addWidget(m_panel);
     column->addStretch(1);
 
-    m_scroll = Catalogue::scrollBody(content, Qt::white);
+    m_scroll = scrollBody(content, Qt::white);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -252,7 +253,7 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
 
 void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
 {
-    m_appBar = Catalogue::whiteAppBar(QString());
+    m_appBar = AppBar::white(QString());
     m_appBar->backButton()->hide();
     m_back = new QPushButton(QStringLiteral("←"));
     m_back->setAccessibleName(QStringLiteral("Back"));
@@ -292,7 +293,7 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
     column->addWidget(m_sectionTable);
     column->addWidget(m_letters);
     column->addStretch(1);
-    m_scroll = Catalogue::scrollBody(content, Theme::mobileBackground);
+    m_scroll = scrollBody(content, Theme::mobileBackground);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_progress = new ProgressCircle;
@@ -315,7 +316,7 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
 
 int SingleTestAnalyze::windowWidth() const
 {
-    return Catalogue::windowWidth(this);
+    return WindowSize::width(this);
 }
 
 void SingleTestAnalyze::refresh()

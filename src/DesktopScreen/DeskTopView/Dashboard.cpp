@@ -7,7 +7,6 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CourseRows.h"
 #include "Screens/Lectures/LectureRow.h"
 #include "Screens/Notifications/NotificationRow.h"
@@ -16,11 +15,14 @@
 #include "Screens/Start/DailyDrills.h"
 #include "Screens/Start/UpcomingLectures.h"
 #include "Session/Session.h"
+#include "Widgets/AppBar.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -184,7 +186,7 @@ Dashboard::Dashboard()
 
     QWidget* busy = ProgressCircle::centred(m_progress);
     m_body->addWidget(busy);
-    m_body->addWidget(Catalogue::scrollBody(content, Qt::white));
+    m_body->addWidget(scrollBody(content, Qt::white));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_body);
@@ -234,8 +236,8 @@ void Dashboard::refresh()
 
 void Dashboard::applySizes()
 {
-    const int w = Catalogue::windowWidth(this);
-    const int h = Catalogue::windowHeight(this);
+    const int w = WindowSize::width(this);
+    const int h = WindowSize::height(this);
     if (QSize(w, h) == m_sizedFor)
         return;
     m_sizedFor = QSize(w, h);

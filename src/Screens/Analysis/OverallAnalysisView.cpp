@@ -9,12 +9,13 @@
 #include "Screens/Analysis/MockTestSheet.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -124,8 +125,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     m_progress = new ProgressCircle;
     QWidget* busy = ProgressCircle::centred(m_progress);
 
-    m_empty = look == Look::Desktop ? emptyContaner(Catalogue::windowHeight(this))
-                                    : emptyContaner2(Catalogue::windowHeight(this));
+    m_empty = look == Look::Desktop ? emptyContaner(WindowSize::height(this))
+                                    : emptyContaner2(WindowSize::height(this));
     auto* empty = new QWidget;
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->setContentsMargins(0, 0, 0, 0);
@@ -154,8 +155,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     m_fewColumn->addStretch(1);
 
     m_data = buildDataView();
-    m_scroll = Catalogue::scrollBody(m_data, look == Look::Desktop ? QColor(Qt::white)
-                                                                   : Theme::mobileBackground);
+    m_scroll =
+        scrollBody(m_data, look == Look::Desktop ? QColor(Qt::white) : Theme::mobileBackground);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_states = new QStackedWidget;
@@ -473,8 +474,8 @@ void OverallAnalysisView::placeHeader(bool fewTests)
 
 void OverallAnalysisView::applyWidth()
 {
-    const int w = Catalogue::windowWidth(this);
-    const int h = Catalogue::windowHeight(this);
+    const int w = WindowSize::width(this);
+    const int h = WindowSize::height(this);
     m_empty->setAvailableHeight(h);
     const bool desktop = m_look == Look::Desktop;
     m_fewTests->setFixedHeight(int(h / (desktop ? 1.1 : 1.5)));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Model/SectionTestList.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/ShadowCard.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

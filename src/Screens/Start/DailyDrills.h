@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Provider/LookPages.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/ShadowCard.h"
 
 class QLabel;
 
