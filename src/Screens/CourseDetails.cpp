@@ -16,7 +16,6 @@
 namespace {
 // Texts grow on windows wider than this.
 constexpr int kWideFrom = 601;
-const QColor kNoteGrey(0x75, 0x75, 0x75);
 } // namespace
 
 CourseDetails::CourseDetails(const std::optional<QString>& name, const CoursesListModel& shown)
@@ -33,7 +32,7 @@ CourseDetails::CourseDetails(const std::optional<QString>& name, const CoursesLi
     QFont italic = m_note->font();
     italic.setItalic(true);
     m_note->setFont(italic);
-    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(kNoteGrey.name()));
+    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey600.name()));
     m_name->setText(Courses::textOf(course.course_name));
     m_name->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::brandNavy.name()));
     m_subtitle->setVisible(course.subtitle.has_value());

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kNearBlack(0x21, 0x21, 0x21);
 constexpr int kMaximumDurationCharacters = 40;
 
 struct Piece {
@@ -102,7 +101,7 @@ InstructionScreen::InstructionScreen(SectionTestList test)
 {
     setAutoFillBackground(true);
     m_appBar->titleLabel()->setFont(Theme::font(18, QFont::Bold));
-    m_appBar->setColors(Qt::white, kNearBlack);
+    m_appBar->setColors(Qt::white, Theme::grey900);
     m_appBar->setSizes(18, 40);
 
     auto* content = new QWidget;
@@ -124,7 +123,7 @@ InstructionScreen::InstructionScreen(SectionTestList test)
         line->setTextFormat(Qt::RichText);
         line->setWordWrap(true);
         line->setFont(Theme::font(15));
-        Theme::setTextColour(line, kNearBlack);
+        Theme::setTextColour(line, Theme::grey900);
         m_block->addWidget(line);
         m_block->addSpacing(10);
         m_instructions << line;

@@ -40,9 +40,7 @@ using namespace AnalysisTexts;
 namespace {
 const QColor kPanelBlue = Theme::argb(0xFFEFF8FE);
 const QColor kMobileHeader = Theme::argb(0xFF03A9F4);
-const QColor kBoxGrey = Theme::argb(0xFFBDBDBD);
 const QColor kFaintBlack = Theme::argb(0x73000000);
-const QColor kHintGrey = Theme::argb(0xFF9E9E9E);
 const QString kOverall = QStringLiteral("Overall");
 const QString kAbc = QStringLiteral("ABCAnalysis");
 constexpr int kFullMock = 5;
@@ -163,7 +161,7 @@ void SingleTestAnalyze::buildShared()
     connect(m_strip, &SectionTabStrip::abcTapped, this, &SingleTestAnalyze::showAbc);
 
     m_abcSection = m_desktop
-                       ? dropDown(Theme::brandNavy, kBoxGrey, 5, QStringLiteral("Section"))
+                       ? dropDown(Theme::brandNavy, Theme::grey400, 5, QStringLiteral("Section"))
                        : dropDown(Theme::brandNavy, kFaintBlack, 5, QStringLiteral("Section"));
     m_abcSection->setFixedHeight(40);
     connect(m_abcSection, &QComboBox::activated, this, &SingleTestAnalyze::chooseAbcSection);

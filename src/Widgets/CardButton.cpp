@@ -7,11 +7,10 @@
 #include <QPainter>
 
 namespace {
-const QColor kBorderGrey = Theme::argb(0xFFE0E0E0);
 constexpr double kFocusRing = 2.0;
 } // namespace
 
-CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(kBorderGrey)
+CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(Theme::grey300)
 {
     // The labels laid out on the card take their colours from it. A button's own are the push
     // buttons' white text on navy, which would leave them white on the card's white face.

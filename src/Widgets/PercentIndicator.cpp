@@ -8,7 +8,7 @@
 
 PercentIndicator::PercentIndicator(int diameter, int lineWidth, QWidget* parent)
     : QWidget(parent), m_diameter(diameter), m_lineWidth(lineWidth), m_progress(Theme::brandNavy),
-      m_background(Theme::argb(0xFFE0E0E0)), m_font(Theme::font(diameter / 4, QFont::Bold))
+      m_background(Theme::grey300), m_font(Theme::font(diameter / 4, QFont::Bold))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

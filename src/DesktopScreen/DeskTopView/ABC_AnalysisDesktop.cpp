@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kChipGrey = Theme::argb(0xFFBDBDBD);
 const QColor kDark = Theme::argb(0xDD000000);
 const QString kOverall = QStringLiteral("Overall");
 const QString kAll = QStringLiteral("All");
@@ -41,7 +40,7 @@ QIcon markIcon(bool marked)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(marked ? kDark : kChipGrey, 1.5));
+    p.setPen(QPen(marked ? kDark : Theme::grey400, 1.5));
     p.setBrush(marked ? kDark : QColor(Qt::white));
     p.drawEllipse(QRectF(1, 1, 12, 12));
     return QIcon(pixmap);

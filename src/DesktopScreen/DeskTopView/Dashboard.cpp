@@ -121,8 +121,9 @@ Dashboard::Dashboard()
     m_notificationsCard = new QFrame;
     m_notificationsCard->setObjectName(QStringLiteral("notificationsCard"));
     m_notificationsCard->setStyleSheet(
-        QStringLiteral("#notificationsCard { background: white; border: 1px solid #E0E0E0; "
-                       "border-radius: 8px; }"));
+        QStringLiteral("#notificationsCard { background: white; border: 1px solid %1; "
+                       "border-radius: 8px; }")
+            .arg(Theme::grey300.name()));
     auto* label = new QLabel(QStringLiteral("Notifications"));
     label->setObjectName(QStringLiteral("notificationsLabel"));
     label->setFont(Theme::font(18, QFont::Bold));

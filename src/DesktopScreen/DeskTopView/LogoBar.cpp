@@ -25,7 +25,6 @@ constexpr int kRightMargin = 10;
 constexpr int kAvatarRadius = 14;
 constexpr int kMenuEntryHeight = 48;
 constexpr int kShadow = 3;
-const QColor kAvatarGrey = Theme::argb(0xFFBDBDBD);
 } // namespace
 
 ProfileAvatar::ProfileAvatar(QWidget* parent) : QAbstractButton(parent)
@@ -47,7 +46,7 @@ void ProfileAvatar::paintEvent(QPaintEvent*)
     const QRectF circle((width() - 2 * kAvatarRadius) / 2.0, (height() - 2 * kAvatarRadius) / 2.0,
                         2 * kAvatarRadius, 2 * kAvatarRadius);
     p.setPen(Qt::NoPen);
-    p.setBrush(kAvatarGrey);
+    p.setBrush(Theme::grey400);
     p.drawEllipse(circle);
     paintOutlineIcon(p, OutlineIcon::Person, circle.adjusted(5, 5, -5, -5), Qt::white);
 }
@@ -57,7 +56,8 @@ ProfileMenu::ProfileMenu(QWidget* parent) : QFrame(parent, Qt::Popup)
     setObjectName(QStringLiteral("profileMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::StyledPanel);
-    setStyleSheet(QStringLiteral("#profileMenu { background: white; border: 1px solid #E0E0E0; }"));
+    setStyleSheet(QStringLiteral("#profileMenu { background: white; border: 1px solid %1; }")
+                      .arg(Theme::grey300.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);

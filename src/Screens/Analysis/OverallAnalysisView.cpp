@@ -33,7 +33,6 @@ using namespace AnalysisTexts;
 
 namespace {
 const QColor kPanelBlue = Theme::argb(0xFFEFF8FE);
-const QColor kBoxGrey = Theme::argb(0xFFBDBDBD);
 const QColor kFaintBlack = Theme::argb(0x73000000);
 const QColor kMobileHeader = Theme::argb(0xFFD9D9D9);
 const QColor kAbcGreen = Theme::argb(0xFF4CAF50);
@@ -175,7 +174,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
 void OverallAnalysisView::buildControls()
 {
     const bool desktop = m_look == Look::Desktop;
-    m_category = dropDown(QStringLiteral("Exam category"), Theme::brandNavy, kBoxGrey, 16, true);
+    m_category =
+        dropDown(QStringLiteral("Exam category"), Theme::brandNavy, Theme::grey400, 16, true);
     m_category->setParent(this);
     m_category->setFixedHeight(desktop ? 40 : 36);
     m_category->setMaximumWidth(desktop ? 260 : 150);
@@ -196,9 +196,9 @@ void OverallAnalysisView::buildControls()
     connect(m_mockButton, &QPushButton::clicked, this, &OverallAnalysisView::openMockTests);
     tail->addWidget(m_mockButton);
 
-    m_abcSection = desktop
-                       ? dropDown(QStringLiteral("Section"), Theme::brandNavy, kBoxGrey, 16, false)
-                       : dropDown(QStringLiteral("Section"), kFaintBlack, kAbcBlue, 14, false);
+    m_abcSection =
+        desktop ? dropDown(QStringLiteral("Section"), Theme::brandNavy, Theme::grey400, 16, false)
+                : dropDown(QStringLiteral("Section"), kFaintBlack, kAbcBlue, 14, false);
     m_abcSection->setFixedHeight(desktop ? 40 : 30);
     connect(m_abcSection, &QComboBox::activated, this, &OverallAnalysisView::chooseAbcSection);
 

@@ -23,7 +23,6 @@ constexpr int kBoxGap = 10;
 // A value from the back end takes at most this much of its line; a longer one ends in "…".
 constexpr int kMaximumValueWidth = 240;
 const QColor kBoxColor(0xEE, 0xEE, 0xEE);
-const QColor kCountGrey(0x75, 0x75, 0x75);
 
 TestCard::Attempt attemptOf(const QJsonValue& isEnd)
 {
@@ -400,12 +399,12 @@ void TestCard::bind(Facts facts, bool showPercentileAndRank)
 
     m_title->setText(m_facts.title.value_or(QString()));
     // Counts: value, then label, three times; an area test's duration keeps a blank of its own.
-    m_counts->setPieces({{m_facts.questions + QLatin1Char(' '), QFont::DemiBold, kCountGrey},
+    m_counts->setPieces({{m_facts.questions + QLatin1Char(' '), QFont::DemiBold, Theme::grey600},
                          {QStringLiteral("Questions  |  ")},
-                         {m_facts.marks + QLatin1Char(' '), QFont::DemiBold, kCountGrey},
+                         {m_facts.marks + QLatin1Char(' '), QFont::DemiBold, Theme::grey600},
                          {QStringLiteral("Marks  |  ")},
                          {m_facts.duration + (m_facts.areaTest ? QStringLiteral(" ") : QString()),
-                          QFont::DemiBold, kCountGrey, true},
+                          QFont::DemiBold, Theme::grey600, true},
                          {QStringLiteral(" Mins ")}});
     if (m_facts.dateLabel.isEmpty()) {
         m_date->setPieces({});

@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kBorder = Theme::argb(0xFFE0E0E0);
-const QColor kDateGrey = Theme::argb(0xFF757575);
 constexpr int kIconPixels = 16;
 } // namespace
 
@@ -49,14 +47,14 @@ LectureRow::LectureRow(const QString& buttonLabel, bool bordered, QWidget* paren
     if (bordered)
         setStyleSheet(QStringLiteral("#lectureRow { border: 1px solid %1; border-radius: 6px; "
                                      "background: white; }")
-                          .arg(kBorder.name()));
+                          .arg(Theme::grey300.name()));
     m_title->setObjectName(QStringLiteral("lectureTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_date->setObjectName(QStringLiteral("lectureDate"));
     m_date->setTextFormat(Qt::PlainText);
-    Theme::setTextColour(m_date, kDateGrey);
+    Theme::setTextColour(m_date, Theme::grey600);
     m_icon->setPixmap(
-        lectureIcon(LectureIcon::Calendar, kDateGrey, kIconPixels).pixmap(kIconPixels));
+        lectureIcon(LectureIcon::Calendar, Theme::grey600, kIconPixels).pixmap(kIconPixels));
 
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(6);
@@ -166,7 +164,7 @@ void SubjectCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kBorder, 1));
+    p.setPen(QPen(Theme::grey300, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
