@@ -4,7 +4,7 @@
 #include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Lectures/LectureRow.h"
+#include "Screens/Lectures/RecordedLectureList.h"
 #include "Screens/Lectures/SpeedSheet.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Widgets/AppBar.h"
@@ -18,7 +18,12 @@
 LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
     : m_player(std::make_unique<VideoPlayer>()), m_videoTitle(title), m_speeds(kPlaybackSpeeds),
       m_appBar(new AppBar(title)), m_video(new VideoView(*m_player, VideoView::Style::Touch)),
-      m_list(new LazyColumn)
+      m_list(new RecordedLectureList([this](const RecordedLectureList::Lecture& lecture) {
+          if (!lecture.videos)
+              return;
+          m_videoTitle = lecture.title.value_or(QString());
+          nexVideoPlay(*lecture.videos);
+      }))
 {
     setObjectName(QStringLiteral("LearnPlaylist"));
     Theme::fillBackground(this, Theme::mobileBackground);
@@ -37,8 +42,6 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
     column->addWidget(m_video);
     column->addWidget(m_list);
     column->addStretch();
-    m_list->setSpacing(10);
-    m_list->setEstimatedRowHeight(80);
     m_list->setContentsMargins(10, 0, 10, 0);
 
     auto* outer = new QVBoxLayout(this);
@@ -49,6 +52,11 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
 
     connect(&state<LectureProveder>(), &ChangeNotifier::changed, this, &LearnPlaylist::refresh);
     refresh();
+}
+
+LazyColumn* LearnPlaylist::list() const
+{
+    return m_list;
 }
 
 LearnPlaylist::~LearnPlaylist()
@@ -95,30 +103,7 @@ void LearnPlaylist::refresh()
 {
     m_appBar->setTitle(m_videoTitle);
     m_video->setFixedHeight(window()->height() / 2);
-    const auto& lectures = state<LectureProveder>();
-    auto bind = [this, &lectures](QWidget* widget, int i) {
-        const RecordedListModelData::RecordedListData lecture = lectures.recordedLectures.at(i);
-        static_cast<LectureRow*>(widget)->bind(
-            lecture.title.value_or(QString()),
-            lectureDateLine(lecture.lacture_date, lecture.start_time), [this, lecture] {
-                if (!lecture.videos)
-                    return;
-                m_videoTitle = lecture.title.value_or(QString());
-                nexVideoPlay(*lecture.videos);
-            });
-    };
-    const int count = int(lectures.recordedLectures.size());
-    if (count == m_rowCount)
-        return m_list->refreshRows();
-    m_rowCount = count;
-    m_list->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Play"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    m_list->refresh();
 }
 
 void LearnPlaylist::resizeEvent(QResizeEvent* event)
