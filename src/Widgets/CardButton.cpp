@@ -21,12 +21,6 @@ CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(Them
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
-void CardButton::setCornerRadius(int radius)
-{
-    m_radius = radius;
-    update();
-}
-
 void CardButton::setFill(const QColor& fill)
 {
     m_fill = fill;
@@ -56,11 +50,11 @@ void CardButton::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     p.setPen(m_border.isValid() ? QPen(m_border, 1) : QPen(Qt::NoPen));
     p.setBrush(isDown() ? m_fill.darker(105) : m_fill);
-    p.drawRoundedRect(box, m_radius, m_radius);
+    p.drawRoundedRect(box, kRadius, kRadius);
     if (hasFocus()) {
         p.setPen(QPen(Theme::brandNavy, kFocusRing));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), m_radius, m_radius);
+        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), kRadius, kRadius);
     }
 }
 

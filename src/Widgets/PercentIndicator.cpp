@@ -37,12 +37,6 @@ void PercentIndicator::setColors(const QColor& progress, const QColor& backgroun
     update();
 }
 
-void PercentIndicator::setTextFont(const QFont& font)
-{
-    m_font = font;
-    update();
-}
-
 QSize PercentIndicator::sizeHint() const
 {
     return {m_diameter, m_diameter};

@@ -5,6 +5,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/ProtectedStore.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -96,6 +97,9 @@ private:
 
 // Reads a file under tests/data.
 QByteArray testData(const QString& name);
+
+// A picture of one colour as the PNG bytes the back end serves.
+QByteArray png(int width, int height, const QColor& colour);
 
 // The sample lecture made at build time: 12 seconds of a moving 480x270 picture with a tone.
 QByteArray sampleVideo();

@@ -197,9 +197,10 @@ ABC_AnalysisDesktop::ABC_AnalysisDesktop()
 
     m_column->addSpacing(30);
     m_columns = new WrapRow(15);
+    QList<QWidget*> columns;
     for (const SampleColumn& c : kColumns)
-        m_columnWidgets << sampleColumn(c);
-    m_columns->setItems(m_columnWidgets);
+        columns << sampleColumn(c);
+    m_columns->setItems(columns);
     m_column->addWidget(m_columns);
     m_column->addStretch(1);
 

@@ -116,7 +116,6 @@ void VideoSurface::initialiseRenderer()
 void VideoSurface::pictureDrawn()
 {
     ++m_framesDrawn;
-    Q_EMIT frameDrawn();
 }
 
 void VideoSurface::resizeEvent(QResizeEvent* event)

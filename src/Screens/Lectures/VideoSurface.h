@@ -25,9 +25,6 @@ public:
     // Pictures drawn since the surface was made; tests and benchmarks watch it.
     int framesDrawn() const { return m_framesDrawn; }
 
-Q_SIGNALS:
-    void frameDrawn();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -62,10 +62,7 @@ public:
     bool handleKey(int key);
 
     QToolButton* gearButton() const { return m_gear; }
-    QToolButton* playButton() const { return m_play; }
     QToolButton* backButton() const { return m_back; }
-    QToolButton* forwardButton() const { return m_forward; }
-    QToolButton* fullScreenButton() const { return m_fullScreen; }
     QLabel* timeLabel() const { return m_time; }
     // The one line shown in place of the picture when libmpv cannot be loaded.
     QLabel* unavailableLabel() const { return m_unavailable; }
