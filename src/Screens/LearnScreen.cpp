@@ -114,8 +114,7 @@ void LearnScreen::fillUpcoming(bool large)
     m_upcomingEmpty->setAvailableHeight(window()->height());
     m_upcomingEmpty->setVisible(count == 0);
     m_upcoming->setVisible(count > 0);
-    auto bind = [large, &lectures](QWidget* widget, int i) {
-        auto* row = static_cast<LectureRow*>(widget);
+    auto bind = [large, &lectures](LectureRow* row, int i) {
         row->setSizes(large ? 20 : 15, large ? 16 : 12, large ? 16 : 12);
         const LiveLecturesModelData::Data lecture = lectures.liveLectures.at(i);
         row->bind(text(lecture.title), lectureDateLine(lecture.lacture_date, lecture.start_time),
@@ -125,14 +124,7 @@ void LearnScreen::fillUpcoming(bool large)
     if (filledFor == m_upcomingFor)
         return m_upcoming->refreshRows();
     m_upcomingFor = filledFor;
-    m_upcoming->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Join"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    setLectureRows(m_upcoming, count, QStringLiteral("Join"), bind);
 }
 
 void LearnScreen::fillSubjects(bool large)

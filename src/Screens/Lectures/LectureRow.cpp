@@ -4,6 +4,7 @@
 #include "Screens/Lectures/LectureIcons.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/LazyColumn.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -93,6 +94,22 @@ void LectureRow::setSizes(int titlePixels, int datePixels, int padding)
 QString LectureRow::title() const
 {
     return m_title->text();
+}
+
+void setLectureRows(LazyColumn* list, int count, const QString& buttonLabel,
+                    std::function<void(LectureRow* row, int index)> bind)
+{
+    LazyColumn::Bind bindRow = [bind = std::move(bind)](QWidget* row, int index) {
+        bind(static_cast<LectureRow*>(row), index);
+    };
+    list->setRows(
+        count,
+        [buttonLabel, bindRow](int index) {
+            auto* row = new LectureRow(buttonLabel, true);
+            bindRow(row, index);
+            return row;
+        },
+        bindRow);
 }
 
 SubjectCard::SubjectCard(QWidget* parent)

@@ -16,9 +16,8 @@ void RecordedLectureList::setRowSizes(int titlePixels, int datePixels, int paddi
     m_rowSizes = {titlePixels, datePixels, padding};
 }
 
-void RecordedLectureList::bindRow(QWidget* widget, int index) const
+void RecordedLectureList::bindRow(LectureRow* row, int index) const
 {
-    auto* row = static_cast<LectureRow*>(widget);
     if (!m_rowSizes.isEmpty())
         row->setSizes(m_rowSizes[0], m_rowSizes[1], m_rowSizes[2]);
     const Lecture lecture = state<LectureProveder>().recordedLectures.at(index);
@@ -39,13 +38,6 @@ void RecordedLectureList::refresh()
         return;
     }
     m_filledFor = filledFor;
-    auto bind = [this](QWidget* row, int index) { bindRow(row, index); };
-    setRows(
-        count,
-        [bind](int index) {
-            auto* row = new LectureRow(QStringLiteral("Play"), true);
-            bind(row, index);
-            return row;
-        },
-        bind);
+    setLectureRows(this, count, QStringLiteral("Play"),
+                   [this](LectureRow* row, int index) { bindRow(row, index); });
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class LectureRow;
+
 // The recorded lectures of the chosen subject, as the lecture state holds them: a bordered row
 // each with the lecture's title, its date line and "Play". Only the rows near the visible part
 // exist; a refresh that finds as many lectures as before binds them again in place.
@@ -26,7 +28,7 @@ public:
     void refresh();
 
 private:
-    void bindRow(QWidget* row, int index) const;
+    void bindRow(LectureRow* row, int index) const;
 
     Play m_play;
     QString m_untitled;
