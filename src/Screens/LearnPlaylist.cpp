@@ -35,13 +35,7 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
     }
     m_video->setSpeedAction([this] { openSpeedSheets(); });
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 12);
-    column->setSpacing(12);
-    column->addWidget(m_video);
-    column->addWidget(m_list);
-    column->addStretch();
+    QWidget* content = videoOverLectures(nullptr, m_video, m_list, {0, 0, 0, 12}, 12);
     m_list->setContentsMargins(10, 0, 10, 0);
 
     auto* outer = new QVBoxLayout(this);

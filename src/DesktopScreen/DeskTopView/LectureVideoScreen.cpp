@@ -78,16 +78,8 @@ LectureVideoScreen::LectureVideoScreen()
     auto* heading = new QHBoxLayout;
     heading->addWidget(m_back);
     heading->addWidget(m_title, 1);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 10, 20, 20);
-    column->setSpacing(16);
-    column->addLayout(heading);
-    column->addWidget(m_video);
-    column->addWidget(m_list);
-    column->addStretch();
     m_list->setSpacing(kRowGap);
-    m_scroll->setWidget(content);
+    m_scroll->setWidget(videoOverLectures(heading, m_video, m_list, {20, 10, 20, 20}, 16));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,8 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/Lectures/LectureRow.h"
 
+#include <QVBoxLayout>
+
 RecordedLectureList::RecordedLectureList(Play play, QWidget* parent)
     : LazyColumn(parent), m_play(std::move(play))
 {
@@ -40,4 +42,19 @@ void RecordedLectureList::refresh()
     m_filledFor = filledFor;
     setLectureRows(this, count, QStringLiteral("Play"),
                    [this](LectureRow* row, int index) { bindRow(row, index); });
+}
+
+QWidget* videoOverLectures(QLayout* above, QWidget* video, RecordedLectureList* lectures,
+                           const QMargins& margins, int spacing)
+{
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(margins);
+    column->setSpacing(spacing);
+    if (above)
+        column->addLayout(above);
+    column->addWidget(video);
+    column->addWidget(lectures);
+    column->addStretch();
+    return body;
 }

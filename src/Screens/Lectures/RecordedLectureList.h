@@ -3,9 +3,12 @@
 #include "Model/RecordedListModel.h"
 #include "Widgets/LazyColumn.h"
 
+#include <QMargins>
+
 #include <functional>
 
 class LectureRow;
+class QLayout;
 
 // The recorded lectures of the chosen subject, as the lecture state holds them: a bordered row
 // each with the lecture's title, its date line and "Play". Only the rows near the visible part
@@ -35,3 +38,9 @@ private:
     QList<int> m_rowSizes;
     QString m_filledFor;
 };
+
+// The body of the lecture video pages: `above` (the desktop page's heading; none on phones), the
+// video and the recorded lectures under it, in a column with `spacing` between them and `margins`
+// around, which keeps any room left below the lectures.
+QWidget* videoOverLectures(QLayout* above, QWidget* video, RecordedLectureList* lectures,
+                           const QMargins& margins, int spacing);
