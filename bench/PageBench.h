@@ -2,6 +2,7 @@
 
 // What the page benchmarks share: a Qt application with the client's platform and shared state,
 // and letting a shown page finish laying itself out and painting.
+#include "ClientLookPages.h"
 #include "platform/Platform.h"
 #include "Provider/SharedState.h"
 #include "Provider/StateRegistry.h"
@@ -30,6 +31,7 @@ inline int run(int argc, char** argv, const QString& deviceType = {})
     Platform platform;
     StateRegistry registry;
     registerSharedState(registry);
+    installClientLookPages();
     if (!deviceType.isEmpty())
         Session::deviceType = deviceType;
     benchmark::Initialize(&argc, argv);

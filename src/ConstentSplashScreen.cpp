@@ -3,11 +3,11 @@
 #include "platform/Console.h"
 #include "platform/Platform.h"
 #include "Provider/HomeScreenProvider.h"
+#include "Provider/LookPages.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
-#include "Widgets/LookPages.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -73,11 +73,11 @@ void ConstentSplashScreen::getUserName()
     if (!store.isReadable()) {
         // Without a readable store no session can be restored: the student signs in again.
         Console::write(QStringLiteral("preference store cannot be read"));
-        QTimer::singleShot(kWaitMs, this, &pushLoginPageOfLook);
+        QTimer::singleShot(kWaitMs, this, [] { LookPages::current().pushLoginPage(); });
         return;
     }
     if (!store.contains(QStringLiteral("LoginUser"))) {
-        QTimer::singleShot(kWaitMs, this, &pushLoginPageOfLook);
+        QTimer::singleShot(kWaitMs, this, [] { LookPages::current().pushLoginPage(); });
         return;
     }
     Console::write(QStringLiteral("SSSSSSS1"));
@@ -85,12 +85,12 @@ void ConstentSplashScreen::getUserName()
         m_isLoggedIn = restored.loggedIn;
         QTimer::singleShot(kAfterRestoreMs, this, [this] {
             if (!m_isLoggedIn) {
-                pushLoginPageOfLook();
+                LookPages::current().pushLoginPage();
                 return;
             }
             state<HomeScreenProvider>().loadHomeScreenDetails();
             state<NotificationsListProvider>().loadNotificationsList();
-            QTimer::singleShot(kWaitMs, this, &pushHomePageOfLook);
+            QTimer::singleShot(kWaitMs, this, [] { LookPages::current().pushHomePage(); });
         });
     });
 }

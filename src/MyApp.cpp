@@ -1,5 +1,6 @@
 #include "MyApp.h"
 
+#include "ClientLookPages.h"
 #include "ConstentSplashScreen.h"
 #include "platform/Platform.h"
 #include "Provider/SharedState.h"
@@ -48,6 +49,7 @@ int runClient(QApplication& app, const StartUp::Settings& settings,
     StartUp startUp(runningSystem(), settings);
     startUp.run([&] {
         registerSharedState(registry);
+        installClientLookPages();
         root = std::make_unique<MyApp>();
         root->showFirstPage();
         root->showFirstWindow();

@@ -28,6 +28,7 @@
 #include "Provider/ExamQuestionAnswerProveder.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/LectureProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/OrderListProvider.h"
@@ -70,7 +71,6 @@
 #include "Screens/VocabularyScoreScreen.h"
 #include "Session/Session.h"
 #include "Widgets/DialogPage.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -655,8 +655,9 @@ private Q_SLOTS:
                  {}},
                 {"update dialog",
                  [](Navigator& navigator) -> QWidget* {
-                     pushNewUpdateDialog("A new version of Zentrova Student is ready.", false,
-                                         "https://zentrova.example/download");
+                     LookPages::current().pushNewUpdateDialog(
+                         "A new version of Zentrova Student is ready.", false,
+                         "https://zentrova.example/download");
                      return navigator.top();
                  },
                  {"UPDATE NOW", "IGNORE"}},

@@ -22,6 +22,7 @@
 #include "platform/VideoPlayer.h"
 #include "ProbeReport.h"
 #include "Provider/LectureProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
@@ -29,7 +30,6 @@
 #include "Screens/Lectures/VideoView.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/LazyColumn.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 #include <QApplication>
@@ -107,7 +107,7 @@ void when(std::function<bool()> done, std::function<void()> then, int limitMs = 
 LayoutScreen* signIn(const QString& api)
 {
     Platform::current().http().setApiBaseUrl(api);
-    pushHomePageOfLook();
+    LookPages::current().pushHomePage();
     return qobject_cast<LayoutScreen*>(Navigator::current().top());
 }
 
@@ -276,7 +276,7 @@ int main(int argc, char** argv)
                     return;
                 }
                 ExamFixture::fillRunningTest(state<StartTestProveder>(), 200);
-                pushExamRunnerOfLook();
+                LookPages::current().pushExamRunner();
                 QTimer::singleShot(ProbeReport::kSettleMs, [] {
                     ProbeReport::memory();
                     QApplication::quit();

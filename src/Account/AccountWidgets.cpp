@@ -16,7 +16,6 @@
 
 namespace {
 const QColor kErrorRed = Theme::argb(0xFFD32F2F);
-const QColor kIconGrey = Theme::argb(0xFF757575);
 constexpr int kFieldHeight = 48;
 constexpr int kButtonHeight = 48;
 constexpr int kMinimumPasswordLength = 6;
@@ -56,10 +55,10 @@ TextFormField::TextFormField(const QString& label, const QString& hint, Rule rul
     m_edit->setMinimumHeight(kFieldHeight);
     m_edit->setFont(Theme::font(16));
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black;"
-                                         " border: 1px solid #BDBDBD; border-radius: 4px;"
+                                         " border: 1px solid %1; border-radius: 4px;"
                                          " padding: 0 10px; }"
-                                         "QLineEdit:focus { border: 2px solid %1; }")
-                              .arg(Theme::brandNavy.name()));
+                                         "QLineEdit:focus { border: 2px solid %2; }")
+                              .arg(Theme::grey400.name(), Theme::brandNavy.name()));
     layout->addWidget(m_edit);
 
     m_error->setObjectName(QStringLiteral("fieldError"));
@@ -73,14 +72,14 @@ TextFormField::TextFormField(const QString& label, const QString& hint, Rule rul
 
 void TextFormField::setLeadingIcon(OutlineIcon icon)
 {
-    m_edit->addAction(outlineIcon(icon, kIconGrey), QLineEdit::LeadingPosition);
+    m_edit->addAction(outlineIcon(icon, Theme::grey600), QLineEdit::LeadingPosition);
 }
 
 void TextFormField::addVisibilityToggle()
 {
     m_edit->setEchoMode(QLineEdit::Password);
-    m_eye =
-        m_edit->addAction(outlineIcon(OutlineIcon::EyeOff, kIconGrey), QLineEdit::TrailingPosition);
+    m_eye = m_edit->addAction(outlineIcon(OutlineIcon::EyeOff, Theme::grey600),
+                              QLineEdit::TrailingPosition);
     m_eye->setObjectName(QStringLiteral("visibilityToggle"));
     m_eye->setText(QStringLiteral("Show password"));
     m_eye->setToolTip(m_eye->text());
@@ -92,7 +91,7 @@ void TextFormField::toggleObscured()
     const bool hide = !isObscured();
     m_edit->setEchoMode(hide ? QLineEdit::Password : QLineEdit::Normal);
     if (m_eye) {
-        m_eye->setIcon(outlineIcon(hide ? OutlineIcon::EyeOff : OutlineIcon::Eye, kIconGrey));
+        m_eye->setIcon(outlineIcon(hide ? OutlineIcon::EyeOff : OutlineIcon::Eye, Theme::grey600));
         m_eye->setText(hide ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
         m_eye->setToolTip(m_eye->text());
     }
@@ -105,7 +104,7 @@ void TextFormField::limitLength(int count)
     m_counter->setObjectName(QStringLiteral("fieldCounter"));
     m_counter->setAlignment(Qt::AlignRight);
     m_counter->setFont(Theme::font(12));
-    m_counter->setStyleSheet(QStringLiteral("color: #757575;"));
+    m_counter->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey600.name()));
     layout()->addWidget(m_counter);
     connect(m_edit, &QLineEdit::textChanged, this, &TextFormField::updateCounter);
     updateCounter();

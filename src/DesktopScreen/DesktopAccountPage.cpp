@@ -64,7 +64,7 @@ DesktopAccountPage::DesktopAccountPage(const QString& heading, const QString& ti
 
     auto* rule = new QFrame;
     rule->setFixedHeight(2);
-    rule->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    rule->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::grey300.name()));
     m_panelLayout->addSpacing(8);
     m_panelLayout->addWidget(rule);
     m_panelLayout->addSpacing(20);

@@ -115,13 +115,13 @@ void DrillTestProvider::startRun(int correct, int attempted, int count)
 {
     // The page comes first: on the desktop, showing it changes the frame's page, which stops both
     // drills, and that must not stop the question this run is about to ask for.
-    showDrillPageOfLook(m_settings.kind);
+    LookPages::current().showDrillPage(m_settings.kind);
     loadQuestion(true, correct, attempted, attempted, count);
 }
 
 void DrillTestProvider::openScorePage(int correct, int total)
 {
-    pushDrillScorePage(correct, total, m_settings.title);
+    LookPages::current().pushDrillScorePage(correct, total, m_settings.title);
 }
 
 void DrillTestProvider::loadQuestion(bool first, int correct, int attempted, int done, int count)

@@ -2,7 +2,7 @@
 
 #include "platform/TickClock.h"
 #include "Provider/ChangeNotifier.h"
-#include "Widgets/LookPages.h"
+#include "Provider/LookPages.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -3,9 +3,9 @@
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
+#include "Provider/LookPages.h"
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 #include <QJsonArray>
@@ -74,8 +74,8 @@ void HomeScreenProvider::offerUpdate(const QJsonObject& reply)
     }
     const QJsonObject details = update.first().toObject();
     const bool urgent = details.value("priority") == QJsonValue(QStringLiteral("Urgent"));
-    pushNewUpdateDialog(jsonText(details.value("text_msg")), urgent,
-                        jsonText(details.value("app_url")));
+    LookPages::current().pushNewUpdateDialog(jsonText(details.value("text_msg")), urgent,
+                                             jsonText(details.value("app_url")));
 }
 
 void HomeScreenProvider::deleteAccountDetails()
@@ -103,7 +103,7 @@ void HomeScreenProvider::deleteAccountDetails()
                 if (object.value("success") == QJsonValue(true)) {
                     forgetSignedInStudent();
                     Navigator::current().showSnackBar(message);
-                    pushLoginPageOfLook();
+                    LookPages::current().pushLoginPage();
                 } else {
                     Navigator::current().showSnackBar(message);
                 }

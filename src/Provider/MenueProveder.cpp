@@ -62,3 +62,12 @@ void MenueProveder::showFullScreen()
     notifyListeners();
     Console::write(QStringLiteral("fullScreen: ") + flagText(isFullScreen));
 }
+
+QString MenueProveder::subPageName() const
+{
+    if (screenName == PageName::Test)
+        return testScreenName;
+    if (screenName == PageName::Learn)
+        return videoScreenName;
+    return QString();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Provider/ChangeNotifier.h"
+#include "Provider/FramePages.h"
 
 #include <QString>
 
@@ -14,9 +15,9 @@ public:
     using ChangeNotifier::ChangeNotifier;
 
     bool isTestMenuExpanded = false;
-    QString screenName = QStringLiteral("Home");
-    QString testScreenName = QStringLiteral("Area Test");
-    QString selectedTestMenu = QStringLiteral("Area Test");
+    QString screenName = PageName::Home;
+    QString testScreenName = testTypeLabel(1);
+    QString selectedTestMenu = testTypeLabel(1);
     QString videoScreenName;
     bool isFullScreen = false;
 
@@ -28,4 +29,8 @@ public:
     void videoTypeData(const QString& name);
     void updateData();
     void showFullScreen();
+
+    // The sub-page name that goes with the page name: the Test sub-page on "Test", the Learn
+    // sub-page on "Learn", none on the other pages.
+    QString subPageName() const;
 };

@@ -4,11 +4,11 @@
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "Provider/CoursesDetailsProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 
 #include <QHash>
@@ -147,11 +147,11 @@ void StartTestProveder::updatePaletteLists()
 
 void StartTestProveder::openCourses()
 {
-    // iOS shows no course offer, so nothing is loaded for it either.
-    if (Session::deviceType == QLatin1String("iOS"))
+    // A look without a course offer loads no courses either.
+    if (!LookPages::offersCourses())
         return;
     state<CoursesDetailsProveder>().loadCoursesDetails(Session::examCategoryId);
-    pushCourseOfferOfLook();
+    LookPages::current().pushCourseOffer();
 }
 
 void StartTestProveder::accessTest(std::optional<int> testId, const QObject* caller,
@@ -273,7 +273,7 @@ void StartTestProveder::loadStartTestData(std::optional<int> testId)
                 startTimer();
                 endTimer();
                 isLoading = false;
-                pushExamRunnerOfLook();
+                LookPages::current().pushExamRunner();
                 notifyListeners();
             } else if (object->value(QStringLiteral("type")) == QJsonValue(QStringLiteral("1"))) {
                 isLoading = false;
@@ -407,7 +407,7 @@ void StartTestProveder::pauseTest(std::optional<int> testId, std::optional<int> 
                                   int timeLeftNow)
 {
     leaveTest(QStringLiteral("/pause-test"), m_pausing, testId, resultId, timeLeftNow,
-              [] { pushPausedTestExitOfLook(); });
+              [] { LookPages::current().pushPausedTestExit(); });
 }
 
 void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optional<int> resultId,
@@ -422,7 +422,7 @@ void StartTestProveder::submitAnswerData(std::optional<int> testId, std::optiona
                   Session::selectedTestTitle = title;
                   if (testId)
                       state<SingleTestAnalysisProveder>().loadData(*testId);
-                  pushSubmittedTestAnalysisOfLook();
+                  LookPages::current().pushSubmittedTestAnalysis();
               });
 }
 

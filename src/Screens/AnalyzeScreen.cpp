@@ -2,7 +2,6 @@
 
 #include "Screens/Analysis/AnalysisTexts.h"
 #include "Screens/Analysis/OverallAnalysisView.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/Theme.h"
 
@@ -11,7 +10,7 @@
 #include <QVBoxLayout>
 
 AnalyzeScreen::AnalyzeScreen()
-    : m_appBar(Catalogue::whiteAppBar(QStringLiteral("Analyse"))),
+    : m_appBar(AppBar::white(QStringLiteral("Analyse"))),
       m_view(new OverallAnalysisView(OverallAnalysisView::Look::Mobile))
 {
     setAccessibleName(QStringLiteral("Analyse"));

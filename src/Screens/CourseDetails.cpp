@@ -1,11 +1,13 @@
 #include "Screens/CourseDetails.h"
 
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CoursePicture.h"
 #include "Screens/Courses/CourseWidgets.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/ScrollBody.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -14,11 +16,10 @@
 namespace {
 // Texts grow on windows wider than this.
 constexpr int kWideFrom = 601;
-const QColor kNoteGrey(0x75, 0x75, 0x75);
 } // namespace
 
 CourseDetails::CourseDetails(const std::optional<QString>& name, const CoursesListModel& shown)
-    : courseName(name), course(shown), m_appBar(Catalogue::whiteAppBar(Courses::textOf(name))),
+    : courseName(name), course(shown), m_appBar(AppBar::white(Courses::textOf(name))),
       m_picture(new CoursePicture(CoursePicture::Fit::FullWidth)), m_note(Courses::plainLabel(13)),
       m_name(Courses::plainLabel(18, QFont::Bold)), m_subtitle(new HtmlView),
       m_featuresHeading(Courses::plainLabel(16, QFont::Bold)), m_features(new HtmlView),
@@ -31,7 +32,7 @@ CourseDetails::CourseDetails(const std::optional<QString>& name, const CoursesLi
     QFont italic = m_note->font();
     italic.setItalic(true);
     m_note->setFont(italic);
-    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(kNoteGrey.name()));
+    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey600.name()));
     m_name->setText(Courses::textOf(course.course_name));
     m_name->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::brandNavy.name()));
     m_subtitle->setVisible(course.subtitle.has_value());
@@ -66,14 +67,14 @@ CourseDetails::CourseDetails(const std::optional<QString>& name, const CoursesLi
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground), 1);
+    outer->addWidget(scrollBody(content, Theme::mobileBackground), 1);
 }
 
 void CourseDetails::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const bool wide = Catalogue::windowWidth(this) >= kWideFrom;
-    Catalogue::sizeAppBar(m_appBar, wide ? 25 : 18, 40);
+    const bool wide = WindowSize::width(this) >= kWideFrom;
+    m_appBar->setSizes(wide ? 25 : 18, 40);
     QFont italic = Theme::font(wide ? 18 : 13);
     italic.setItalic(true);
     m_note->setFont(italic);

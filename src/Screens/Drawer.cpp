@@ -9,6 +9,7 @@
 #include "Provider/AllAnalysisProvider.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/HomeScreenProvider.h"
+#include "Provider/LookPages.h"
 #include "Provider/MenusProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/OrderListProvider.h"
@@ -36,8 +37,6 @@
 
 namespace {
 const QColor kHighlight = Theme::argb(0xFFEEEEEE);
-const QColor kIconGrey = Theme::argb(0xFF757575);
-const QColor kNearBlack = Theme::argb(0xFF212121);
 const QColor kDeleteRed = Theme::argb(0xFFE53935);
 constexpr int kAvatar = 90;
 constexpr int kItemIcon = 24;
@@ -141,7 +140,7 @@ MainDrawer::MainDrawer(QWidget* host)
     // at both edges.
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setFont(Theme::font(18, QFont::Bold));
-    m_name->setStyleSheet(QStringLiteral("color: %1;").arg(kNearBlack.name()));
+    m_name->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey900.name()));
     m_email->setAlignment(Qt::AlignCenter);
     m_email->setStyleSheet(QStringLiteral("color: grey;"));
     m_email->setFont(Theme::font(14));
@@ -161,18 +160,18 @@ MainDrawer::MainDrawer(QWidget* host)
     scroll->setWidget(listWidget);
     column->addWidget(scroll, 1);
 
-    const auto icon = [](OutlineIcon kind) { return outlineIcon(kind, kIconGrey); };
+    const auto icon = [](OutlineIcon kind) { return outlineIcon(kind, Theme::grey600); };
     addItem(list, icon(OutlineIcon::Home), QStringLiteral("Home"), &MainDrawer::openHome,
-            kNearBlack);
+            Theme::grey900);
     addItem(list, icon(OutlineIcon::Document), QStringLiteral("Practice Test"),
-            &MainDrawer::togglePracticeTest, kNearBlack)
+            &MainDrawer::togglePracticeTest, Theme::grey900)
         ->setTrailingIcon(icon(OutlineIcon::ArrowDown));
     const QList<std::pair<QString, int>> testTypes = {{QStringLiteral("Area Mocks"), 1},
                                                       {QStringLiteral("Sectional Mocks"), 2},
                                                       {QStringLiteral("Mini Mocks"), 4},
                                                       {QStringLiteral("Full Mocks"), 5}};
     for (const auto& [title, testType] : testTypes) {
-        auto* row = new DrawerItem(QIcon(), title, kIconGrey);
+        auto* row = new DrawerItem(QIcon(), title, Theme::grey600);
         connect(row, &DrawerItem::clicked, this,
                 [this, testType = testType] { openTests(testType); });
         list->addWidget(row);
@@ -180,13 +179,13 @@ MainDrawer::MainDrawer(QWidget* host)
         m_testTypes << row;
     }
     addItem(list, icon(OutlineIcon::Analytics), QStringLiteral("Analyse"),
-            &MainDrawer::openAnalysis, kNearBlack);
+            &MainDrawer::openAnalysis, Theme::grey900);
     addItem(list, icon(OutlineIcon::List), QStringLiteral("My Courses"), &MainDrawer::openMyCourses,
-            kNearBlack);
+            Theme::grey900);
     addItem(list, icon(OutlineIcon::Help), QStringLiteral("Support"), &MainDrawer::openSupport,
-            kNearBlack);
+            Theme::grey900);
     addItem(list, icon(OutlineIcon::Logout), QStringLiteral("Log Out"), &MainDrawer::logOut,
-            kNearBlack);
+            Theme::grey900);
     addItem(list, outlineIcon(OutlineIcon::Delete, kDeleteRed), QStringLiteral("Delete Account"),
             &MainDrawer::confirmDeletion, kDeleteRed);
     list->addStretch();
@@ -268,7 +267,7 @@ void MainDrawer::refresh()
         row->setVisible(m_practiceExpanded);
     for (DrawerItem* row : m_items) {
         if (row->title() == QLatin1String("My Courses"))
-            row->setVisible(Session::deviceType != QLatin1String("iOS"));
+            row->setVisible(LookPages::offersCourses());
     }
 }
 

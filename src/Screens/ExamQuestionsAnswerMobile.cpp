@@ -2,18 +2,18 @@
 
 #include "platform/Console.h"
 #include "Provider/ExamQuestionAnswerProveder.h"
+#include "Provider/LookPages.h"
 #include "Screens/Analysis/AnalysisTexts.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Exam/ExamRunnerPage.h"
 #include "Screens/Review/ReviewQuestionView.h"
 #include "Screens/Review/ReviewRules.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/BottomSheet.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/SideSheet.h"
 #include "Widgets/Theme.h"
 #include "Widgets/VerticalScrollArea.h"
@@ -30,7 +30,6 @@
 namespace {
 const QColor kPageGrey = Theme::argb(0xFFF5F5F5);
 const QColor kFaintBlack = Theme::argb(0x73000000);
-const QColor kDividerGrey = Theme::argb(0xFFE0E0E0);
 const QColor kHomeBlue = Theme::argb(0xFF5B86BD);
 constexpr int kFullMock = 5;
 constexpr int kDrawerWidth = 304;
@@ -73,7 +72,7 @@ ReviewDrawer::ReviewDrawer(PaletteGrid* palette, ReviewCounts* counts, int windo
     layout->setContentsMargins(8, int(windowHeight * 0.06), 8, 16);
     layout->setSpacing(8);
     layout->addWidget(m_count);
-    layout->addWidget(divider(kDividerGrey, 2));
+    layout->addWidget(divider(Theme::grey300, 2));
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("paletteArea"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -81,7 +80,7 @@ ReviewDrawer::ReviewDrawer(PaletteGrid* palette, ReviewCounts* counts, int windo
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(palette);
     layout->addWidget(scroll, 1);
-    layout->addWidget(divider(kDividerGrey, 2));
+    layout->addWidget(divider(Theme::grey300, 2));
     counts->setSpacing(qMax(5, int(windowWidth * 0.015)), int(windowHeight * 0.015));
     layout->addWidget(counts);
     layout->addSpacing(int(windowHeight * 0.02));
@@ -172,7 +171,7 @@ ExamQuestionsAnswerMobile::ExamQuestionsAnswerMobile(QList<ExamAnalysisModel::Se
     m_questionView->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
     column->addSpacing(10);
-    column->addWidget(divider(kDividerGrey, 2));
+    column->addWidget(divider(Theme::grey300, 2));
 
     // The moves: the answer toggle while the question went unanswered, then back and on.
     auto* bottom = new QWidget;
@@ -240,7 +239,7 @@ void ExamQuestionsAnswerMobile::openDrawer()
     connect(drawer->homeButton(), &QPushButton::clicked, this, [] {
         // The drawer goes; the review and the pages under it stay beneath the home page.
         Navigator::current().pop();
-        pushHomePageOfLook();
+        LookPages::current().pushHomePage();
     });
     m_drawer = drawer;
     m_drawerSheet = sheet;

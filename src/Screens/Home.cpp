@@ -1,21 +1,21 @@
 #include "Screens/Home.h"
 
-#include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "platform/Console.h"
 #include "Provider/AllAnalysisProvider.h"
 #include "Provider/CoursesDetailsProveder.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/LectureProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/StudyMateralsProveder.h"
 #include "Screens/AnalyzeScreen.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/CourseDetails.h"
 #include "Screens/Courses/CourseRows.h"
 #include "Screens/CoursesScreen.h"
 #include "Screens/Drawer.h"
 #include "Screens/LearnScreen.h"
 #include "Screens/Lectures/LectureRow.h"
+#include "Screens/NotificationScreen.h"
 #include "Screens/Start/BannerCarousel.h"
 #include "Screens/Start/DailyDrills.h"
 #include "Screens/Start/StartWidgets.h"
@@ -28,9 +28,12 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/NotificationBell.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -101,7 +104,12 @@ Home::Home()
     connect(menu, &QToolButton::clicked, this, [this] { m_drawer = MainDrawer::open(this); });
     m_appBar->setLeading(menu);
     m_appBar->setColors(Qt::white, Qt::black);
-    m_bell = new NotificationBell(home, [&home] { return sizeOf(home.homeModel.notifications); });
+    // The phone home page counts the notices of the home data.
+    m_bell = new NotificationBell;
+    auto count = [this, &home] { m_bell->setCount(sizeOf(home.homeModel.notifications)); };
+    connect(&home, &ChangeNotifier::changed, m_bell, count);
+    count();
+    connect(m_bell, &QAbstractButton::clicked, this, &NotificationScreen::loadAndOpen);
     m_appBar->addAction(m_bell);
 
     m_greeting->setObjectName(QStringLiteral("greeting"));
@@ -183,7 +191,7 @@ Home::Home()
 
     QWidget* busy = ProgressCircle::centred(m_progress);
     m_body->addWidget(busy);
-    m_body->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground));
+    m_body->addWidget(scrollBody(content, Theme::mobileBackground));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -228,7 +236,7 @@ void Home::refresh()
 
     m_lectureBlock->setVisible(sizeOf(data.lectures) > 0);
     fillLectures();
-    const bool offersCourses = Session::deviceType != QLatin1String("iOS") && data.purchase &&
+    const bool offersCourses = LookPages::offersCourses() && data.purchase &&
                                data.purchase->isEmpty() && sizeOf(data.courses) > 0;
     m_courseBlock->setVisible(offersCourses);
     fillCourses();
@@ -237,7 +245,7 @@ void Home::refresh()
 
 void Home::applySizes()
 {
-    const int windowWidth = Catalogue::windowWidth(this);
+    const int windowWidth = WindowSize::width(this);
     const bool large = windowWidth > kTabletAbove;
     const int margin = large ? kTabletMargin : 0;
     m_column->setContentsMargins(margin + kPhoneInset, kSectionGap, margin + kPhoneInset,
@@ -260,7 +268,7 @@ void Home::applySizes()
 void Home::fillLectures()
 {
     fillUpcomingLectures(m_lectures, [this](LectureRow* row) {
-        const bool large = Catalogue::windowWidth(this) > kTabletAbove;
+        const bool large = WindowSize::width(this) > kTabletAbove;
         row->setSizes(large ? 20 : 15, large ? 16 : 12, large ? 16 : 10);
     });
 }
@@ -269,7 +277,7 @@ void Home::fillCourses()
 {
     auto bind = [this](QWidget* widget, int i) {
         auto* card = static_cast<PhoneCourseRow*>(widget);
-        card->applyWindowWidth(Catalogue::windowWidth(this));
+        card->applyWindowWidth(WindowSize::width(this));
         const auto& courses = state<HomeScreenProvider>().homeModel.courses;
         if (courses && i < courses->size())
             card->bind(i, courses->at(i));

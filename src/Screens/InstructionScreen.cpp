@@ -3,10 +3,11 @@
 #include "platform/JsonReader.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kNearBlack(0x21, 0x21, 0x21);
 constexpr int kMaximumDurationCharacters = 40;
 
 struct Piece {
@@ -96,14 +96,13 @@ QList<QList<Piece>> instructionsFor(const SectionTestList& test)
 } // namespace
 
 InstructionScreen::InstructionScreen(SectionTestList test)
-    : sectionTest(std::move(test)),
-      m_appBar(Catalogue::whiteAppBar(jsonText(sectionTest.mockTitle))), m_block(new QVBoxLayout),
-      m_start(new QPushButton(QStringLiteral("Start Test")))
+    : sectionTest(std::move(test)), m_appBar(AppBar::white(jsonText(sectionTest.mockTitle))),
+      m_block(new QVBoxLayout), m_start(new QPushButton(QStringLiteral("Start Test")))
 {
     setAutoFillBackground(true);
     m_appBar->titleLabel()->setFont(Theme::font(18, QFont::Bold));
-    m_appBar->setColors(Qt::white, kNearBlack);
-    Catalogue::sizeAppBar(m_appBar, 18, 40);
+    m_appBar->setColors(Qt::white, Theme::grey900);
+    m_appBar->setSizes(18, 40);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -124,7 +123,7 @@ InstructionScreen::InstructionScreen(SectionTestList test)
         line->setTextFormat(Qt::RichText);
         line->setWordWrap(true);
         line->setFont(Theme::font(15));
-        Theme::setTextColour(line, kNearBlack);
+        Theme::setTextColour(line, Theme::grey900);
         m_block->addWidget(line);
         m_block->addSpacing(10);
         m_instructions << line;
@@ -155,12 +154,12 @@ InstructionScreen::InstructionScreen(SectionTestList test)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+    outer->addWidget(scrollBody(content, Qt::white));
 }
 
 int InstructionScreen::sideMargin() const
 {
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     return w > 1000 ? int(w / 3.5) : 15;
 }
 

@@ -4,12 +4,12 @@
 #include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
-#include "Screens/Lectures/LectureRow.h"
+#include "Screens/Lectures/RecordedLectureList.h"
 #include "Screens/Lectures/SpeedSheet.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 
 #include <QScrollArea>
@@ -18,7 +18,12 @@
 LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
     : m_player(std::make_unique<VideoPlayer>()), m_videoTitle(title), m_speeds(kPlaybackSpeeds),
       m_appBar(new AppBar(title)), m_video(new VideoView(*m_player, VideoView::Style::Touch)),
-      m_list(new LazyColumn)
+      m_list(new RecordedLectureList([this](const RecordedLectureList::Lecture& lecture) {
+          if (!lecture.videos)
+              return;
+          m_videoTitle = lecture.title.value_or(QString());
+          nexVideoPlay(*lecture.videos);
+      }))
 {
     setObjectName(QStringLiteral("LearnPlaylist"));
     Theme::fillBackground(this, Theme::mobileBackground);
@@ -30,25 +35,22 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
     }
     m_video->setSpeedAction([this] { openSpeedSheets(); });
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 12);
-    column->setSpacing(12);
-    column->addWidget(m_video);
-    column->addWidget(m_list);
-    column->addStretch();
-    m_list->setSpacing(10);
-    m_list->setEstimatedRowHeight(80);
+    QWidget* content = videoOverLectures(nullptr, m_video, m_list, {0, 0, 0, 12}, 12);
     m_list->setContentsMargins(10, 0, 10, 0);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground), 1);
+    outer->addWidget(scrollBody(content, Theme::mobileBackground), 1);
 
     connect(&state<LectureProveder>(), &ChangeNotifier::changed, this, &LearnPlaylist::refresh);
     refresh();
+}
+
+LazyColumn* LearnPlaylist::list() const
+{
+    return m_list;
 }
 
 LearnPlaylist::~LearnPlaylist()
@@ -95,30 +97,7 @@ void LearnPlaylist::refresh()
 {
     m_appBar->setTitle(m_videoTitle);
     m_video->setFixedHeight(window()->height() / 2);
-    const auto& lectures = state<LectureProveder>();
-    auto bind = [this, &lectures](QWidget* widget, int i) {
-        const RecordedListModelData::RecordedListData lecture = lectures.recordedLectures.at(i);
-        static_cast<LectureRow*>(widget)->bind(
-            lecture.title.value_or(QString()),
-            lectureDateLine(lecture.lacture_date, lecture.start_time), [this, lecture] {
-                if (!lecture.videos)
-                    return;
-                m_videoTitle = lecture.title.value_or(QString());
-                nexVideoPlay(*lecture.videos);
-            });
-    };
-    const int count = int(lectures.recordedLectures.size());
-    if (count == m_rowCount)
-        return m_list->refreshRows();
-    m_rowCount = count;
-    m_list->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Play"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    m_list->refresh();
 }
 
 void LearnPlaylist::resizeEvent(QResizeEvent* event)

@@ -9,6 +9,7 @@
 
 class AppBar;
 class LazyColumn;
+class RecordedLectureList;
 class VideoPlayer;
 class VideoView;
 
@@ -31,7 +32,7 @@ public:
     VideoPlayer& player() const { return *m_player; }
     AppBar* appBar() const { return m_appBar; }
     VideoView* videoView() const { return m_video; }
-    LazyColumn* list() const { return m_list; }
+    LazyColumn* list() const;
     QString videoTitle() const { return m_videoTitle; }
     double rate() const { return m_rate; }
     const QList<double>& speeds() const { return m_speeds; }
@@ -49,6 +50,5 @@ private:
     double m_rate = 1.0;
     AppBar* m_appBar;
     VideoView* m_video;
-    LazyColumn* m_list;
-    int m_rowCount = -1;
+    RecordedLectureList* m_list;
 };

@@ -2,7 +2,6 @@
 
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Lectures/LectureRow.h"
 #include "Screens/RecordedLecturesScreen.h"
 #include "Session/Session.h"
@@ -11,6 +10,7 @@
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 
 #include <QScrollArea>
@@ -36,7 +36,7 @@ QScrollArea* tabPage(EmptyListView* empty, LazyColumn* list)
     column->addWidget(empty);
     column->addWidget(list);
     column->addStretch();
-    return Catalogue::scrollBody(content, Theme::mobileBackground);
+    return scrollBody(content, Theme::mobileBackground);
 }
 
 void setMargins(QScrollArea* page, int margin)
@@ -114,8 +114,7 @@ void LearnScreen::fillUpcoming(bool large)
     m_upcomingEmpty->setAvailableHeight(window()->height());
     m_upcomingEmpty->setVisible(count == 0);
     m_upcoming->setVisible(count > 0);
-    auto bind = [large, &lectures](QWidget* widget, int i) {
-        auto* row = static_cast<LectureRow*>(widget);
+    auto bind = [large, &lectures](LectureRow* row, int i) {
         row->setSizes(large ? 20 : 15, large ? 16 : 12, large ? 16 : 12);
         const LiveLecturesModelData::Data lecture = lectures.liveLectures.at(i);
         row->bind(text(lecture.title), lectureDateLine(lecture.lacture_date, lecture.start_time),
@@ -125,14 +124,7 @@ void LearnScreen::fillUpcoming(bool large)
     if (filledFor == m_upcomingFor)
         return m_upcoming->refreshRows();
     m_upcomingFor = filledFor;
-    m_upcoming->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Join"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    setLectureRows(m_upcoming, count, QStringLiteral("Join"), bind);
 }
 
 void LearnScreen::fillSubjects(bool large)

@@ -27,7 +27,6 @@ public:
     LazyColumn* upcomingList() const { return m_upcoming; }
     LazyColumn* subjectList() const { return m_subjects; }
     EmptyListView* upcomingEmpty() const { return m_upcomingEmpty; }
-    EmptyListView* subjectsEmpty() const { return m_subjectsEmpty; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

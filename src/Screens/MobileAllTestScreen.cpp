@@ -2,17 +2,18 @@
 
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Catalogue/TestListBody.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 MobileAllTestScreen::MobileAllTestScreen(const QString& titleText)
-    : title(titleText), m_appBar(Catalogue::whiteAppBar(titleText)), m_progress(new ProgressCircle),
+    : title(titleText), m_appBar(AppBar::white(titleText)), m_progress(new ProgressCircle),
       m_body(new TestListBody(TestCard::Look::Mobile))
 {
     Theme::fillBackground(this, Theme::mobileBackground);
@@ -22,7 +23,7 @@ MobileAllTestScreen::MobileAllTestScreen(const QString& titleText)
     column->setContentsMargins(13, 13, 13, 13);
     column->addWidget(m_body);
     column->addStretch();
-    m_scroll = Catalogue::scrollBody(content, Theme::mobileBackground);
+    m_scroll = scrollBody(content, Theme::mobileBackground);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +49,7 @@ void MobileAllTestScreen::refresh()
 void MobileAllTestScreen::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const int w = Catalogue::windowWidth(this);
-    Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, 40);
-    m_body->applyWindowSize(w, Catalogue::windowHeight(this));
+    const int w = WindowSize::width(this);
+    m_appBar->setSizes(w > 600 ? 25 : 18, 40);
+    m_body->applyWindowSize(w, WindowSize::height(this));
 }

@@ -8,6 +8,7 @@
 #include "Widgets/AppBar.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/Theme.h"
 
@@ -18,6 +19,12 @@ namespace {
 constexpr int kRowGap = 6;
 constexpr int kPhoneMargin = 0;
 } // namespace
+
+void NotificationScreen::loadAndOpen()
+{
+    state<NotificationsListProvider>().loadNotificationsList();
+    Navigator::current().push(new NotificationScreen);
+}
 
 NotificationScreen::NotificationScreen(QWidget* parent)
     : Page(parent), m_appBar(new AppBar(QStringLiteral("Notifications"))),

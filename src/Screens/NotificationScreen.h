@@ -19,6 +19,9 @@ public:
 
     explicit NotificationScreen(QWidget* parent = nullptr);
 
+    // What a tap on a bell does: starts loading the notices, without waiting, and pushes this page.
+    static void loadAndOpen();
+
     AppBar* appBar() const { return m_appBar; }
     ProgressCircle* progress() const { return m_progress; }
     QScrollArea* scrollArea() const { return m_scroll; }

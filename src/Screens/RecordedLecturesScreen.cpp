@@ -3,14 +3,14 @@
 #include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/LearnPlaylist.h"
-#include "Screens/Lectures/LectureRow.h"
+#include "Screens/Lectures/RecordedLectureList.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 
 #include <QScrollArea>
@@ -19,7 +19,13 @@
 
 RecordedLecturesScreen::RecordedLecturesScreen()
     : m_appBar(new AppBar(QStringLiteral("Recorded Lectures"))), m_body(new QStackedWidget),
-      m_progress(new ProgressCircle), m_empty(emptyContaner2(0)), m_list(new LazyColumn)
+      m_progress(new ProgressCircle), m_empty(emptyContaner2(0)),
+      m_list(new RecordedLectureList([](const RecordedLectureList::Lecture& lecture) {
+          if (!lecture.videos)
+              return;
+          Navigator::current().push(
+              new LearnPlaylist(lecture.videos, lecture.title.value_or(QString())));
+      }))
 {
     setObjectName(QStringLiteral("RecordedLecturesScreen"));
     Theme::fillBackground(this, Theme::mobileBackground);
@@ -29,9 +35,8 @@ RecordedLecturesScreen::RecordedLecturesScreen()
     column->addWidget(m_empty);
     column->addWidget(m_list);
     column->addStretch();
-    m_scroll = Catalogue::scrollBody(content, Theme::mobileBackground);
-    m_list->setSpacing(10);
-    m_list->setEstimatedRowHeight(80);
+    m_scroll = scrollBody(content, Theme::mobileBackground);
+    m_list->setUntitled(QStringLiteral("null"));
     QWidget* busy = ProgressCircle::centred(m_progress);
     m_body->addWidget(m_scroll);
     m_body->addWidget(busy);
@@ -45,6 +50,11 @@ RecordedLecturesScreen::RecordedLecturesScreen()
     connect(&state<LectureProveder>(), &ChangeNotifier::changed, this,
             &RecordedLecturesScreen::refresh);
     refresh();
+}
+
+LazyColumn* RecordedLecturesScreen::list() const
+{
+    return m_list;
 }
 
 bool RecordedLecturesScreen::showsProgress() const
@@ -65,31 +75,8 @@ void RecordedLecturesScreen::refresh()
     m_empty->setAvailableHeight(window()->height());
     m_empty->setVisible(count == 0);
     m_list->setVisible(count > 0);
-
-    auto bind = [large, &lectures](QWidget* widget, int i) {
-        auto* row = static_cast<LectureRow*>(widget);
-        row->setSizes(large ? 20 : 15, large ? 16 : 12, large ? 16 : 12);
-        const RecordedListModelData::RecordedListData lecture = lectures.recordedLectures.at(i);
-        row->bind(lecture.title.value_or(QStringLiteral("null")),
-                  lectureDateLine(lecture.lacture_date, lecture.start_time), [lecture] {
-                      if (!lecture.videos)
-                          return;
-                      Navigator::current().push(
-                          new LearnPlaylist(lecture.videos, lecture.title.value_or(QString())));
-                  });
-    };
-    const QString filledFor = QStringLiteral("%1/%2").arg(count).arg(large);
-    if (filledFor == m_filledFor)
-        return m_list->refreshRows();
-    m_filledFor = filledFor;
-    m_list->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Play"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    m_list->setRowSizes(large ? 20 : 15, large ? 16 : 12, large ? 16 : 12);
+    m_list->refresh();
 }
 
 void RecordedLecturesScreen::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,7 @@ class LazyColumn;
 class ProgressCircle;
 class QScrollArea;
 class QStackedWidget;
+class RecordedLectureList;
 
 // The phone page of one subject's recorded lectures; "Play" opens the playlist page on the row's
 // video.
@@ -20,7 +21,7 @@ public:
 
     AppBar* appBar() const { return m_appBar; }
     bool showsProgress() const;
-    LazyColumn* list() const { return m_list; }
+    LazyColumn* list() const;
     EmptyListView* emptyView() const { return m_empty; }
 
 protected:
@@ -34,6 +35,5 @@ private:
     ProgressCircle* m_progress;
     QScrollArea* m_scroll;
     EmptyListView* m_empty;
-    LazyColumn* m_list;
-    QString m_filledFor;
+    RecordedLectureList* m_list;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Console.h"
 #include "Provider/ExamQuestionAnswerProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Analysis/AbcLetters.h"
@@ -10,16 +11,16 @@
 #include "Screens/Analysis/ScoreCards.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/ElidedLabel.h"
-#include "Widgets/LookPages.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -39,9 +40,7 @@ using namespace AnalysisTexts;
 namespace {
 const QColor kPanelBlue = Theme::argb(0xFFEFF8FE);
 const QColor kMobileHeader = Theme::argb(0xFF03A9F4);
-const QColor kBoxGrey = Theme::argb(0xFFBDBDBD);
 const QColor kFaintBlack = Theme::argb(0x73000000);
-const QColor kHintGrey = Theme::argb(0xFF9E9E9E);
 const QString kOverall = QStringLiteral("Overall");
 const QString kAbc = QStringLiteral("ABCAnalysis");
 constexpr int kFullMock = 5;
@@ -162,7 +161,7 @@ void SingleTestAnalyze::buildShared()
     connect(m_strip, &SectionTabStrip::abcTapped, this, &SingleTestAnalyze::showAbc);
 
     m_abcSection = m_desktop
-                       ? dropDown(Theme::brandNavy, kBoxGrey, 5, QStringLiteral("Section"))
+                       ? dropDown(Theme::brandNavy, Theme::grey400, 5, QStringLiteral("Section"))
                        : dropDown(Theme::brandNavy, kFaintBlack, 5, QStringLiteral("Section"));
     m_abcSection->setFixedHeight(40);
     connect(m_abcSection, &QComboBox::activated, this, &SingleTestAnalyze::chooseAbcSection);
@@ -243,7 +242,7 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
     column->addWidget(m_panel);
     column->addStretch(1);
 
-    m_scroll = Catalogue::scrollBody(content, Qt::white);
+    m_scroll = scrollBody(content, Qt::white);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -252,7 +251,7 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
 
 void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
 {
-    m_appBar = Catalogue::whiteAppBar(QString());
+    m_appBar = AppBar::white(QString());
     m_appBar->backButton()->hide();
     m_back = new QPushButton(QStringLiteral("←"));
     m_back->setAccessibleName(QStringLiteral("Back"));
@@ -292,7 +291,7 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
     column->addWidget(m_sectionTable);
     column->addWidget(m_letters);
     column->addStretch(1);
-    m_scroll = Catalogue::scrollBody(content, Theme::mobileBackground);
+    m_scroll = scrollBody(content, Theme::mobileBackground);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_progress = new ProgressCircle;
@@ -315,7 +314,7 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
 
 int SingleTestAnalyze::windowWidth() const
 {
-    return Catalogue::windowWidth(this);
+    return WindowSize::width(this);
 }
 
 void SingleTestAnalyze::refresh()
@@ -518,5 +517,5 @@ void SingleTestAnalyze::goBack()
 void SingleTestAnalyze::viewSolution()
 {
     state<ExamQuestionAnswerProveder>().loadData(m_analysis.examId, 0);
-    pushAnswerReviewOfLook(m_analysis.sections);
+    LookPages::current().pushAnswerReview(m_analysis.sections);
 }

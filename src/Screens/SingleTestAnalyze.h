@@ -46,7 +46,6 @@ public:
 
     bool canPop() override;
 
-    bool isDesktop() const { return m_desktop; }
     QLabel* heading() const { return m_heading; }
     AppBar* appBar() const { return m_appBar; }
     QPushButton* backButton() const { return m_back; }

@@ -34,7 +34,7 @@ QPushButton* actionButton(const QString& label, const QString& name)
     b->setObjectName(name);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(Theme::font(14, QFont::Medium));
-    b->setStyleSheet(outlined(Theme::brandNavy, Qt::white, QColor(0xBD, 0xBD, 0xBD)));
+    b->setStyleSheet(outlined(Theme::brandNavy, Qt::white, Theme::grey400));
     return b;
 }
 
@@ -57,7 +57,7 @@ StartExamScreen::StartExamScreen()
     row->addWidget(buildQuestionColumn(), 1);
     m_line = new QWidget;
     m_line->setFixedWidth(1);
-    Theme::fillBackground(m_line, QColor(0xBD, 0xBD, 0xBD));
+    Theme::fillBackground(m_line, Theme::grey400);
     row->addWidget(m_line, 0, Qt::AlignTop);
     row->addWidget(buildPalettePanel(), 0, Qt::AlignTop);
     layout->addWidget(m_region);
@@ -153,7 +153,7 @@ QWidget* StartExamScreen::buildQuestionColumn()
 
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey300.name()));
     layout->addWidget(divider);
 
     auto* view = new QuestionView(QuestionView::Look::Desktop, session());
@@ -285,7 +285,7 @@ void StartExamScreen::refreshView(bool testChanged, bool questionChanged)
         m_marked = marked;
         m_mark->setStyleSheet(
             marked ? outlined(Qt::white, Palette::markedPurple, Palette::markedPurple)
-                   : outlined(Theme::brandNavy, Qt::white, QColor(0xBD, 0xBD, 0xBD)));
+                   : outlined(Theme::brandNavy, Qt::white, Theme::grey400));
     }
 }
 

@@ -38,7 +38,7 @@ QPushButton* pillButton(const QString& label, const QString& name)
     b->setCursor(Qt::PointingHandCursor);
     b->setFixedHeight(34);
     b->setFont(Theme::font(14, QFont::Medium));
-    b->setStyleSheet(pill(kDarkGrey, Qt::white, QColor(0xBD, 0xBD, 0xBD)));
+    b->setStyleSheet(pill(kDarkGrey, Qt::white, Theme::grey400));
     return b;
 }
 
@@ -67,14 +67,14 @@ PaletteDrawer::PaletteDrawer(int windowHeight, QWidget* parent)
     m_count->setFont(Theme::font(15));
     layout->addWidget(m_title);
     layout->addWidget(m_count);
-    layout->addWidget(divider(QColor(0xE0, 0xE0, 0xE0)));
+    layout->addWidget(divider(Theme::grey300));
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(m_palette);
     layout->addWidget(scroll, 1);
-    layout->addWidget(divider(QColor(0xE0, 0xE0, 0xE0)));
+    layout->addWidget(divider(Theme::grey300));
     layout->addWidget(m_legend);
     layout->addWidget(divider(Theme::brandNavy));
     m_submit->setObjectName(QStringLiteral("submitTest"));
@@ -161,7 +161,7 @@ QuestionsPage::QuestionsPage()
     area->setWidget(view);
     Theme::fillBackground(area->viewport(), kPageGrey);
     layout->addWidget(area, 1);
-    layout->addWidget(divider(QColor(0xBD, 0xBD, 0xBD)));
+    layout->addWidget(divider(Theme::grey400));
 
     Theme::fillBackground(m_bottom, Qt::white);
     auto* bottomRow = new QHBoxLayout(m_bottom);
@@ -249,7 +249,7 @@ void QuestionsPage::refreshView(bool testChanged, bool questionChanged)
     if (marked != m_marked || testChanged) {
         m_marked = marked;
         m_mark->setStyleSheet(marked ? pill(Qt::white, Palette::markedPurple, Palette::markedPurple)
-                                     : pill(kDarkGrey, Qt::white, QColor(0xBD, 0xBD, 0xBD)));
+                                     : pill(kDarkGrey, Qt::white, Theme::grey400));
     }
 }
 

@@ -4,18 +4,20 @@
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Catalogue/SectionRow.h"
 #include "Screens/MobileAllTestScreen.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/ScrollBody.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 TestSeriesScreen::TestSeriesScreen(const QString& titleText)
-    : title(titleText), m_appBar(Catalogue::whiteAppBar(titleText)),
+    : title(titleText), m_appBar(AppBar::white(titleText)),
       m_rows(new SectionList(5, 10, [](const Mocks& section) {
           const std::optional<int> id = section.id;
           const QString name = jsonText(section.sectionName);
@@ -35,7 +37,7 @@ TestSeriesScreen::TestSeriesScreen(const QString& titleText)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground));
+    outer->addWidget(scrollBody(content, Theme::mobileBackground));
 
     connect(&state<TestSeriesProveder>(), &ChangeNotifier::changed, this,
             &TestSeriesScreen::refresh);
@@ -55,6 +57,6 @@ void TestSeriesScreen::refresh()
 void TestSeriesScreen::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const int w = Catalogue::windowWidth(this);
-    Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, w > 600 ? 60 : 40);
+    const int w = WindowSize::width(this);
+    m_appBar->setSizes(w > 600 ? 25 : 18, w > 600 ? 60 : 40);
 }

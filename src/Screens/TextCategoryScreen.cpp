@@ -4,11 +4,14 @@
 #include "platform/Console.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Home.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/AspectGrid.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/ScrollBody.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +21,7 @@
 #include <QVBoxLayout>
 
 TextCategoryScreen::TextCategoryScreen(int backTo)
-    : backToHome(backTo), m_appBar(Catalogue::whiteAppBar(QStringLiteral("Choose Test"))),
+    : backToHome(backTo), m_appBar(AppBar::white(QStringLiteral("Choose Test"))),
       m_topGap(new QWidget), m_entries(new AspectGrid(1, 10, 4.4))
 {
     auto* content = new QWidget;
@@ -35,7 +38,7 @@ TextCategoryScreen::TextCategoryScreen(int backTo)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground));
+    outer->addWidget(scrollBody(content, Theme::mobileBackground));
     applyWidth();
 }
 
@@ -68,7 +71,7 @@ QWidget* TextCategoryScreen::makeEntry(int i)
 
 void TextCategoryScreen::sizeEntry(QWidget* entry) const
 {
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     const int box = w > 600 ? 80 : 40;
     auto* image = entry->findChild<QLabel*>(QStringLiteral("picture"));
     image->setFixedSize(box, box);
@@ -110,9 +113,9 @@ void TextCategoryScreen::choose(const QString& label)
 
 void TextCategoryScreen::applyWidth()
 {
-    const int w = Catalogue::windowWidth(this);
-    Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, 40);
-    m_topGap->setFixedHeight(Catalogue::windowHeight(this) / 100);
+    const int w = WindowSize::width(this);
+    m_appBar->setSizes(w > 600 ? 25 : 18, 40);
+    m_topGap->setFixedHeight(WindowSize::height(this) / 100);
     for (QWidget* tile : m_entries->tiles())
         sizeEntry(tile);
 }

@@ -1,10 +1,7 @@
 #include "Screens/VocabularyScoreScreen.h"
 
-#include "DesktopScreen/DeskTopView/Layout.h"
-#include "Provider/MenueProveder.h"
-#include "Provider/StateRegistry.h"
+#include "Provider/LookPages.h"
 #include "Screens/Drills/DrillWindow.h"
-#include "Screens/Home.h"
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
@@ -155,10 +152,5 @@ void VocabularyScoreScreen::relayout()
 void VocabularyScoreScreen::goHome()
 {
     // Nothing is popped: the score page stays beneath whatever comes next.
-    if (m_desktop) {
-        state<MenueProveder>().updateScreen(QStringLiteral("Home"));
-        Navigator::current().push(new LayoutScreen);
-    } else {
-        Navigator::current().push(new Home);
-    }
+    LookPages::current().pushDashboard();
 }

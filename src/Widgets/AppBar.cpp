@@ -4,10 +4,29 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+
+namespace {
+// The bar's shadow falls on the page body below it, which its page adds after the bar and so
+// paints over it; the bar goes on top of its siblings each time it is shown.
+class RaiseOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->raise();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
 
 AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
     : QWidget(parent), m_layout(new QHBoxLayout(this)), m_back(new QToolButton),
@@ -67,4 +86,25 @@ void AppBar::setLeading(QWidget* leading)
     m_back->hide();
     m_layout->insertWidget(0, leading);
     ++m_actionsAt;
+}
+
+AppBar* AppBar::white(const QString& title, QWidget* parent)
+{
+    auto* bar = new AppBar(title, true, parent);
+    bar->setColors(Qt::white, Qt::black);
+    auto* shadow = new QGraphicsDropShadowEffect(bar);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    bar->setGraphicsEffect(shadow);
+    bar->installEventFilter(new RaiseOnShow(bar));
+    return bar;
+}
+
+void AppBar::setSizes(int titlePixels, int arrowPixels)
+{
+    m_title->setFont(Theme::font(titlePixels, QFont::Bold));
+    m_back->setFont(Theme::font(arrowPixels));
+    m_back->setFixedSize(arrowPixels + 12, arrowPixels + 12);
+    setFixedHeight(qMax(kHeight, arrowPixels + 16));
 }

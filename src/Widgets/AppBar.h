@@ -16,6 +16,11 @@ public:
 
     explicit AppBar(const QString& title, bool showBack = true, QWidget* parent = nullptr);
 
+    // The white bar of the phone pages: a back arrow and a bold black title over a soft shadow.
+    static AppBar* white(const QString& title, QWidget* parent = nullptr);
+    // Title size and back-arrow size, which the phone pages set by window width.
+    void setSizes(int titlePixels, int arrowPixels);
+
     void setTitle(const QString& title);
     QString title() const;
     void setColors(const QColor& background, const QColor& foreground);

@@ -7,11 +7,10 @@
 #include <QPainter>
 
 namespace {
-const QColor kBorderGrey = Theme::argb(0xFFE0E0E0);
 constexpr double kFocusRing = 2.0;
 } // namespace
 
-CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(kBorderGrey)
+CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(Theme::grey300)
 {
     // The labels laid out on the card take their colours from it. A button's own are the push
     // buttons' white text on navy, which would leave them white on the card's white face.
@@ -20,12 +19,6 @@ CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(kBor
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
-void CardButton::setCornerRadius(int radius)
-{
-    m_radius = radius;
-    update();
 }
 
 void CardButton::setFill(const QColor& fill)
@@ -57,11 +50,11 @@ void CardButton::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     p.setPen(m_border.isValid() ? QPen(m_border, 1) : QPen(Qt::NoPen));
     p.setBrush(isDown() ? m_fill.darker(105) : m_fill);
-    p.drawRoundedRect(box, m_radius, m_radius);
+    p.drawRoundedRect(box, kRadius, kRadius);
     if (hasFocus()) {
         p.setPen(QPen(Theme::brandNavy, kFocusRing));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), m_radius, m_radius);
+        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), kRadius, kRadius);
     }
 }
 

@@ -11,7 +11,6 @@ class CardButton : public QAbstractButton {
 public:
     explicit CardButton(QWidget* parent = nullptr);
 
-    void setCornerRadius(int radius);
     void setFill(const QColor& fill);
     void setBorder(const QColor& border);
 
@@ -23,7 +22,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int m_radius = 8;
+    static constexpr int kRadius = 8;
     QColor m_fill = Qt::white;
     QColor m_border;
 };

@@ -7,7 +7,6 @@
 namespace {
 constexpr int kPadding = 16;
 constexpr int kRadius = 4;
-const QColor kDisabled(0xBD, 0xBD, 0xBD);
 } // namespace
 
 ElevatedButtonWidget::ElevatedButtonWidget(const QString& label, std::function<void()> onPressed,
@@ -42,7 +41,7 @@ void ElevatedButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = isEnabled() ? m_background : kDisabled;
+    QColor fill = isEnabled() ? m_background : Theme::grey400;
     if (isDown())
         fill = fill.darker(115);
     else if (underMouse())

@@ -206,13 +206,6 @@ QString HtmlView::plainText() const
     return m_document->toPlainText();
 }
 
-void HtmlView::setTextColor(const QColor& colour)
-{
-    m_textColor = colour;
-    m_document->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(colour.name()));
-    loadText();
-}
-
 void HtmlView::layOutAt(int width) const
 {
     if (width == m_laidOutWidth)
@@ -361,6 +354,6 @@ void HtmlView::paintEvent(QPaintEvent* event)
     m_document->documentLayout()->draw(&p, context);
     p.setClipping(false);
     p.setFont(font());
-    p.setPen(m_textColor.isValid() ? m_textColor : palette().color(QPalette::WindowText));
+    p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QPointF(x, cut.baseline), dots);
 }

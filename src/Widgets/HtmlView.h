@@ -55,7 +55,6 @@ public:
     void setHtml(const QString& html);
     const QString& html() const { return m_html; }
     QString plainText() const;
-    void setTextColor(const QColor& colour);
 
     // Shows at most `lines` lines of the text; when it goes on past them, the last line shown ends
     // in "…". 0, the default, shows the whole text.
@@ -93,7 +92,6 @@ private:
 
     SafeTextDocument* m_document;
     QString m_html;
-    QColor m_textColor;
     int m_maxLines = 0;
     // The width the document is laid out at; -1 before the first layout of a text.
     mutable int m_laidOutWidth = -1;

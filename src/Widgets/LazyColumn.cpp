@@ -304,7 +304,7 @@ void LazyColumn::updateVisibleRows()
             // Out of sight in its scroll area: keep what exists, make nothing.
             break;
         }
-        const int margin = int(visible.height() * m_overscan);
+        const int margin = int(visible.height() * kOverscan);
         const int first = indexAt(visible.top() - margin);
         const int last = indexAt(visible.bottom() + margin);
         m_bandSize = last - first + 1;

@@ -43,8 +43,6 @@ public:
     int spacing() const { return m_spacing; }
     // The height taken for rows that have not been measured yet, until one has.
     void setEstimatedRowHeight(int pixels);
-    // Rows made beyond the visible part, above and below, as a share of the visible height.
-    void setOverscan(double visibleHeights) { m_overscan = visibleHeights; }
 
     // The row's widget if it exists now, else null.
     QWidget* rowWidget(int index) const;
@@ -97,7 +95,8 @@ private:
     QList<QWidget*> m_pool;
     int m_spacing = 0;
     int m_estimate = 80;
-    double m_overscan = 1.0;
+    // Rows made beyond the visible part, above and below, as a share of the visible height.
+    static constexpr double kOverscan = 1.0;
     int m_measuredWidth = -1;
     int m_bandSize = 0;
     // The widest minimum of the rows made since the rows were set: rows are never squeezed below

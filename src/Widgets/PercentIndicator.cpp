@@ -8,7 +8,7 @@
 
 PercentIndicator::PercentIndicator(int diameter, int lineWidth, QWidget* parent)
     : QWidget(parent), m_diameter(diameter), m_lineWidth(lineWidth), m_progress(Theme::brandNavy),
-      m_background(Theme::argb(0xFFE0E0E0)), m_font(Theme::font(diameter / 4, QFont::Bold))
+      m_background(Theme::grey300), m_font(Theme::font(diameter / 4, QFont::Bold))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -34,12 +34,6 @@ void PercentIndicator::setColors(const QColor& progress, const QColor& backgroun
 {
     m_progress = progress;
     m_background = background;
-    update();
-}
-
-void PercentIndicator::setTextFont(const QFont& font)
-{
-    m_font = font;
     update();
 }
 

@@ -16,7 +16,6 @@ public:
     void setCenterText(const QString& text);
     QString centerText() const { return m_text; }
     void setColors(const QColor& progress, const QColor& background);
-    void setTextFont(const QFont& font);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -18,7 +18,16 @@ inline const QColor brandNavy = argb(0xFF233668);
 inline const QColor analyseOrange = argb(0xFFF7AA48);
 inline const QColor snackBlue = argb(0xFFB6D6F1);
 inline const QColor mobileBackground = argb(0xFFFCFAFA);
-inline const QColor scrollThumb = argb(0xFFE0E0E0);
+
+// The greys of lines, outlines, quiet icons and quiet texts, lightest first.
+inline constexpr QColor grey300(0xE0, 0xE0, 0xE0);
+inline constexpr QColor grey400(0xBD, 0xBD, 0xBD);
+inline constexpr QColor grey500(0x9E, 0x9E, 0x9E);
+inline constexpr QColor grey600(0x75, 0x75, 0x75);
+// The near black of titles and dark icons.
+inline constexpr QColor grey900(0x21, 0x21, 0x21);
+
+inline constexpr QColor scrollThumb = grey300;
 
 // A font whose size is given in logical pixels, as every size of the client is.
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);

@@ -7,7 +7,6 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Catalogue/SectionRow.h"
 #include "Screens/Home.h"
 #include "Screens/MobileAllTestScreen.h"
@@ -15,9 +14,11 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/AspectGrid.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/ShadowCard.h"
 
 #include <QLabel>
 #include <QTest>

@@ -3,24 +3,10 @@
 #include "MyApp.h"
 #include "Widgets/HtmlView.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTest>
 #include <QTextDocument>
-
-namespace {
-QByteArray png(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-} // namespace
 
 class TestHtmlView : public QObject {
     Q_OBJECT
@@ -93,7 +79,7 @@ private Q_SLOTS:
     void remotePicturesLoad()
     {
         TestApp app;
-        app.backend().on("/media/figure.png", ScriptedReply::json(png(150)));
+        app.backend().on("/media/figure.png", ScriptedReply::json(png(150, 150, Qt::red)));
         HtmlView view(&app.root());
         view.resize(400, 50);
         view.show();
@@ -116,7 +102,7 @@ private Q_SLOTS:
         QTest::newRow("bundled path") << ":/assets/images/ex2.png";
         QTest::newRow("relative") << "../../assets/images/ex2.png";
         QTest::newRow("data") << "data:image/png;base64," +
-                                     QString::fromLatin1(png(150).toBase64());
+                                     QString::fromLatin1(png(150, 150, Qt::red).toBase64());
     }
 
     void nothingLocalIsRead()

@@ -3,26 +3,12 @@
 #include "platform/Platform.h"
 #include "platform/WebFetcher.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTcpServer>
 #include <QTest>
 
 #include <memory>
 #include <optional>
-
-namespace {
-QByteArray png(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-} // namespace
 
 Q_DECLARE_METATYPE(ScriptedReply)
 
@@ -142,7 +128,8 @@ private Q_SLOTS:
     void picturesAreFetchedOnceAndKept()
     {
         TestApp app;
-        app.backend().on("/media/banner.png", ScriptedReply::json(png(60)).after(100));
+        app.backend().on("/media/banner.png",
+                         ScriptedReply::json(png(60, 60, Qt::blue)).after(100));
         const QUrl address(app.backend().url("/media/banner.png"));
         WebFetcher& fetcher = app.platform().fetcher();
         QVERIFY(!fetcher.cachedPicture(address));
@@ -195,7 +182,7 @@ private Q_SLOTS:
     void nothingArrivesOnceTheAskerIsGone()
     {
         TestApp app;
-        app.backend().on("/media/slow.png", ScriptedReply::json(png(10)).after(100));
+        app.backend().on("/media/slow.png", ScriptedReply::json(png(10, 10, Qt::blue)).after(100));
         app.backend().on("/media/slow.pdf", ScriptedReply::json("%PDF").after(100));
         const QUrl picture(app.backend().url("/media/slow.png"));
         int called = 0;

@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "ClientLookPages.h"
 #include "MyApp.h"
 #include "platform/Platform.h"
 #include "Provider/SharedState.h"
@@ -7,8 +8,10 @@
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QMutex>
 #include <QTest>
 #include <QUuid>
@@ -94,6 +97,7 @@ TestApp::TestApp()
 
     m_registry = std::make_unique<StateRegistry>();
     registerSharedState(*m_registry);
+    installClientLookPages();
     m_root = std::make_unique<MyApp>();
     m_root->resize(1280, 800);
     m_root->show();
@@ -182,6 +186,17 @@ QByteArray testData(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(name));
     return file.readAll();
+}
+
+QByteArray png(int width, int height, const QColor& colour)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 QByteArray sampleVideo()

@@ -5,6 +5,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/ProtectedStore.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -51,9 +52,9 @@ public:
 };
 
 // A fresh client for one test: its own preference file in a temporary folder, its own entries in
-// the real keychain, a recording link opener, the 22 shared state objects (none made yet), a
-// shown window with an empty navigation stack and the session values at their starting values,
-// pointed at a fake back end.
+// the real keychain, a recording link opener, the 22 shared state objects (none made yet), the
+// client's page choices, a shown window with an empty navigation stack and the session values at
+// their starting values, pointed at a fake back end.
 class TestApp {
 public:
     TestApp();
@@ -96,6 +97,9 @@ private:
 
 // Reads a file under tests/data.
 QByteArray testData(const QString& name);
+
+// A picture of one colour as the PNG bytes the back end serves.
+QByteArray png(int width, int height, const QColor& colour);
 
 // The sample lecture made at build time: 12 seconds of a moving 480x270 picture with a tone.
 QByteArray sampleVideo();

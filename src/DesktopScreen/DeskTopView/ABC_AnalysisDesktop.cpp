@@ -3,8 +3,9 @@
 #include "Screens/Analysis/AbcLetters.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/WrapRow.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kChipGrey = Theme::argb(0xFFBDBDBD);
 const QColor kDark = Theme::argb(0xDD000000);
 const QString kOverall = QStringLiteral("Overall");
 const QString kAll = QStringLiteral("All");
@@ -40,7 +40,7 @@ QIcon markIcon(bool marked)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(marked ? kDark : kChipGrey, 1.5));
+    p.setPen(QPen(marked ? kDark : Theme::grey400, 1.5));
     p.setBrush(marked ? kDark : QColor(Qt::white));
     p.drawEllipse(QRectF(1, 1, 12, 12));
     return QIcon(pixmap);
@@ -197,13 +197,14 @@ ABC_AnalysisDesktop::ABC_AnalysisDesktop()
 
     m_column->addSpacing(30);
     m_columns = new WrapRow(15);
+    QList<QWidget*> columns;
     for (const SampleColumn& c : kColumns)
-        m_columnWidgets << sampleColumn(c);
-    m_columns->setItems(m_columnWidgets);
+        columns << sampleColumn(c);
+    m_columns->setItems(columns);
     m_column->addWidget(m_columns);
     m_column->addStretch(1);
 
-    QScrollArea* scroll = Catalogue::scrollBody(content, Qt::white);
+    QScrollArea* scroll = scrollBody(content, Qt::white);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -213,7 +214,7 @@ ABC_AnalysisDesktop::ABC_AnalysisDesktop()
 
 int ABC_AnalysisDesktop::sideMargin() const
 {
-    return Catalogue::windowWidth(this) > 850 ? 30 : 10;
+    return WindowSize::width(this) > 850 ? 30 : 10;
 }
 
 void ABC_AnalysisDesktop::refresh()
@@ -232,7 +233,7 @@ void ABC_AnalysisDesktop::applyWidth()
 {
     const int margin = sideMargin();
     m_column->setContentsMargins(margin, 15, margin, 15);
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     const double columnWidth = w < 990 ? w : w < 1260 ? w / 3.0 : w / 4.4;
     m_columns->setItemWidth(int(columnWidth));
 }

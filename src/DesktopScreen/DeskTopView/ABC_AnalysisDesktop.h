@@ -30,7 +30,6 @@ public:
     QList<QPushButton*> mockEntries() const { return m_mockEntries; }
     QWidget* mockStrip() const { return m_mockStrip; }
     WrapRow* columns() const { return m_columns; }
-    QList<QWidget*> columnWidgets() const { return m_columnWidgets; }
     int sideMargin() const;
 
 protected:
@@ -47,5 +46,4 @@ private:
     QWidget* m_mockStrip = nullptr;
     QWidget* m_mockGap = nullptr;
     WrapRow* m_columns = nullptr;
-    QList<QWidget*> m_columnWidgets;
 };

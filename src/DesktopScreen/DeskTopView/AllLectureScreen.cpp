@@ -35,7 +35,7 @@ void styleToggle(QPushButton* toggle, bool selected)
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
                        "border-radius: 4px; } QPushButton:focus { border: 2px solid %4; }")
             .arg(selected ? Theme::brandNavy.name() : QStringLiteral("white"),
-                 selected ? QStringLiteral("white") : QStringLiteral("#212121"),
+                 selected ? QStringLiteral("white") : Theme::grey900.name(),
                  Theme::brandNavy.name(), Theme::analyseOrange.name()));
 }
 } // namespace
@@ -254,7 +254,7 @@ void AllLectureScreen::fillList()
                       lectures.videoTitle = lecture.title.value_or(QString());
                       if (!lecture.videos)
                           return;
-                      state<MenueProveder>().videoTypeData(QStringLiteral("play_video"));
+                      state<MenueProveder>().videoTypeData(PageName::PlayVideo);
                       lectures.sendData(*lecture.videos);
                   });
     };

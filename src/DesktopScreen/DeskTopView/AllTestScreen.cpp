@@ -2,10 +2,11 @@
 
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Catalogue/TestListBody.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ AllTestScreen::AllTestScreen()
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+    outer->addWidget(scrollBody(content, Qt::white));
 
     connect(&state<AllTestListProveder>(), &ChangeNotifier::changed, this, &AllTestScreen::refresh);
     refresh();
@@ -41,10 +42,10 @@ void AllTestScreen::refresh()
 void AllTestScreen::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     const int side = w > 800 ? 30 : 10;
     m_column->setContentsMargins(side, 15, side, 15);
     if (const int pixels = w > 600 ? 18 : 16; pixels != m_heading->font().pixelSize())
         m_heading->setFont(Theme::font(pixels, QFont::Bold));
-    m_body->applyWindowSize(w, Catalogue::windowHeight(this));
+    m_body->applyWindowSize(w, WindowSize::height(this));
 }

@@ -2,12 +2,13 @@
 
 #include "BuildSettings.h"
 #include "platform/Platform.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CoursePicture.h"
 #include "Screens/Courses/CourseWidgets.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -95,7 +96,7 @@ CoursesListDetails::CoursesListDetails(const std::optional<QString>& name,
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white), 1);
+    outer->addWidget(scrollBody(content, Qt::white), 1);
 }
 
 QString CoursesListDetails::enrolmentAddress() const
@@ -113,8 +114,8 @@ void CoursesListDetails::_launchURL(const QString& url)
 void CoursesListDetails::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     m_blocks->arrange(w);
-    m_picture->setFixedHeight(qRound(Catalogue::windowHeight(this) * kPictureShareOfHeight));
+    m_picture->setFixedHeight(qRound(WindowSize::height(this) * kPictureShareOfHeight));
     m_enroll->setFixedWidth(m_blocks->isSideBySide() ? w / 4 : w / 2);
 }

@@ -3,12 +3,13 @@
 #include "DesktopScreen/DeskTopView/CoursesListDetails.h"
 #include "Provider/CoursesDetailsProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CourseRows.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -39,7 +40,7 @@ CoursesListScreen::CoursesListScreen()
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+    outer->addWidget(scrollBody(content, Qt::white));
 
     connect(&state<CoursesDetailsProveder>(), &ChangeNotifier::changed, this,
             &CoursesListScreen::refresh);
@@ -75,5 +76,5 @@ void CoursesListScreen::openCourse(int index)
 void CoursesListScreen::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    m_empty->setAvailableHeight(Catalogue::windowHeight(this));
+    m_empty->setAvailableHeight(WindowSize::height(this));
 }

@@ -7,7 +7,6 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CourseRows.h"
 #include "Screens/Lectures/LectureRow.h"
 #include "Screens/Notifications/NotificationRow.h"
@@ -16,11 +15,14 @@
 #include "Screens/Start/DailyDrills.h"
 #include "Screens/Start/UpcomingLectures.h"
 #include "Session/Session.h"
+#include "Widgets/AppBar.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -87,23 +89,22 @@ Dashboard::Dashboard()
       m_carousel(new BannerCarousel(BannerCarousel::Fit::Cover)), m_dailyTest(new DailyTestBlock),
       m_notifications(new LazyColumn),
       m_viewAll(new QPushButton(QStringLiteral("View All Notification"))),
-      m_lectures(new LazyColumn),
-      m_lecturesMore(new ElevatedButtonWidget(QStringLiteral("View More"),
-                                              [] {
-                                                  // The button stands beside the upcoming
-                                                  // lectures: it leads to them, whatever view the
-                                                  // lecture page was left in.
-                                                  auto& lectures = state<LectureProveder>();
-                                                  lectures.showUpcoming = true;
-                                                  lectures.showRecorded = false;
-                                                  state<MenueProveder>().updateScreen(
-                                                      QStringLiteral("Learn"));
-                                                  lectures.loadSubjectData();
-                                                  lectures.loadLiveLecturesData();
-                                              })),
+      m_lectures(new LazyColumn), m_lecturesMore(new ElevatedButtonWidget(
+                                      QStringLiteral("View More"),
+                                      [] {
+                                          // The button stands beside the upcoming
+                                          // lectures: it leads to them, whatever view the
+                                          // lecture page was left in.
+                                          auto& lectures = state<LectureProveder>();
+                                          lectures.showUpcoming = true;
+                                          lectures.showRecorded = false;
+                                          state<MenueProveder>().updateScreen(PageName::Learn);
+                                          lectures.loadSubjectData();
+                                          lectures.loadLiveLecturesData();
+                                      })),
       m_courses(new LazyColumn),
       m_coursesMore(new ElevatedButtonWidget(QStringLiteral("View More"), [] {
-          state<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+          state<MenueProveder>().updateScreen(PageName::CourseList);
           state<CoursesDetailsProveder>().loadCoursesDetails(Session::examCategoryId);
       }))
 {
@@ -120,8 +121,9 @@ Dashboard::Dashboard()
     m_notificationsCard = new QFrame;
     m_notificationsCard->setObjectName(QStringLiteral("notificationsCard"));
     m_notificationsCard->setStyleSheet(
-        QStringLiteral("#notificationsCard { background: white; border: 1px solid #E0E0E0; "
-                       "border-radius: 8px; }"));
+        QStringLiteral("#notificationsCard { background: white; border: 1px solid %1; "
+                       "border-radius: 8px; }")
+            .arg(Theme::grey300.name()));
     auto* label = new QLabel(QStringLiteral("Notifications"));
     label->setObjectName(QStringLiteral("notificationsLabel"));
     label->setFont(Theme::font(18, QFont::Bold));
@@ -185,7 +187,7 @@ Dashboard::Dashboard()
 
     QWidget* busy = ProgressCircle::centred(m_progress);
     m_body->addWidget(busy);
-    m_body->addWidget(Catalogue::scrollBody(content, Qt::white));
+    m_body->addWidget(scrollBody(content, Qt::white));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_body);
@@ -235,8 +237,8 @@ void Dashboard::refresh()
 
 void Dashboard::applySizes()
 {
-    const int w = Catalogue::windowWidth(this);
-    const int h = Catalogue::windowHeight(this);
+    const int w = WindowSize::width(this);
+    const int h = WindowSize::height(this);
     if (QSize(w, h) == m_sizedFor)
         return;
     m_sizedFor = QSize(w, h);

@@ -24,7 +24,6 @@
 
 namespace {
 const QColor kPageBlue = Theme::argb(0xFFE8F3FF);
-const QColor kLineGrey = Theme::argb(0xFFBDBDBD);
 constexpr int kSidePaneWidth = 350;
 constexpr int kFullMock = 5;
 
@@ -35,7 +34,7 @@ QFrame* line(Qt::Orientation orientation)
         l->setFixedHeight(1);
     else
         l->setFixedWidth(1);
-    Theme::fillBackground(l, kLineGrey);
+    Theme::fillBackground(l, Theme::grey400);
     return l;
 }
 
@@ -113,7 +112,7 @@ ExamQuestionAnswerDesktop::ExamQuestionAnswerDesktop(QList<ExamAnalysisModel::Se
     actions->setObjectName(QStringLiteral("actionBar"));
     actions->setAttribute(Qt::WA_StyledBackground);
     actions->setStyleSheet(
-        QStringLiteral("#actionBar { border: 1px solid %1; }").arg(Theme::argb(0xFF9E9E9E).name()));
+        QStringLiteral("#actionBar { border: 1px solid %1; }").arg(Theme::grey500.name()));
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(7, 7, 7, 7);
     actionRow->setSpacing(8);

@@ -6,15 +6,18 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/MobileAllTestScreen.h"
 #include "Screens/TestSeriesScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/AspectGrid.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/ScrollBody.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -124,14 +127,14 @@ GetExamScreen::GetExamScreen(Place place)
         Theme::setTextColour(m_heading, Theme::brandNavy);
         m_column->addWidget(m_heading);
         m_column->addSpacing(50);
-        outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+        outer->addWidget(scrollBody(content, Qt::white));
     } else {
-        m_appBar = Catalogue::whiteAppBar(QStringLiteral("Select Exam Category"));
+        m_appBar = AppBar::white(QStringLiteral("Select Exam Category"));
         m_topGap = new QWidget;
         m_column->setContentsMargins(0, 0, 0, 0);
         m_column->addWidget(m_topGap);
         outer->addWidget(m_appBar);
-        outer->addWidget(Catalogue::scrollBody(content, Theme::mobileBackground));
+        outer->addWidget(scrollBody(content, Theme::mobileBackground));
     }
     m_column->addWidget(m_empty);
     m_column->addWidget(m_grid);
@@ -168,7 +171,7 @@ void GetExamScreen::refresh()
 
 int GetExamScreen::textPixels() const
 {
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     return m_desktop ? (w > 1100 ? 25 : 18) : (w > 1100 ? 30 : 20);
 }
 
@@ -181,8 +184,8 @@ void GetExamScreen::openAt(int index)
 
 void GetExamScreen::applyWidth()
 {
-    const int w = Catalogue::windowWidth(this);
-    const int h = Catalogue::windowHeight(this);
+    const int w = WindowSize::width(this);
+    const int h = WindowSize::height(this);
     m_empty->setAvailableHeight(h);
     if (m_desktop) {
         const int side = w > 700 ? 30 : 10;
@@ -190,7 +193,7 @@ void GetExamScreen::applyWidth()
         m_heading->setFont(Theme::font(w > 1100 ? 25 : 18, QFont::Medium));
         m_grid->setColumns(w > 1000 ? 2 : 1);
     } else {
-        Catalogue::sizeAppBar(m_appBar, w > 600 ? 25 : 18, 40);
+        m_appBar->setSizes(w > 600 ? 25 : 18, 40);
         m_topGap->setFixedHeight(h / 100);
     }
     for (QWidget* tile : m_grid->tiles())
@@ -243,16 +246,15 @@ void GetExamScreen::open(std::optional<int> categoryId)
     switch (*type) {
     case 1:
     case 2:
-        menu.testTypeData(*type == 1 ? QStringLiteral("Area Test") : QStringLiteral("Sectional"));
-        menu.testTypeData(QStringLiteral("all_test_screen1"));
+        menu.testTypeData(testTypeLabel(*type));
+        menu.testTypeData(PageName::SectionList);
         state<TestSeriesProveder>().loadMockSectionsList(*type, categoryId);
         break;
     case 4:
     case 5: {
-        const QString title =
-            *type == 4 ? QStringLiteral("Mini Mock") : QStringLiteral("Full Mock");
+        const QString title = testTypeLabel(*type);
         menu.testTypeData(title);
-        menu.testTypeData(QStringLiteral("all_test_screen"));
+        menu.testTypeData(PageName::TestList);
         state<AllTestListProveder>().loadSectionTestList(*type, title, 0, categoryId);
         break;
     }

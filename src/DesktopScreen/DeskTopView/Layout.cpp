@@ -1,25 +1,10 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 
-#include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
-#include "DesktopScreen/DeskTopView/AllLectureScreen.h"
-#include "DesktopScreen/DeskTopView/AllTestScreen.h"
-#include "DesktopScreen/DeskTopView/BlogScreen.h"
-#include "DesktopScreen/DeskTopView/CoursesListScreen.h"
-#include "DesktopScreen/DeskTopView/Dashboard.h"
-#include "DesktopScreen/DeskTopView/DesktopAnalyzeScreen.h"
-#include "DesktopScreen/DeskTopView/GetExamScreen.h"
-#include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
+#include "DesktopScreen/DeskTopView/FrameContent.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
-#include "DesktopScreen/DeskTopView/MyCouresScreen.h"
-#include "DesktopScreen/DeskTopView/StudyMateralsDesktopPage.h"
-#include "DesktopScreen/DeskTopView/SupportScreen.h"
-#include "DesktopScreen/DeskTopView/TestScreen.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/SingleTestAnalyze.h"
-#include "Screens/SpeedMathTestScreen.h"
-#include "Screens/VocabularyTestScreen.h"
 #include "Widgets/Theme.h"
 
 #include <QApplication>
@@ -27,65 +12,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 constexpr double kDividerShare = 1.0 / 5000;
 constexpr double kGapShare = 1.0 / 100;
 const QColor kDividerGrey = QColor(Qt::gray);
-
-// A content page: its type, which tells whether the page on show may stay, and how to make one.
-struct ContentChoice {
-    std::type_index type;
-    std::function<Page*()> make;
-};
-
-template <class T> ContentChoice contentPage()
-{
-    return {typeid(T), [] { return new T; }};
-}
-
-// The content page for the navigation state. Names are compared exactly, case and blanks
-// included; a name the frame does not know shows the exam categories.
-ContentChoice chooseContent(const MenueProveder& menu)
-{
-    const QString& name = menu.screenName;
-    if (name == QLatin1String("Home"))
-        return contentPage<Dashboard>();
-    if (name == QLatin1String("Learn")) {
-        return menu.videoScreenName == QLatin1String("play_video")
-                   ? contentPage<LectureVideoScreen>()
-                   : contentPage<AllLectureScreen>();
-    }
-    if (name == QLatin1String("Analysis"))
-        return contentPage<DesktopAnalyzeScreen>();
-    if (name == QLatin1String("ABCAnalyze"))
-        return contentPage<ABC_AnalysisDesktop>();
-    if (name == QLatin1String("SingleTestAnalyze"))
-        return {typeid(SingleTestAnalyze), [] { return new SingleTestAnalyze(0); }};
-    if (name == QLatin1String("Blog"))
-        return contentPage<BlogScreen>();
-    if (name == QLatin1String("My Course"))
-        return contentPage<PopularCouresScreen>();
-    if (name == QLatin1String("CourseList"))
-        return contentPage<CoursesListScreen>();
-    if (name == QLatin1String("speed-math"))
-        return contentPage<SpeedMathTestScreen>();
-    if (name == QLatin1String("vocabulary-questions"))
-        return contentPage<VocabularyTestScreen>();
-    if (name == QLatin1String("support"))
-        return contentPage<SupportScreen>();
-    if (name == QLatin1String("Notes"))
-        return contentPage<StudyMateralsDesktopPage>();
-    if (name == QLatin1String("Test")) {
-        if (menu.testScreenName == QLatin1String("all_test_screen"))
-            return contentPage<AllTestScreen>();
-        if (menu.testScreenName == QLatin1String("all_test_screen1"))
-            return contentPage<TestScreen>();
-    }
-    return contentPage<GetExamScreen>();
-}
 
 class Divider : public QWidget {
 public:
@@ -150,7 +81,7 @@ void LayoutScreen::rebuild()
 
 void LayoutScreen::showContent()
 {
-    ContentChoice choice = chooseContent(state<MenueProveder>());
+    const FrameContent::Choice choice = FrameContent::choose(state<MenueProveder>());
     // The page on show stays, with all its state, while it remains the chosen one; the side menu
     // coming and going around it does not touch it.
     if (m_content && choice.type == m_contentType)

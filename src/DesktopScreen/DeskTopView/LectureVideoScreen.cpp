@@ -4,7 +4,7 @@
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Lectures/LectureRow.h"
+#include "Screens/Lectures/RecordedLectureList.h"
 #include "Screens/Lectures/SpeedSheet.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Session/Session.h"
@@ -26,7 +26,18 @@ constexpr int kRowGap = 12;
 LectureVideoScreen::LectureVideoScreen()
     : m_back(new QToolButton), m_title(new ElidedLabel),
       m_video(new VideoView(state<LectureProveder>().player(), VideoView::Style::Pointer)),
-      m_list(new LazyColumn), m_scroll(new QScrollArea)
+      m_list(new RecordedLectureList([this](const RecordedLectureList::Lecture& lecture) {
+          auto& lectures = state<LectureProveder>();
+          lectures.videoTitle = lecture.title.value_or(QString());
+          if (lecture.videos) {
+              VideoPlayer& player = lectures.player();
+              player.open(*lecture.videos);
+              player.setSpeed(lectures.rate);
+              lectures.notifyListeners();
+          }
+          refresh();
+      })),
+      m_scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("LectureVideoScreen"));
     Theme::fillBackground(this, Qt::white);
@@ -57,7 +68,7 @@ LectureVideoScreen::LectureVideoScreen()
         lectures.showUpcoming = false;
         lectures.showRecorded = true;
         lectures.notifyListeners();
-        state<MenueProveder>().updateScreen(QStringLiteral("Learn"));
+        state<MenueProveder>().updateScreen(PageName::Learn);
     });
     m_title->setObjectName(QStringLiteral("videoTitle"));
     m_title->setTextFormat(Qt::PlainText);
@@ -70,17 +81,8 @@ LectureVideoScreen::LectureVideoScreen()
     auto* heading = new QHBoxLayout;
     heading->addWidget(m_back);
     heading->addWidget(m_title, 1);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 10, 20, 20);
-    column->setSpacing(16);
-    column->addLayout(heading);
-    column->addWidget(m_video);
-    column->addWidget(m_list);
-    column->addStretch();
     m_list->setSpacing(kRowGap);
-    m_list->setEstimatedRowHeight(80);
-    m_scroll->setWidget(content);
+    m_scroll->setWidget(videoOverLectures(heading, m_video, m_list, {20, 10, 20, 20}, 16));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,6 +92,11 @@ LectureVideoScreen::LectureVideoScreen()
 
     connect(&lectures, &ChangeNotifier::changed, this, &LectureVideoScreen::refresh);
     refresh();
+}
+
+LazyColumn* LectureVideoScreen::list() const
+{
+    return m_list;
 }
 
 void LectureVideoScreen::_enableFullScreen()
@@ -117,36 +124,7 @@ void LectureVideoScreen::refresh()
     m_title->setText(lectures.videoTitle.value_or(QString()));
     m_title->setToolTip(m_title->text());
     m_video->setFixedHeight(qRound(window()->height() / kVideoHeightDivisor));
-
-    auto bind = [this, &lectures](QWidget* widget, int i) {
-        const RecordedListModelData::RecordedListData lecture = lectures.recordedLectures.at(i);
-        static_cast<LectureRow*>(widget)->bind(
-            lecture.title.value_or(QString()),
-            lectureDateLine(lecture.lacture_date, lecture.start_time), [this, lecture, &lectures] {
-                lectures.videoTitle = lecture.title.value_or(QString());
-                if (lecture.videos) {
-                    VideoPlayer& player = lectures.player();
-                    player.open(*lecture.videos);
-                    player.setSpeed(lectures.rate);
-                    lectures.notifyListeners();
-                }
-                refresh();
-            });
-    };
-    const int count = int(lectures.recordedLectures.size());
-    if (count == m_rowCount) {
-        m_list->refreshRows();
-        return;
-    }
-    m_rowCount = count;
-    m_list->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Play"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    m_list->refresh();
 }
 
 void LectureVideoScreen::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@ class ElidedLabel;
 class LazyColumn;
 class QScrollArea;
 class QToolButton;
+class RecordedLectureList;
 class VideoView;
 
 // The desktop lecture video page: the chosen lecture's title beside a back arrow, the video, and
@@ -21,7 +22,7 @@ public:
     QToolButton* backButton() const { return m_back; }
     ElidedLabel* titleLabel() const { return m_title; }
     VideoView* videoView() const { return m_video; }
-    LazyColumn* list() const { return m_list; }
+    LazyColumn* list() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,7 +36,6 @@ private:
     QToolButton* m_back;
     ElidedLabel* m_title;
     VideoView* m_video;
-    LazyColumn* m_list;
+    RecordedLectureList* m_list;
     QScrollArea* m_scroll;
-    int m_rowCount = -1;
 };

@@ -22,83 +22,10 @@ namespace {
 constexpr int kLogoHeight = 70;
 constexpr int kLogoLeft = 30;
 constexpr int kRightMargin = 10;
-constexpr int kBellIcon = 35;
-constexpr int kBellBox = 48;
-constexpr int kBadgeSize = 18;
-constexpr int kBadgeInset = 5;
 constexpr int kAvatarRadius = 14;
 constexpr int kMenuEntryHeight = 48;
 constexpr int kShadow = 3;
-const QColor kNearBlack = Theme::argb(0xFF1D1D1D);
-const QColor kAvatarGrey = Theme::argb(0xFFBDBDBD);
-const QColor kBadgeRed = Theme::argb(0xFFF44336);
 } // namespace
-
-NotificationBell::NotificationBell(QWidget* parent)
-    : NotificationBell(
-          state<NotificationsListProvider>(),
-          [] { return state<NotificationsListProvider>().count; }, parent)
-{
-}
-
-NotificationBell::NotificationBell(ChangeNotifier& source, std::function<int()> count,
-                                   QWidget* parent)
-    : QAbstractButton(parent), m_badge(new QLabel(this)), m_count(std::move(count))
-{
-    setObjectName(QStringLiteral("notificationBell"));
-    setAccessibleName(QStringLiteral("Notifications"));
-    setCursor(Qt::PointingHandCursor);
-    m_badge->setObjectName(QStringLiteral("notificationBadge"));
-    m_badge->setAlignment(Qt::AlignCenter);
-    // Bold, and as large as the dot allows: thinner figures blur into the red and cannot be read.
-    m_badge->setFont(Theme::font(11, QFont::Bold));
-    m_badge->setFixedSize(kBadgeSize, kBadgeSize);
-    m_badge->setStyleSheet(QStringLiteral("#notificationBadge { background: %1; color: white; "
-                                          "border-radius: %2px; }")
-                               .arg(kBadgeRed.name())
-                               .arg(kBadgeSize / 2));
-    m_badge->move(kBellBox - kBadgeInset - kBadgeSize, kBadgeInset);
-
-    connect(&source, &ChangeNotifier::changed, this, &NotificationBell::refresh);
-    connect(this, &QAbstractButton::clicked, this, [] {
-        state<NotificationsListProvider>().loadNotificationsList();
-        Navigator::current().push(new NotificationScreen);
-    });
-    refresh();
-}
-
-QSize NotificationBell::sizeHint() const
-{
-    return {kBellBox, kBellBox};
-}
-
-void NotificationBell::refresh()
-{
-    const int count = m_count();
-    const QString text = QString::number(count);
-    m_badge->setText(text);
-    // A round dot for one digit, a pill for more, so that a large count is never cut.
-    const int width = qMax(kBadgeSize, m_badge->fontMetrics().horizontalAdvance(text) + 8);
-    m_badge->setFixedSize(width, kBadgeSize);
-    m_badge->move(qMax(0, kBellBox - kBadgeInset - width), kBadgeInset);
-    m_badge->setVisible(count != 0);
-    setAccessibleName(count != 0 ? QStringLiteral("Notifications, %1").arg(count)
-                                 : QStringLiteral("Notifications"));
-}
-
-void NotificationBell::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const QRectF box((width() - kBellIcon) / 2.0, (height() - kBellIcon) / 2.0, kBellIcon,
-                     kBellIcon);
-    paintOutlineIcon(p, OutlineIcon::Bell, box, kNearBlack);
-    if (hasFocus()) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Theme::brandNavy, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
-    }
-}
 
 ProfileAvatar::ProfileAvatar(QWidget* parent) : QAbstractButton(parent)
 {
@@ -119,7 +46,7 @@ void ProfileAvatar::paintEvent(QPaintEvent*)
     const QRectF circle((width() - 2 * kAvatarRadius) / 2.0, (height() - 2 * kAvatarRadius) / 2.0,
                         2 * kAvatarRadius, 2 * kAvatarRadius);
     p.setPen(Qt::NoPen);
-    p.setBrush(kAvatarGrey);
+    p.setBrush(Theme::grey400);
     p.drawEllipse(circle);
     paintOutlineIcon(p, OutlineIcon::Person, circle.adjusted(5, 5, -5, -5), Qt::white);
 }
@@ -129,7 +56,8 @@ ProfileMenu::ProfileMenu(QWidget* parent) : QFrame(parent, Qt::Popup)
     setObjectName(QStringLiteral("profileMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::StyledPanel);
-    setStyleSheet(QStringLiteral("#profileMenu { background: white; border: 1px solid #E0E0E0; }"));
+    setStyleSheet(QStringLiteral("#profileMenu { background: white; border: 1px solid %1; }")
+                      .arg(Theme::grey300.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);
@@ -173,6 +101,11 @@ LogoBar::LogoBar(QWidget* parent)
     : QWidget(parent), m_bell(new NotificationBell), m_avatar(new ProfileAvatar)
 {
     setObjectName(QStringLiteral("logoBar"));
+    auto& notices = state<NotificationsListProvider>();
+    auto count = [this, &notices] { m_bell->setCount(notices.count); };
+    connect(&notices, &ChangeNotifier::changed, m_bell, count);
+    count();
+    connect(m_bell, &QAbstractButton::clicked, this, &NotificationScreen::loadAndOpen);
     setFixedHeight(kHeight);
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("logo"));

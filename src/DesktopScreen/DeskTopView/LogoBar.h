@@ -1,37 +1,14 @@
 #pragma once
 
+#include "Widgets/NotificationBell.h"
+
 #include <QAbstractButton>
 #include <QFrame>
 #include <QPointer>
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
-
-class ChangeNotifier;
-
-// The notification bell with the count badge; a tap loads the notification list and opens it.
-// The frame's bell counts the notification list; a page may count other notices (the phone home
-// page counts those of the home data).
-class NotificationBell : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit NotificationBell(QWidget* parent = nullptr);
-    NotificationBell(ChangeNotifier& source, std::function<int()> count, QWidget* parent = nullptr);
-
-    QLabel* badge() const { return m_badge; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void refresh();
-
-    QLabel* m_badge;
-    std::function<int()> m_count;
-};
 
 // The round profile avatar that opens the profile menu.
 class ProfileAvatar : public QAbstractButton {

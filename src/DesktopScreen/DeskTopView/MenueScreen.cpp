@@ -13,7 +13,6 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
-#include <QHash>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSpacerItem>
@@ -139,23 +138,21 @@ MenueScreen::MenueScreen(QWidget* parent)
 
     auto& menu = state<MenueProveder>();
     addEntry(QStringLiteral("Home"), OutlineIcon::House, 36,
-             [&menu] { menu.updateScreen(QStringLiteral("Home")); });
+             [&menu] { menu.updateScreen(PageName::Home); });
     addEntry(QStringLiteral("Test"), OutlineIcon::NotePlus, 35, [&menu] {
-        if (menu.screenName == QLatin1String("Test")) {
-            menu.updateScreen(QStringLiteral("Home"));
+        if (menu.screenName == PageName::Test) {
+            menu.updateScreen(PageName::Home);
             return;
         }
-        menu.updateScreen(QStringLiteral("Test"));
+        menu.updateScreen(PageName::Test);
         state<AllTestListProveder>().loadGetExamData(1);
         menu.updateData();
     });
-    const QList<QPair<QString, int>> testTypes = {{QStringLiteral("Area Test"), 1},
-                                                  {QStringLiteral("Sectional"), 2},
-                                                  {QStringLiteral("Mini Mock"), 4},
-                                                  {QStringLiteral("Full Mock"), 5}};
-    for (const auto& [label, type] : testTypes) {
+    for (const TestType& testType : testTypes) {
+        const QString label = testType.label;
         addEntry(
-            label, std::nullopt, 0, [this, label, type] { openTestType(label, type); }, true);
+            label, std::nullopt, 0,
+            [this, label, code = testType.code] { openTestType(label, code); }, true);
     }
     addEntry(QStringLiteral("Learn"), OutlineIcon::House, 40, [&menu] {
         if (!menu.videoScreenName.isEmpty()) {
@@ -163,29 +160,29 @@ MenueScreen::MenueScreen(QWidget* parent)
             menu.videoTypeData(QString());
             return;
         }
-        menu.updateScreen(QStringLiteral("Learn"));
+        menu.updateScreen(PageName::Learn);
         loadLectures();
     });
     addEntry(QStringLiteral("Notes"), OutlineIcon::PdfDocument, 36, [&menu] {
-        menu.updateScreen(QStringLiteral("Notes"));
+        menu.updateScreen(PageName::Notes);
         loadNotes();
     });
     addEntry(QStringLiteral("Analysis"), OutlineIcon::Analytics, 35, [&menu] {
-        menu.updateScreen(QStringLiteral("Analysis"));
+        menu.updateScreen(PageName::Analysis);
         loadAnalysis();
     });
     addEntry(QStringLiteral("Blogs"), OutlineIcon::NotePen, 35, [&menu] {
         auto& blogs = state<BlogListProvider>();
         blogs.loadBlogCategory();
-        menu.updateScreen(QStringLiteral("Blog"));
+        menu.updateScreen(PageName::Blog);
         blogs.loadBlogDetails(1, true);
     });
     addEntry(QStringLiteral("My Courses"), OutlineIcon::Computer, 35, [&menu] {
-        menu.updateScreen(QStringLiteral("My Course"));
+        menu.updateScreen(PageName::MyCourse);
         loadOrders();
     });
     addEntry(QStringLiteral("Support"), OutlineIcon::Help, 35,
-             [&menu] { menu.updateScreen(QStringLiteral("support")); });
+             [&menu] { menu.updateScreen(PageName::Support); });
     addEntry(QStringLiteral("Log Out"), OutlineIcon::SignIn, 35, &MenueScreen::logOut);
     m_column->addStretch();
     setWidget(column);
@@ -243,9 +240,9 @@ void MenueScreen::refresh()
         if (row.inTestGroup)
             highlighted = menu.selectedTestMenu == label;
         else if (label == QLatin1String("Blogs"))
-            highlighted = page == QLatin1String("Blog");
+            highlighted = page == PageName::Blog;
         else if (label == QLatin1String("My Courses"))
-            highlighted = page == QLatin1String("My Course");
+            highlighted = page == PageName::MyCourse;
         else if (label != QLatin1String("Support") && label != QLatin1String("Log Out"))
             highlighted = page == label;
         row.entry->setHighlighted(highlighted);
@@ -253,7 +250,7 @@ void MenueScreen::refresh()
             row.entry->setVisible(menu.isTestMenuExpanded);
     }
     entry(QStringLiteral("Test"))
-        ->setArrow(page == QLatin1String("Test") ? OutlineIcon::ArrowUp : OutlineIcon::ArrowDown);
+        ->setArrow(page == PageName::Test ? OutlineIcon::ArrowUp : OutlineIcon::ArrowDown);
     relayout();
 }
 
@@ -285,34 +282,29 @@ void MenueScreen::startLoadsOfShownPage()
 {
     auto& menu = state<MenueProveder>();
     const QString& page = menu.screenName;
-    if (page == QLatin1String("Test")) {
+    if (page == PageName::Test) {
         auto& tests = state<AllTestListProveder>();
         const QString& sub = menu.testScreenName;
         // The sections are no student's; a category list and a test list were dropped at Log Out.
         // A test list cannot be asked for again without its category, so the categories that led
         // to it show instead, as their test-type entry shows them.
-        if (sub == QLatin1String("all_test_screen1"))
+        if (sub == PageName::SectionList)
             return;
         const int type = tests.chosenTestType.value_or(1);
-        if (sub == QLatin1String("all_test_screen")) {
-            static const QHash<int, QString> labels = {{1, QStringLiteral("Area Test")},
-                                                       {2, QStringLiteral("Sectional")},
-                                                       {4, QStringLiteral("Mini Mock")},
-                                                       {5, QStringLiteral("Full Mock")}};
-            menu.testTypeData(labels.value(type, QStringLiteral("Area Test")));
-        }
+        if (sub == PageName::TestList)
+            menu.testTypeData(testTypeLabel(type));
         tests.loadGetExamData(type);
-    } else if (page == QLatin1String("Learn")) {
+    } else if (page == PageName::Learn) {
         loadLectures();
-    } else if (page == QLatin1String("Notes")) {
+    } else if (page == PageName::Notes) {
         loadNotes();
-    } else if (page == QLatin1String("Analysis")) {
+    } else if (page == PageName::Analysis) {
         loadAnalysis();
-    } else if (page == QLatin1String("Blog")) {
+    } else if (page == PageName::Blog) {
         auto& blogs = state<BlogListProvider>();
         blogs.loadBlogCategory();
         blogs.loadBlogDetails(1, true);
-    } else if (page == QLatin1String("My Course")) {
+    } else if (page == PageName::MyCourse) {
         loadOrders();
     }
 }

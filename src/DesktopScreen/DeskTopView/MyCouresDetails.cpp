@@ -1,14 +1,16 @@
 #include "DesktopScreen/DeskTopView/MyCouresDetails.h"
 
 #include "platform/DateFormat.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CoursePicture.h"
 #include "Screens/Courses/CourseWidgets.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/ScrollBody.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -56,7 +58,7 @@ PopularCouresDetails::PopularCouresDetails(const std::optional<int>& id,
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_appBar);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white), 1);
+    outer->addWidget(scrollBody(content, Qt::white), 1);
 }
 
 QWidget* PopularCouresDetails::makeLeftBlock()
@@ -208,7 +210,7 @@ QList<QPair<QString, QString>> PopularCouresDetails::amountRows() const
 void PopularCouresDetails::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const int w = Catalogue::windowWidth(this);
+    const int w = WindowSize::width(this);
     m_blocks->arrange(w);
     if (m_courseTexts)
         m_courseTexts->setFixedWidth(qRound(w * kCourseTextShare));

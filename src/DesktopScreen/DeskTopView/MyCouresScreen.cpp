@@ -3,12 +3,13 @@
 #include "DesktopScreen/DeskTopView/MyCouresDetails.h"
 #include "Provider/OrderListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CourseRows.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
+#include "Widgets/WindowSize.h"
 
 #include <QScrollArea>
 #include <QSpacerItem>
@@ -44,7 +45,7 @@ PopularCouresScreen::PopularCouresScreen()
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+    outer->addWidget(scrollBody(content, Qt::white));
 
     connect(&state<OrderListProvider>(), &ChangeNotifier::changed, this,
             &PopularCouresScreen::refresh);
@@ -53,14 +54,13 @@ PopularCouresScreen::PopularCouresScreen()
 
 int PopularCouresScreen::sideMargin() const
 {
-    return Catalogue::windowWidth(this) >= kWideMarginsFrom ? kWideMargin : kNarrowMargin;
+    return WindowSize::width(this) >= kWideMarginsFrom ? kWideMargin : kNarrowMargin;
 }
 
 int PopularCouresScreen::topGap() const
 {
-    return Catalogue::windowWidth(this) >= kTopGapFrom
-               ? qRound(Catalogue::windowHeight(this) * kTopGapShare)
-               : 0;
+    return WindowSize::width(this) >= kTopGapFrom ? qRound(WindowSize::height(this) * kTopGapShare)
+                                                  : 0;
 }
 
 void PopularCouresScreen::refresh()
@@ -98,5 +98,5 @@ void PopularCouresScreen::resizeEvent(QResizeEvent* event)
     m_column->setContentsMargins(side, 0, side, 0);
     m_topGap->changeSize(0, topGap(), QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_column->invalidate();
-    m_empty->setAvailableHeight(Catalogue::windowHeight(this));
+    m_empty->setAvailableHeight(WindowSize::height(this));
 }

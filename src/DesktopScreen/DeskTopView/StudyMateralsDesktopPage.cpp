@@ -33,7 +33,6 @@ constexpr int kBarIcon = 24;
 constexpr int kBarButton = 40;
 constexpr int kBarTitleMax = 420;
 const QColor kBarBackground = QColor(255, 255, 255, 235);
-const QColor kNearBlack = Theme::argb(0xFF212121);
 } // namespace
 
 StudyMateralsDesktopPage::StudyMateralsDesktopPage(QWidget* parent)
@@ -83,7 +82,7 @@ QWidget* StudyMateralsDesktopPage::buildInlineViewer()
                              .arg(kBarBackground.name(QColor::HexArgb)));
     m_back = new QToolButton;
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, kNearBlack, kBarIcon));
+    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, Theme::grey900, kBarIcon));
     m_back->setIconSize(QSize(kBarIcon, kBarIcon));
     m_back->setFixedSize(kBarButton, kBarButton);
     m_back->setAutoRaise(true);

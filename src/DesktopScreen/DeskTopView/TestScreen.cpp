@@ -6,9 +6,11 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Catalogue/SectionRow.h"
+#include "Widgets/ScrollBody.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -22,7 +24,7 @@ TestScreen::TestScreen()
     : m_heading(new QLabel), m_rows(new SectionList(10, 20, [](const Mocks& section) {
           const std::optional<int> id = section.id;
           const QString name = jsonText(section.sectionName);
-          state<MenueProveder>().testTypeData(QStringLiteral("all_test_screen"));
+          state<MenueProveder>().testTypeData(PageName::TestList);
           state<AllTestListProveder>().loadSectionTestList(sectionTestType(), name, id,
                                                            state<TestSeriesProveder>().categoryId);
       }))
@@ -41,7 +43,7 @@ TestScreen::TestScreen()
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Catalogue::scrollBody(content, Qt::white));
+    outer->addWidget(scrollBody(content, Qt::white));
 
     connect(&state<TestSeriesProveder>(), &ChangeNotifier::changed, this, &TestScreen::refresh);
     refresh();
@@ -66,6 +68,6 @@ void TestScreen::refresh()
 void TestScreen::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    const int side = Catalogue::windowWidth(this) > 700 ? 30 : 10;
+    const int side = WindowSize::width(this) > 700 ? 30 : 10;
     m_column->setContentsMargins(side, 15, side, 15);
 }

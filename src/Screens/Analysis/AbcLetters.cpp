@@ -1,9 +1,9 @@
 #include "Screens/Analysis/AbcLetters.h"
 
 #include "Screens/Analysis/WrapRow.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>

@@ -18,8 +18,6 @@
 
 namespace {
 const QColor kDark = Theme::argb(0xDD000000);
-const QColor kRingGrey = Theme::argb(0xFFBDBDBD);
-const QColor kDivider = Theme::argb(0xFFE0E0E0);
 const QString kAll = QStringLiteral("All");
 constexpr int kDesktopSheet = 350;
 constexpr int kMobileSheet = 250;
@@ -42,7 +40,7 @@ void ChoiceMark::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ring = m_marked ? kDark : kRingGrey;
+    const QColor ring = m_marked ? kDark : Theme::grey400;
     p.setPen(QPen(ring, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(0.75, 0.75, width() - 1.5, height() - 1.5));
@@ -120,7 +118,7 @@ MockTestSheetContent::MockTestSheetContent(Look look, std::function<QString()> s
     if (look == Look::Mobile) {
         auto* divider = new QWidget;
         divider->setFixedHeight(2);
-        Theme::fillBackground(divider, kDivider);
+        Theme::fillBackground(divider, Theme::grey300);
         column->addWidget(divider);
         column->addSpacing(15);
     }

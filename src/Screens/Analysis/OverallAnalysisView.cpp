@@ -9,12 +9,13 @@
 #include "Screens/Analysis/MockTestSheet.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
+#include "Widgets/WindowSize.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -32,7 +33,6 @@ using namespace AnalysisTexts;
 
 namespace {
 const QColor kPanelBlue = Theme::argb(0xFFEFF8FE);
-const QColor kBoxGrey = Theme::argb(0xFFBDBDBD);
 const QColor kFaintBlack = Theme::argb(0x73000000);
 const QColor kMobileHeader = Theme::argb(0xFFD9D9D9);
 const QColor kAbcGreen = Theme::argb(0xFF4CAF50);
@@ -125,8 +125,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     m_progress = new ProgressCircle;
     QWidget* busy = ProgressCircle::centred(m_progress);
 
-    m_empty = look == Look::Desktop ? emptyContaner(Catalogue::windowHeight(this))
-                                    : emptyContaner2(Catalogue::windowHeight(this));
+    m_empty = look == Look::Desktop ? emptyContaner(WindowSize::height(this))
+                                    : emptyContaner2(WindowSize::height(this));
     auto* empty = new QWidget;
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->setContentsMargins(0, 0, 0, 0);
@@ -155,8 +155,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     m_fewColumn->addStretch(1);
 
     m_data = buildDataView();
-    m_scroll = Catalogue::scrollBody(m_data, look == Look::Desktop ? QColor(Qt::white)
-                                                                   : Theme::mobileBackground);
+    m_scroll =
+        scrollBody(m_data, look == Look::Desktop ? QColor(Qt::white) : Theme::mobileBackground);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_states = new QStackedWidget;
@@ -175,7 +175,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
 void OverallAnalysisView::buildControls()
 {
     const bool desktop = m_look == Look::Desktop;
-    m_category = dropDown(QStringLiteral("Exam category"), Theme::brandNavy, kBoxGrey, 16, true);
+    m_category =
+        dropDown(QStringLiteral("Exam category"), Theme::brandNavy, Theme::grey400, 16, true);
     m_category->setParent(this);
     m_category->setFixedHeight(desktop ? 40 : 36);
     m_category->setMaximumWidth(desktop ? 260 : 150);
@@ -196,9 +197,9 @@ void OverallAnalysisView::buildControls()
     connect(m_mockButton, &QPushButton::clicked, this, &OverallAnalysisView::openMockTests);
     tail->addWidget(m_mockButton);
 
-    m_abcSection = desktop
-                       ? dropDown(QStringLiteral("Section"), Theme::brandNavy, kBoxGrey, 16, false)
-                       : dropDown(QStringLiteral("Section"), kFaintBlack, kAbcBlue, 14, false);
+    m_abcSection =
+        desktop ? dropDown(QStringLiteral("Section"), Theme::brandNavy, Theme::grey400, 16, false)
+                : dropDown(QStringLiteral("Section"), kFaintBlack, kAbcBlue, 14, false);
     m_abcSection->setFixedHeight(desktop ? 40 : 30);
     connect(m_abcSection, &QComboBox::activated, this, &OverallAnalysisView::chooseAbcSection);
 
@@ -474,8 +475,8 @@ void OverallAnalysisView::placeHeader(bool fewTests)
 
 void OverallAnalysisView::applyWidth()
 {
-    const int w = Catalogue::windowWidth(this);
-    const int h = Catalogue::windowHeight(this);
+    const int w = WindowSize::width(this);
+    const int h = WindowSize::height(this);
     m_empty->setAvailableHeight(h);
     const bool desktop = m_look == Look::Desktop;
     m_fewTests->setFixedHeight(int(h / (desktop ? 1.1 : 1.5)));

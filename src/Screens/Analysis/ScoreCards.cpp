@@ -13,7 +13,6 @@ namespace {
 constexpr int kPicture = 50;
 constexpr int kCircleDiameter = 60;
 constexpr int kRing = 8;
-const QColor kTrack = Theme::argb(0xFFE0E0E0);
 } // namespace
 
 ScoreCard::ScoreCard(const QString& label, const QString& picture, QWidget* parent)
@@ -26,7 +25,7 @@ ScoreCard::ScoreCard(const QString& label, const QString& picture, QWidget* pare
     row->addStretch(1);
     if (picture.isEmpty()) {
         m_circle = new PercentIndicator(kCircleDiameter, kRing);
-        m_circle->setColors(Theme::brandNavy, kTrack);
+        m_circle->setColors(Theme::brandNavy, Theme::grey300);
         row->addWidget(m_circle, 0, Qt::AlignVCenter);
     } else {
         auto* image = new QLabel;

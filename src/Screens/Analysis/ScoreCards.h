@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Widgets/ShadowCard.h"
 
 #include <QList>
 #include <QString>

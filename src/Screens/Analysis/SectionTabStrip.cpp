@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const QColor kUnselectedBorder = Theme::argb(0xFFBDBDBD);
 constexpr int kAbcHeight = 40;
 constexpr int kChipRadius = 5;
 constexpr int kChipPadding = 12;
@@ -74,7 +73,7 @@ void SectionTabStrip::styleChip(QPushButton* chip, bool selected)
 {
     const QColor background = selected ? Theme::brandNavy : QColor(Qt::white);
     const QColor text = selected ? QColor(Qt::white) : Theme::brandNavy;
-    const QColor border = selected ? Theme::brandNavy : kUnselectedBorder;
+    const QColor border = selected ? Theme::brandNavy : Theme::grey400;
     chip->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid "
                        "%3; border-radius: %5px; padding: 0 %6px; }"

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-const QColor kGridGrey = Theme::argb(0xFFBDBDBD);
 const QColor kOddLine = Theme::argb(0xFFF2F2F2);
 constexpr int kValuePixels = 12;
 } // namespace
@@ -129,7 +128,7 @@ StatisticsTable::StatisticsTable(Orientation orientation, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: white; "
                                  "border: 1px solid %1; }")
-                      .arg(kGridGrey.name()));
+                      .arg(Theme::grey400.name()));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (orientation == Orientation::HeaderRow)
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

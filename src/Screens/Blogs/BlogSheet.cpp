@@ -16,7 +16,6 @@
 namespace {
 constexpr int kBackIcon = 24;
 constexpr int kMargin = 16;
-const QColor kNearBlack = Theme::argb(0xFF212121);
 // The post is read here and its words can be selected, so its texts stay whole labels; a text
 // longer than any post shows its beginning.
 constexpr qsizetype kTitleCharacters = 1000;
@@ -41,7 +40,7 @@ BlogSheetContent::BlogSheetContent(const BlogListModel& post, QWidget* parent)
     column->setSpacing(10);
 
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, kNearBlack, kBackIcon));
+    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, Theme::grey900, kBackIcon));
     m_back->setIconSize(QSize(kBackIcon, kBackIcon));
     m_back->setFixedSize(40, 40);
     m_back->setAutoRaise(true);

@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int kInfoIcon = 16;
-const QColor kInfoGrey = Theme::argb(0xFF757575);
 const QColor kPictureBackground = Theme::argb(0xFFF2F2F2);
 } // namespace
 
@@ -46,10 +45,10 @@ QWidget* blogInfoRow(OutlineIcon icon, QLabel* text)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     auto* picture = new QLabel;
-    picture->setPixmap(outlineIcon(icon, kInfoGrey, kInfoIcon).pixmap(kInfoIcon, kInfoIcon));
+    picture->setPixmap(outlineIcon(icon, Theme::grey600, kInfoIcon).pixmap(kInfoIcon, kInfoIcon));
     text->setTextFormat(Qt::PlainText);
     text->setFont(Theme::font(13));
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(kInfoGrey.name()));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey600.name()));
     layout->addWidget(picture);
     layout->addWidget(text, 1);
     return row;

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-const QColor kChipBorder(0xBD, 0xBD, 0xBD);
 // Names measured for the width a strip asks for: past these it scrolls anyway.
 constexpr int kMeasuredForHint = 100;
 
@@ -45,7 +44,7 @@ public:
         const qreal radius = look.radius > 0 ? look.radius : look.chipHeight / 2.0;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(chosen ? QPen(Theme::brandNavy) : QPen(kChipBorder));
+        p->setPen(chosen ? QPen(Theme::brandNavy) : QPen(Theme::grey400));
         p->setBrush(chosen ? Theme::brandNavy : QColor(Qt::white));
         p->drawRoundedRect(chip, radius, radius);
         if (option.state & QStyle::State_HasFocus) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Model/Mocks.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/ShadowCard.h"
 
 #include <functional>
 

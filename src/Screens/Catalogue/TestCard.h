@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Model/SectionTestList.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
+#include "Screens/Catalogue/ResultBoxes.h"
+#include "Widgets/ShadowCard.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -13,9 +14,6 @@ class ElidedLabel;
 class QBoxLayout;
 class QHBoxLayout;
 class QSpacerItem;
-class ResultBox;
-class ResultPairs;
-class TextPieces;
 
 // One test of a test list with its one action: "Start" for a test not taken, "Continue" for one
 // begun, "Analyse" for a finished one, which also shows its result boxes.
@@ -114,29 +112,4 @@ private:
     // Phones: Score and MPM, then Percentile and Rank, each pair sharing the width.
     QWidget* m_firstPair = nullptr;
     QWidget* m_secondPair = nullptr;
-};
-
-// Two pairs of result boxes in a row spread to both ends, the second pair going below the first
-// when both do not fit side by side.
-class ResultPairs : public QWidget {
-    Q_OBJECT
-public:
-    ResultPairs(QWidget* first, QWidget* second, QWidget* parent = nullptr);
-
-    // Width of each pair; none for the full width.
-    void setPairWidth(std::optional<int> width);
-    bool sideBySide() const { return m_sideBySide; }
-    QWidget* first() const { return m_first; }
-    QWidget* second() const { return m_second; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void relayout();
-
-    QWidget* m_first;
-    QWidget* m_second;
-    std::optional<int> m_pairWidth;
-    bool m_sideBySide = false;
 };

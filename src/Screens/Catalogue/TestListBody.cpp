@@ -3,13 +3,11 @@
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "Provider/AllTestListProveder.h"
-#include "Provider/MenueProveder.h"
-#include "Provider/SingleTestAnalysisProveder.h"
+#include "Provider/LookPages.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Catalogue/ChipStrip.h"
 #include "Screens/InstructionScreen.h"
-#include "Screens/SingleTestAnalyze.h"
 #include "Session/Session.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
@@ -173,14 +171,5 @@ void TestListBody::start(const TestCard::Facts& facts)
 void TestListBody::analyse(const TestCard::Facts& facts)
 {
     Session::selectedTestTitle = facts.title.value_or(QString());
-    const std::optional<int> id = facts.id;
-    if (m_look == TestCard::Look::Desktop) {
-        state<MenueProveder>().updateScreen(QStringLiteral("SingleTestAnalyze"));
-        if (id)
-            state<SingleTestAnalysisProveder>().loadData(*id);
-        return;
-    }
-    if (id)
-        state<SingleTestAnalysisProveder>().loadData(*id);
-    Navigator::current().push(new SingleTestAnalyze(0));
+    LookPages::current().openTestAnalysis(facts.id);
 }

@@ -2,8 +2,8 @@
 
 #include "Model/CoursesListModel.h"
 #include "Model/MyOrdersCoursesModel.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Courses/CourseWidgets.h"
+#include "Widgets/ShadowCard.h"
 
 class CoursePicture;
 class ElidedLabel;

@@ -1,7 +1,7 @@
 #include "Screens/Courses/CourseWidgets.h"
 
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
 
 #include <QBoxLayout>

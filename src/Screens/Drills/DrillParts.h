@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Widgets/Theme.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QList>
@@ -11,7 +13,7 @@ class QScrollArea;
 namespace Drills {
 
 inline const QColor doneGreen = QColor::fromRgba(0xFF4CAF50);
-inline const QColor openGrey = QColor::fromRgba(0xFF9E9E9E);
+inline const QColor openGrey = Theme::grey500;
 inline const QColor wrongRed = QColor::fromRgba(0xFFF44336);
 inline const QColor tileText = QColor::fromRgba(0x73000000);
 inline const QColor tileBorderGrey = QColor::fromRgba(0xFF575757);

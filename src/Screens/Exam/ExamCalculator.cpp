@@ -42,7 +42,7 @@ ExamCalculator::ExamCalculator(double startValue, QWidget* parent)
 
     // The key grid is drawn with grey lines one pixel wide: the gaps show the grey behind.
     auto* grid = new QWidget;
-    Theme::fillBackground(grid, QColor(0xBD, 0xBD, 0xBD));
+    Theme::fillBackground(grid, Theme::grey400);
     auto* keys = new QGridLayout(grid);
     keys->setContentsMargins(1, 1, 1, 1);
     keys->setSpacing(1);
@@ -56,7 +56,8 @@ ExamCalculator::ExamCalculator(double startValue, QWidget* parent)
         button->setFont(Theme::font(20));
         button->setStyleSheet(
             QStringLiteral("QPushButton { background: white; color: black; border: none; }"
-                           "QPushButton:pressed { background: #E0E0E0; }"));
+                           "QPushButton:pressed { background: %1; }")
+                .arg(Theme::grey300.name()));
         const QString label = kKeys[i];
         connect(button, &QPushButton::clicked, this, [this, label] { press(label); });
         // "=" spans two rows at the right end.

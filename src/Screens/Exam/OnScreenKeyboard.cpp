@@ -11,7 +11,6 @@
 namespace {
 const QStringList kRows = {QStringLiteral("1234567890"), QStringLiteral("qwertyuiop"),
                            QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
-const QColor kBackground(0xE0, 0xE0, 0xE0);
 } // namespace
 
 OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
@@ -39,7 +38,8 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
         button->setStyleSheet(
             QStringLiteral("QPushButton { background: white; color: black; border: none;"
                            " border-radius: 4px; }"
-                           "QPushButton:pressed { background: #BDBDBD; }"));
+                           "QPushButton:pressed { background: %1; }")
+                .arg(Theme::grey400.name()));
         connect(button, &QPushButton::clicked, this, [this, button, kind, text] {
             // Letters type what they show, so Shift decides their case.
             Q_EMIT keyPressed(kind, kind == Key::Character ? button->text() : text);
@@ -86,5 +86,5 @@ void OnScreenKeyboard::setUpperCase(bool upper)
 
 void OnScreenKeyboard::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), kBackground);
+    QPainter(this).fillRect(rect(), Theme::grey300);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/StartTestModel.h"
+#include "Widgets/Theme.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -12,7 +13,7 @@ class StartTestProveder;
 
 namespace Palette {
 
-inline const QColor notViewedGrey = QColor::fromRgba(0xFF9E9E9E);
+inline const QColor notViewedGrey = Theme::grey500;
 inline const QColor attemptedRed = QColor::fromRgba(0xFFF44336);
 inline const QColor answeredGreen = QColor::fromRgba(0xFF4CAF50);
 inline const QColor markedPurple = QColor::fromRgba(0xFF9C27B0);

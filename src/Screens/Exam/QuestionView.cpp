@@ -19,7 +19,6 @@
 namespace {
 const QColor kLightBorder(0, 0, 0, 31);
 const QColor kGreenAccent = QColor::fromRgba(0xFF69F0AE);
-const QColor kSeparator(0xE0, 0xE0, 0xE0);
 constexpr int kBoxPadding = 12;
 constexpr int kFieldPadding = 10;
 
@@ -139,7 +138,7 @@ void OptionRow::paintEvent(QPaintEvent*)
         return;
     }
     // A radio mark: green accent border and dot when chosen, grey border and white dot otherwise.
-    p.setPen(QPen(m_chosen ? kGreenAccent : QColor(0x9E, 0x9E, 0x9E), 2));
+    p.setPen(QPen(m_chosen ? kGreenAccent : Theme::grey500, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(markArea.adjusted(1, 1, -1, -1));
     if (m_chosen) {
@@ -239,8 +238,9 @@ AnswerField::AnswerField(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     // The typed answer keeps clear of the border, as the question's text does of its box.
     document()->setDocumentMargin(kFieldPadding);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #BDBDBD; border-radius: 4px;"
-                                 " background: white; }"));
+    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 4px;"
+                                 " background: white; }")
+                      .arg(Theme::grey400.name()));
     viewport()->installEventFilter(this);
     connect(this, &QPlainTextEdit::textChanged, this, &AnswerField::fitHeight);
     fitHeight();
@@ -286,7 +286,7 @@ QuestionView::QuestionView(Look look, StartTestProveder& session, QWidget* paren
     // start.
     m_separator->setObjectName(QStringLiteral("separator"));
     m_separator->setFixedWidth(1);
-    Theme::fillBackground(m_separator, kSeparator);
+    Theme::fillBackground(m_separator, Theme::grey300);
 
     connect(m_options, &OptionList::tapped, this, [this](int number) {
         ExamActions::chooseOption(m_session, number);

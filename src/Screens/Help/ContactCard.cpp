@@ -18,7 +18,6 @@ constexpr int kBadge = 40;
 constexpr int kBadgeIcon = 22;
 constexpr int kLinkPicture = 36;
 const QColor kBadgeFill = Theme::argb(0xFFE8ECF5);
-const QColor kCardBorder = Theme::argb(0xFFE0E0E0);
 
 QString setting(const char* value)
 {
@@ -150,7 +149,7 @@ void ContactCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kCardBorder, 1));
+    p.setPen(QPen(Theme::grey300, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }

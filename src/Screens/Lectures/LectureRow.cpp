@@ -4,6 +4,7 @@
 #include "Screens/Lectures/LectureIcons.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/LazyColumn.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -15,8 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kBorder = Theme::argb(0xFFE0E0E0);
-const QColor kDateGrey = Theme::argb(0xFF757575);
 constexpr int kIconPixels = 16;
 } // namespace
 
@@ -49,14 +48,14 @@ LectureRow::LectureRow(const QString& buttonLabel, bool bordered, QWidget* paren
     if (bordered)
         setStyleSheet(QStringLiteral("#lectureRow { border: 1px solid %1; border-radius: 6px; "
                                      "background: white; }")
-                          .arg(kBorder.name()));
+                          .arg(Theme::grey300.name()));
     m_title->setObjectName(QStringLiteral("lectureTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_date->setObjectName(QStringLiteral("lectureDate"));
     m_date->setTextFormat(Qt::PlainText);
-    Theme::setTextColour(m_date, kDateGrey);
+    Theme::setTextColour(m_date, Theme::grey600);
     m_icon->setPixmap(
-        lectureIcon(LectureIcon::Calendar, kDateGrey, kIconPixels).pixmap(kIconPixels));
+        lectureIcon(LectureIcon::Calendar, Theme::grey600, kIconPixels).pixmap(kIconPixels));
 
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(6);
@@ -95,6 +94,22 @@ void LectureRow::setSizes(int titlePixels, int datePixels, int padding)
 QString LectureRow::title() const
 {
     return m_title->text();
+}
+
+void setLectureRows(LazyColumn* list, int count, const QString& buttonLabel,
+                    std::function<void(LectureRow* row, int index)> bind)
+{
+    LazyColumn::Bind bindRow = [bind = std::move(bind)](QWidget* row, int index) {
+        bind(static_cast<LectureRow*>(row), index);
+    };
+    list->setRows(
+        count,
+        [buttonLabel, bindRow](int index) {
+            auto* row = new LectureRow(buttonLabel, true);
+            bindRow(row, index);
+            return row;
+        },
+        bindRow);
 }
 
 SubjectCard::SubjectCard(QWidget* parent)
@@ -166,7 +181,7 @@ void SubjectCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kBorder, 1));
+    p.setPen(QPen(Theme::grey300, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }

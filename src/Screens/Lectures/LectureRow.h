@@ -8,6 +8,7 @@
 
 class ElevatedButtonWidget;
 class ElidedLabel;
+class LazyColumn;
 class QLabel;
 
 // A lecture's date line: its date as "yMMMd", "-" and its start time as "h:mm a", so 2024-01-05
@@ -40,6 +41,12 @@ private:
     std::function<void()> m_onPressed;
     QString m_label;
 };
+
+// Replaces the rows of `list` with `count` bordered lecture rows whose button reads
+// `buttonLabel`, each shown by `bind(row, index)`, made as they come into sight and bound again
+// as the list scrolls.
+void setLectureRows(LazyColumn* list, int count, const QString& buttonLabel,
+                    std::function<void(LectureRow* row, int index)> bind);
 
 // A subject of the lecture offer: the book picture, the subject's name and a forward arrow; the
 // whole card is one button.

@@ -1,63 +1,21 @@
 #pragma once
 
+#include "Screens/Lectures/VideoSurface.h"
 #include "Widgets/Page.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class FullScreenVideoPage;
 class QGraphicsOpacityEffect;
 class QLabel;
-class QOpenGLWidget;
 class QPropertyAnimation;
 class QSlider;
 class QTimer;
 class QToolButton;
 class VideoPlayer;
-class VideoRenderer;
-
-// libmpv's pictures, scaled to fit on black. With a graphics processor they are drawn with OpenGL
-// on a canvas that covers the surface; where OpenGL would run on the processor as well, they are
-// converted in memory and painted as an image, which costs a fraction of that.
-class VideoSurface : public QWidget {
-    Q_OBJECT
-public:
-    explicit VideoSurface(VideoPlayer& player, QWidget* parent = nullptr);
-    ~VideoSurface() override;
-
-    // Whether the pictures are painted from memory rather than drawn with OpenGL. Chosen when the
-    // surface is first shown or its player starts, whichever comes first: asking the OpenGL
-    // driver loads it, which a page that is made and dropped unseen should not pay for.
-    bool drawsInMemory() const { return m_pathChosen && m_canvas == nullptr; }
-    // Pictures drawn since the surface was made; tests and benchmarks watch it.
-    int framesDrawn() const { return m_framesDrawn; }
-
-Q_SIGNALS:
-    void frameDrawn();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    friend class VideoCanvas;
-
-    void choosePath();
-    void initialiseRenderer();
-    void pictureDrawn();
-
-    std::unique_ptr<VideoRenderer> m_renderer;
-    QOpenGLWidget* m_canvas = nullptr; // with OpenGL only
-    QImage m_picture;                  // in memory only: the picture last drawn
-    bool m_pictureOutdated = true;
-    bool m_pathChosen = false;
-    int m_framesDrawn = 0;
-};
 
 // The video area of the lecture video pages: the picture with its playback controls over it. A
 // top bar holds the gear of the speed sheets, a middle bar the 10-second steps around play and
@@ -104,10 +62,7 @@ public:
     bool handleKey(int key);
 
     QToolButton* gearButton() const { return m_gear; }
-    QToolButton* playButton() const { return m_play; }
     QToolButton* backButton() const { return m_back; }
-    QToolButton* forwardButton() const { return m_forward; }
-    QToolButton* fullScreenButton() const { return m_fullScreen; }
     QLabel* timeLabel() const { return m_time; }
     // The one line shown in place of the picture when libmpv cannot be loaded.
     QLabel* unavailableLabel() const { return m_unavailable; }
@@ -116,8 +71,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class FullScreenVideoPage;
-
     void buildControls();
     void refreshState();
     void refreshPosition();

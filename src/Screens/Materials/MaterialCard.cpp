@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kArrow = 24;
-const QColor kArrowGrey = Theme::argb(0xFF757575);
 } // namespace
 
 MaterialCard::MaterialCard(QWidget* parent)
@@ -25,7 +24,7 @@ MaterialCard::MaterialCard(QWidget* parent)
     m_picture->setAlignment(Qt::AlignCenter);
     m_name->setFont(Theme::font(16, QFont::Medium));
     auto* arrow = new QLabel;
-    arrow->setPixmap(outlineIcon(OutlineIcon::ChevronRight, kArrowGrey, kArrow).pixmap(kArrow));
+    arrow->setPixmap(outlineIcon(OutlineIcon::ChevronRight, Theme::grey600, kArrow).pixmap(kArrow));
     row->addWidget(m_picture);
     row->addWidget(m_name, 1);
     row->addWidget(arrow);

@@ -15,7 +15,6 @@ namespace {
 constexpr int kFieldLines = 2;
 constexpr int kFieldPadding = 12;
 const QColor kErrorRed = Theme::argb(0xFFD32F2F);
-const QColor kOutlineGrey = Theme::argb(0xFF9E9E9E);
 } // namespace
 
 PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const QString&)> edited,
@@ -40,7 +39,7 @@ PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const Q
         QStringLiteral("#searchField { border: 1px solid %1; border-radius: 4px; "
                        "padding: 4px 6px; }"
                        "#searchField:focus { border: 2px solid %2; }")
-            .arg(kOutlineGrey.name(), Theme::brandNavy.name()));
+            .arg(Theme::grey500.name(), Theme::brandNavy.name()));
     const int lineHeight = QFontMetrics(m_field->font()).lineSpacing();
     m_field->setFixedHeight(kFieldLines * lineHeight + 2 * kFieldPadding);
     m_field->installEventFilter(this);

@@ -11,13 +11,12 @@
 namespace {
 constexpr int kButton = 40;
 constexpr int kIcon = 24;
-const QColor kIconGrey = Theme::argb(0xFF9E9E9E);
 
 QToolButton* iconButton(OutlineIcon icon, const QString& name)
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(outlineIcon(icon, kIconGrey, kIcon));
+    button->setIcon(outlineIcon(icon, Theme::grey500, kIcon));
     button->setIconSize(QSize(kIcon, kIcon));
     button->setFixedSize(kButton, kButton);
     button->setAutoRaise(true);

@@ -29,7 +29,6 @@ public:
     QToolButton* nextButton() const { return m_next; }
 
     // The result that the title and the buttons follow: an empty one until the first search.
-    PdfSearchResult* searchResult() const { return m_result; }
     // The text of the search field, kept from one opening of the dialog to the next.
     const QString& searchText() const { return m_searchText; }
 

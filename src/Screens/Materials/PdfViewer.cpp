@@ -15,7 +15,6 @@
 
 namespace {
 constexpr int kFailureIcon = 72;
-const QColor kFailureGrey = Theme::argb(0xFF9E9E9E);
 } // namespace
 
 PdfViewer::PdfViewer(PdfViewerController* controller, QWidget* parent)
@@ -26,7 +25,7 @@ PdfViewer::PdfViewer(PdfViewerController* controller, QWidget* parent)
     QWidget* loading = ProgressCircle::centred(m_progress);
 
     auto* picture = new QLabel;
-    picture->setPixmap(outlineIcon(OutlineIcon::PdfDocument, kFailureGrey, kFailureIcon)
+    picture->setPixmap(outlineIcon(OutlineIcon::PdfDocument, Theme::grey500, kFailureIcon)
                            .pixmap(kFailureIcon, kFailureIcon));
     picture->setAlignment(Qt::AlignCenter);
     m_message->setObjectName(QStringLiteral("pdfViewerMessage"));

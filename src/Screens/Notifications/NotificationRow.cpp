@@ -14,7 +14,6 @@ namespace {
 constexpr int kBell = 28;
 constexpr int kCalendar = 14;
 const QColor kDefaultIcon = Theme::argb(0x8A000000);
-const QColor kGrey = Theme::argb(0xFF757575);
 } // namespace
 
 NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
@@ -27,7 +26,7 @@ NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
     auto* bell = new QLabel;
     bell->setObjectName(QStringLiteral("notificationBellIcon"));
     bell->setPixmap(outlineIcon(desktopLook ? OutlineIcon::Bell : OutlineIcon::BellFilled,
-                                desktopLook ? kGrey : kDefaultIcon, kBell)
+                                desktopLook ? Theme::grey600 : kDefaultIcon, kBell)
                         .pixmap(kBell, kBell));
     row->addWidget(bell, 0, Qt::AlignVCenter);
 
@@ -45,13 +44,13 @@ NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
     m_date->setObjectName(QStringLiteral("notificationDate"));
     m_date->setTextFormat(Qt::PlainText);
     m_date->setFont(Theme::font(13));
-    m_date->setStyleSheet(QStringLiteral("color: %1;").arg(kGrey.name()));
+    m_date->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey600.name()));
     auto* dateLine = new QHBoxLayout;
     dateLine->setSpacing(6);
     if (desktopLook) {
         auto* calendar = new QLabel;
-        calendar->setPixmap(
-            outlineIcon(OutlineIcon::Calendar, kGrey, kCalendar).pixmap(kCalendar, kCalendar));
+        calendar->setPixmap(outlineIcon(OutlineIcon::Calendar, Theme::grey600, kCalendar)
+                                .pixmap(kCalendar, kCalendar));
         dateLine->addWidget(calendar);
     }
     dateLine->addWidget(m_date, 1);

@@ -4,7 +4,6 @@
 #include "Provider/ExamQuestionAnswerProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Analysis/AnalysisTexts.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Exam/QuestionPalette.h"
 #include "Screens/Review/ReviewCounts.h"
 #include "Screens/Review/ReviewQuestionView.h"
@@ -15,6 +14,7 @@
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 #include "Widgets/VerticalScrollArea.h"
+#include "Widgets/WindowSize.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -218,12 +218,12 @@ void ReviewPage::refreshShared()
 
 int ReviewPage::windowWidth() const
 {
-    return Catalogue::windowWidth(this);
+    return WindowSize::width(this);
 }
 
 int ReviewPage::windowHeight() const
 {
-    return Catalogue::windowHeight(this);
+    return WindowSize::height(this);
 }
 
 void ReviewPage::resizeEvent(QResizeEvent* event)

@@ -1,10 +1,10 @@
 #include "Screens/Review/ReviewQuestionView.h"
 
 #include "Screens/Analysis/AnalysisTexts.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Screens/Exam/QuestionView.h"
 #include "Screens/Review/ReviewRules.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Theme.h"
 
 #include <QBoxLayout>

@@ -17,7 +17,7 @@ namespace ReviewRules {
 inline const QColor rightGreen = Theme::argb(0xFF4CAF50);
 inline const QColor wrongRed = Theme::argb(0xFFF44336);
 inline const QColor markedPurple = Theme::argb(0xFF9C27B0);
-inline const QColor notAnsweredGrey = Theme::argb(0xFF9E9E9E);
+inline const QColor notAnsweredGrey = Theme::grey500;
 inline const QColor neutralGrey = Theme::argb(0x1F000000);
 
 // The colour of option `number` (from 1): the revealed answer and the right option green, a

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Screens/Catalogue/CatalogueWidgets.h"
-#include "Widgets/LookPages.h"
+#include "Provider/LookPages.h"
+#include "Widgets/ShadowCard.h"
 
 class QLabel;
 

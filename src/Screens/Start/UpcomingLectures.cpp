@@ -9,8 +9,7 @@
 void fillUpcomingLectures(LazyColumn* column, std::function<void(LectureRow*)> style)
 {
     const QString missing = QStringLiteral("null");
-    auto bind = [style, missing](QWidget* widget, int i) {
-        auto* row = static_cast<LectureRow*>(widget);
+    auto bind = [style, missing](LectureRow* row, int i) {
         style(row);
         const auto& lectures = state<HomeScreenProvider>().homeModel.lectures;
         if (!lectures || i >= lectures->size())
@@ -26,12 +25,5 @@ void fillUpcomingLectures(LazyColumn* column, std::function<void(LectureRow*)> s
     const int count = lectures ? int(lectures->size()) : 0;
     if (count == column->count() && count > 0)
         return column->refreshRows();
-    column->setRows(
-        count,
-        [bind](int i) {
-            auto* row = new LectureRow(QStringLiteral("Join"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    setLectureRows(column, count, QStringLiteral("Join"), bind);
 }

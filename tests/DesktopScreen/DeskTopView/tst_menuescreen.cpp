@@ -14,12 +14,13 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
-#include "Screens/Catalogue/CatalogueWidgets.h"
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
 #include "support/AccountTestHelpers.h"
+#include "Widgets/AspectGrid.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/ShadowCard.h"
 
 #include <QLabel>
 #include <QTest>

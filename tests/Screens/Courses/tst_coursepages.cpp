@@ -23,8 +23,6 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -34,22 +32,11 @@
 #include <QToolButton>
 
 namespace {
-QByteArray png()
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The catalogue loaded as the links that lead to it load it, with its pictures on offer.
 void loadCatalogue(TestApp& app, const QByteArray& reply)
 {
     app.backend().onJson("/get-courses", reply);
-    app.backend().on("/media/courses/bank-po.png", ScriptedReply::json(png()));
+    app.backend().on("/media/courses/bank-po.png", ScriptedReply::json(png(40, 30, Qt::darkBlue)));
     state<CoursesDetailsProveder>().loadCoursesDetails(1);
 }
 

@@ -1,0 +1,211 @@
+#include "Screens/Catalogue/ResultBoxes.h"
+
+#include "Widgets/ElidedLabel.h"
+#include "Widgets/Theme.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+constexpr int kBoxPicture = 50;
+constexpr int kBoxLeftMargin = 12;
+constexpr int kBoxTextLeft = kBoxLeftMargin + kBoxPicture + 10;
+// As narrow as the rounded corner allows: two boxes share a 360-wide phone's card.
+constexpr int kBoxRightMargin = 12;
+const QColor kBoxColor(0xEE, 0xEE, 0xEE);
+
+// The pictures of the result boxes, loaded and scaled once for every card.
+QPixmap boxPicture(const QString& name)
+{
+    const QString key = QStringLiteral("testCard/") + name;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture =
+            QPixmap(QStringLiteral(":/assets/images/%1.png").arg(name))
+                .scaled(kBoxPicture, kBoxPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+QFont weighted(QFont font, QFont::Weight weight)
+{
+    font.setWeight(weight);
+    return font;
+}
+
+QFont boxLabelFont()
+{
+    return Theme::font(14, QFont::Medium);
+}
+} // namespace
+
+TextPieces::TextPieces(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TextPieces::setPieces(QList<Piece> pieces)
+{
+    m_pieces = std::move(pieces);
+    reshape();
+}
+
+void TextPieces::setPixelSize(int pixels)
+{
+    m_pixels = pixels;
+    reshape();
+}
+
+QString TextPieces::text() const
+{
+    QString out;
+    for (const Piece& p : m_pieces)
+        out += p.text;
+    return out;
+}
+
+void TextPieces::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    int x = 0;
+    for (int i = 0; i < m_pieces.size(); ++i) {
+        const QFont font = weighted(Theme::font(m_pixels), m_pieces[i].weight);
+        p.setFont(font);
+        p.setPen(m_pieces[i].colour);
+        p.drawText(QRect(x, 0, m_shown[i].second, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_shown[i].first);
+        x += m_shown[i].second;
+    }
+}
+
+void TextPieces::reshape()
+{
+    m_shown.clear();
+    m_width = 0;
+    m_height = 0;
+    bool cut = false;
+    for (const Piece& piece : std::as_const(m_pieces)) {
+        const QFontMetrics metrics(weighted(Theme::font(m_pixels), piece.weight));
+        QString shown = piece.text;
+        if (piece.fromBackEnd) {
+            shown = metrics.elidedText(shown.left(kMaximumValueWidth), Qt::ElideRight,
+                                       kMaximumValueWidth);
+            cut = cut || shown != piece.text;
+        }
+        const int w = metrics.horizontalAdvance(shown);
+        m_shown.append({shown, w});
+        m_width += w;
+        m_height = std::max(m_height, metrics.height());
+    }
+    setToolTip(cut ? ElidedLabel::toolTipFor(text()) : QString());
+    updateGeometry();
+    update();
+}
+
+ResultBox::ResultBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("resultBox"));
+    setFixedHeight(kHeight);
+}
+
+void ResultBox::setContent(const QString& picture, int valuePixels, const QString& label)
+{
+    m_picture = boxPicture(picture);
+    m_valueFont = Theme::font(valuePixels, QFont::Bold);
+    m_label = label;
+    updateGeometry();
+    update();
+}
+
+void ResultBox::setValue(const QString& value)
+{
+    constexpr int maximum = TextPieces::kMaximumValueWidth;
+    m_value = value;
+    const QString shown =
+        QFontMetrics(m_valueFont).elidedText(value.left(maximum), Qt::ElideRight, maximum);
+    setToolTip(shown == value ? QString() : ElidedLabel::toolTipFor(value));
+    setAccessibleName(m_label + QStringLiteral(": ") + shown);
+    updateGeometry();
+    update();
+}
+
+QSize ResultBox::sizeHint() const
+{
+    constexpr int maximum = TextPieces::kMaximumValueWidth;
+    // Widths rounded up: the texts are elided by their exact widths, which a rounded advance can
+    // fall short of by a fraction of a pixel.
+    const int valueWidth = std::min(
+        maximum, qCeil(QFontMetricsF(m_valueFont).horizontalAdvance(m_value.left(maximum))));
+    const int labelWidth = qCeil(QFontMetricsF(boxLabelFont()).horizontalAdvance(m_label));
+    return {kBoxTextLeft + std::max(valueWidth, labelWidth) + kBoxRightMargin, kHeight};
+}
+
+void ResultBox::paintEvent(QPaintEvent*)
+{
+    constexpr int maximum = TextPieces::kMaximumValueWidth;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBoxColor);
+    p.drawRoundedRect(rect(), 8, 8);
+    p.drawPixmap(kBoxLeftMargin + (kBoxPicture - m_picture.width()) / 2,
+                 (height() - m_picture.height()) / 2, m_picture);
+
+    const QFontMetrics valueMetrics(m_valueFont);
+    const QFontMetrics labelMetrics(boxLabelFont());
+    const int room = std::max(0, width() - kBoxTextLeft - kBoxRightMargin);
+    const int top = (height() - valueMetrics.height() - labelMetrics.height()) / 2;
+    p.setPen(Qt::black);
+    p.setFont(m_valueFont);
+    p.drawText(
+        QRect(kBoxTextLeft, top, room, valueMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        valueMetrics.elidedText(m_value.left(maximum), Qt::ElideRight, std::min(room, maximum)));
+    p.setFont(boxLabelFont());
+    p.drawText(QRect(kBoxTextLeft, top + valueMetrics.height(), room, labelMetrics.height()),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               labelMetrics.elidedText(m_label, Qt::ElideRight, room));
+}
+
+ResultPairs::ResultPairs(QWidget* first, QWidget* second, QWidget* parent)
+    : QWidget(parent), m_first(first), m_second(second)
+{
+    first->setParent(this);
+    second->setParent(this);
+    relayout();
+}
+
+void ResultPairs::setPairWidth(std::optional<int> width)
+{
+    if (width == m_pairWidth)
+        return;
+    m_pairWidth = width;
+    relayout();
+}
+
+void ResultPairs::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void ResultPairs::relayout()
+{
+    const int w = width();
+    const int pair = m_pairWidth ? qMin(*m_pairWidth, w) : w;
+    m_sideBySide = m_pairWidth && 2 * pair <= w;
+    if (m_sideBySide) {
+        m_first->setGeometry(0, 0, pair, ResultBox::kHeight);
+        m_second->setGeometry(w - pair, 0, pair, ResultBox::kHeight);
+        setFixedHeight(ResultBox::kHeight);
+    } else {
+        m_first->setGeometry(0, 0, pair, ResultBox::kHeight);
+        m_second->setGeometry(0, ResultBox::kHeight + kGap, pair, ResultBox::kHeight);
+        setFixedHeight(2 * ResultBox::kHeight + kGap);
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+
+#include <optional>
+
+// The result boxes of a finished test's card, and the line of differently weighted texts its
+// counts and date are written in.
+
+// A line of texts side by side, each in its own weight and colour, painted in one widget. A
+// piece that comes from the back end is cut to TextPieces::kMaximumValueWidth.
+class TextPieces : public QWidget {
+public:
+    // A value from the back end takes at most this much of its line; a longer one ends in "…".
+    static constexpr int kMaximumValueWidth = 240;
+
+    struct Piece {
+        QString text;
+        QFont::Weight weight = QFont::Normal;
+        QColor colour = Qt::black;
+        bool fromBackEnd = false;
+    };
+
+    explicit TextPieces(QWidget* parent = nullptr);
+
+    void setPieces(QList<Piece> pieces);
+    void setPixelSize(int pixels);
+    QString text() const;
+
+    QSize sizeHint() const override { return {m_width, m_height}; }
+    // The whole line, so that a narrow window scrolls sideways rather than cutting it off.
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void reshape();
+
+    QList<Piece> m_pieces;
+    QList<QPair<QString, int>> m_shown;
+    int m_pixels = 14;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// One result: a picture beside its value over its label on a light grey rounded box, painted in
+// one widget. Tapping it does nothing.
+class ResultBox : public QWidget {
+public:
+    static constexpr int kHeight = 80;
+
+    explicit ResultBox(QWidget* parent = nullptr);
+
+    void setContent(const QString& picture, int valuePixels, const QString& label);
+    void setValue(const QString& value);
+
+    QString label() const { return m_label; }
+    QString value() const { return m_value; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    QFont m_valueFont;
+    QString m_label;
+    QString m_value;
+};
+
+// Two pairs of result boxes in a row spread to both ends, the second pair going below the first
+// when both do not fit side by side.
+class ResultPairs : public QWidget {
+    Q_OBJECT
+public:
+    // Room between two boxes, and between the two pairs.
+    static constexpr int kGap = 10;
+
+    ResultPairs(QWidget* first, QWidget* second, QWidget* parent = nullptr);
+
+    // Width of each pair; none for the full width.
+    void setPairWidth(std::optional<int> width);
+    bool sideBySide() const { return m_sideBySide; }
+    QWidget* first() const { return m_first; }
+    QWidget* second() const { return m_second; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    QWidget* m_first;
+    QWidget* m_second;
+    std::optional<int> m_pairWidth;
+    bool m_sideBySide = false;
+};
