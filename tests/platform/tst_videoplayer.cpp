@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -61,7 +62,9 @@ private Q_SLOTS:
         player.stop();
         player.seek(10);
         player.setSpeed(2.0);
-        QTest::qWait(50);
+        // A start would be under way by now: posted, or loading on a worker thread.
+        QCoreApplication::processEvents();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QCOMPARE(player.status(), VideoPlayer::Status::NotStarted);
         QVERIFY(!VideoEngine::isLoaded());
         QVERIFY(!mapped(QStringLiteral("libmpv")));
