@@ -597,12 +597,13 @@ private Q_SLOTS:
         TestApp app;
         auto& s = state<StartTestProveder>();
         s.setTickInterval(kNoTicks);
-        app.backend().once("/start-test", ScriptedReply::json(startReply(500)).after(300));
+        app.backend().once("/start-test", ScriptedReply::json(startReply(500)).heldUntilReleased());
         app.backend().once("/start-test", ScriptedReply::json(startReply(100)));
         s.loadStartTestData(501);
         QVERIFY(app.backend().waitFor("/start-test"));
         s.loadStartTestData(501);
         QTRY_VERIFY(!s.isLoading);
+        QVERIFY(app.backend().release("/start-test"));
         QVERIFY(app.settle()); // the older reply is in too
         QCOMPARE(s.secondsLeft, 100);
         QCOMPARE(s.questionList.size(), 3);
