@@ -141,19 +141,18 @@ private Q_SLOTS:
         Session::deviceId = "machine-1";
         Session::deviceName = "ThinkBook 14";
         Session::deviceToken = "null";
-        // The replies come late: the first page opens on time regardless.
-        app.backend().on("/index", ScriptedReply::json(testData("index.json")).after(3000));
+        // The replies have not come when the first page is due: it opens on time regardless.
+        app.backend().on("/index", ScriptedReply::json(testData("index.json")).heldUntilReleased());
         app.backend().on("/notifications",
-                         ScriptedReply::json(testData("notifications.json")).after(3000));
+                         ScriptedReply::json(testData("notifications.json")).heldUntilReleased());
         ConsoleCapture console;
         QElapsedTimer clock;
         clock.start();
         app.root().showFirstPage(system);
 
-        // The loads start right after the restore, long before the first page.
-        QVERIFY(app.backend().waitFor("/index", 1, 1500));
-        const qint64 loadsAt = clock.elapsed();
-        QVERIFY(app.backend().waitFor("/notifications", 1, 1500));
+        // The loads start right after the restore, while the splash still shows.
+        QVERIFY(app.backend().waitFor("/index"));
+        QVERIFY(app.backend().waitFor("/notifications"));
         QVERIFY(app.navigator().topAs<SplashHostPage>());
         QVERIFY(console.contains("SSSSSSS1"));
         const QString id = withId ? "7" : "0";
@@ -171,9 +170,11 @@ private Q_SLOTS:
         QCOMPARE(app.backend().last("/notifications").field("page"), QString("1"));
         QCOMPARE(Session::customerId, id.toInt());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!app.navigator().topAs<SplashHostPage>(), 10000);
-        const qint64 elapsed = clock.elapsed() - loadsAt;
-        QVERIFY2(elapsed >= 1500 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+        // The page waits its 2 s after the loads have started, which a coarse timer may end up to
+        // 5 % early; measured from before the start, a loaded machine only makes it longer.
+        const qint64 elapsed = waitForFirstPage(app, clock);
+        QVERIFY2(elapsed >= 1900 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(app.backend().heldCount(), 2);
         QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
         auto* splash = app.navigator().pages().first()->findChild<ConstentSplashScreen*>();
         QVERIFY(splash->isLoggedIn());

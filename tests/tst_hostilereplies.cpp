@@ -756,10 +756,12 @@ void run(const Scenario& scenario, const QSize& window = {1366, 768})
 
     watch = std::make_unique<StallWatch>();
     scrollThrough(page);
-    app.root().resize(800, 600);
-    QTest::qWait(50);
-    app.root().resize(window);
-    QTest::qWait(50);
+    // Each size is laid out in full while the watch looks on.
+    for (const QSize size : {QSize(800, 600), window}) {
+        app.root().resize(size);
+        QTRY_COMPARE(app.root().size(), size);
+        QVERIFY(settleLayouts());
+    }
     VERIFY_NO_STALL(*watch, "after");
 }
 } // namespace

@@ -13,20 +13,35 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
-// A push service that answers after a while, with or without a token.
+// A push service that answers later, with or without a token: on the event loop, or when the
+// test tells it to.
 class SlowPushService : public PushTokenSource {
 public:
-    explicit SlowPushService(std::optional<QString> token) : m_token(std::move(token)) {}
+    explicit SlowPushService(std::optional<QString> token, bool held = false)
+        : m_token(std::move(token)), m_held(held)
+    {
+    }
     int asked = 0;
     void fetchToken(std::function<void(std::optional<QString>)> done) override
     {
         ++asked;
-        QTimer::singleShot(100, qApp, [done, token = m_token] { done(token); });
+        m_done = std::move(done);
+        if (!m_held)
+            QTimer::singleShot(0, qApp, [this] { answer(); });
+    }
+    void answer()
+    {
+        if (auto done = std::exchange(m_done, nullptr))
+            done(m_token);
     }
 
 private:
     std::optional<QString> m_token;
+    bool m_held = false;
+    std::function<void(std::optional<QString>)> m_done;
 };
 } // namespace
 
@@ -46,10 +61,10 @@ private Q_SLOTS:
     void stepsRunInOrderBeforeTheRootShows()
     {
         TestApp app;
-        auto push = std::make_unique<SlowPushService>(std::nullopt);
+        auto push = std::make_unique<SlowPushService>(std::nullopt, true);
         SlowPushService* pushService = push.get();
         app.platform().setPush(std::move(push));
-        app.backend().on("/ip", ScriptedReply::json(R"({"ip":"203.0.113.7"})").after(300));
+        app.backend().on("/ip", ScriptedReply::json(R"({"ip":"203.0.113.7"})").heldUntilReleased());
 
         bool shown = false;
         QString ipWhenShown;
@@ -64,12 +79,14 @@ private Q_SLOTS:
         QCOMPARE(Session::deviceId, DeviceInfo::deviceId());
         QCOMPARE(Session::deviceName, DeviceInfo::model());
         QCOMPARE(pushService->asked, 1);
-        QTest::qWait(50);
+        QVERIFY(app.settle()); // a lookup started before the token came would be in by now
         QCOMPARE(app.backend().count("/ip"), 0);
 
+        pushService->answer();
         QVERIFY(app.backend().waitFor("/ip"));
         QCOMPARE(Session::deviceToken, QString("null")); // no push service on this system
         QVERIFY(!shown);                                 // the lookup is still out
+        QVERIFY(app.backend().release("/ip"));
         QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
         QCOMPARE(ipWhenShown, QString("203.0.113.7"));
         QVERIFY(VideoEngine::isInitialised());

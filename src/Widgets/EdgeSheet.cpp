@@ -44,6 +44,11 @@ void EdgeSheet::close()
     m_slide->start();
 }
 
+bool EdgeSheet::isSliding() const
+{
+    return m_slide->state() == QAbstractAnimation::Running;
+}
+
 void EdgeSheet::place(int offset)
 {
     m_offset = offset;

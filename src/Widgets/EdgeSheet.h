@@ -17,6 +17,8 @@ public:
     // Slides out and leaves the navigation stack.
     void close();
     bool isClosing() const { return m_closing; }
+    // The panel is moving in or out.
+    bool isSliding() const;
 
 protected:
     EdgeSheet(QWidget* content, const QString& panelName, QWidget* parent);

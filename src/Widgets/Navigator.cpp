@@ -1,5 +1,6 @@
 #include "Widgets/Navigator.h"
 
+#include "Widgets/EdgeSheet.h"
 #include "Widgets/SnackBarHost.h"
 
 #include <QApplication>
@@ -118,6 +119,17 @@ Page* Navigator::top() const
             return *it;
     }
     return nullptr;
+}
+
+bool Navigator::isSettled() const
+{
+    if (m_transition->state() == QAbstractAnimation::Running)
+        return false;
+    for (const auto& p : m_pages) {
+        if (auto* sheet = qobject_cast<EdgeSheet*>(p); sheet && sheet->isSliding())
+            return false;
+    }
+    return true;
 }
 
 QList<Page*> Navigator::pages() const

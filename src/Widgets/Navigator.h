@@ -48,6 +48,8 @@ public:
     int depth() const { return int(m_pages.size()); }
 
     template <class T> T* topAs() const { return qobject_cast<T*>(top()); }
+    // Nothing on the stack is sliding: the top page, and any sheet over it, stand where they stay.
+    bool isSettled() const;
 
     // The snack bar of the convention: black text on light blue unless told otherwise.
     void showSnackBar(const QString& text, const QColor& background = Theme::snackBlue,

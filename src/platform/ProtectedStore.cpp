@@ -23,17 +23,16 @@ void KeychainStore::write(const QString& key, const QString& value,
 {
     auto* job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
     job->setTextData(value);
-    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* j) {
+    track(job, [done = std::move(done)](QKeychain::Job* j) {
         if (done)
             done(j->error() == QKeychain::NoError, j->errorString());
     });
-    job->start();
 }
 
 void KeychainStore::read(const QString& key, std::function<void(const ReadResult&)> done)
 {
     auto* job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
-    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* j) {
+    track(job, [done = std::move(done)](QKeychain::Job* j) {
         auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(j);
         ReadResult result;
         if (j->error() == QKeychain::NoError) {
@@ -47,15 +46,24 @@ void KeychainStore::read(const QString& key, std::function<void(const ReadResult
         }
         done(result);
     });
-    job->start();
 }
 
 void KeychainStore::remove(const QString& key, std::function<void()> done)
 {
     auto* job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
-    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job*) {
+    track(job, [done = std::move(done)](QKeychain::Job*) {
         if (done)
             done();
     });
+}
+
+void KeychainStore::track(QKeychain::Job* job, std::function<void(QKeychain::Job*)> done)
+{
+    ++m_jobsInFlight;
+    connect(job, &QKeychain::Job::finished, this,
+            [this, done = std::move(done)](QKeychain::Job* j) {
+                done(j);
+                --m_jobsInFlight;
+            });
     job->start();
 }

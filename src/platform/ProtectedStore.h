@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace QKeychain {
+class Job;
+}
+
 // The protected credential store for the API token and the remembered password. Asynchronous:
 // every operation reports through its callback on the event loop.
 class ProtectedStore {
@@ -35,6 +39,14 @@ public:
     void read(const QString& key, std::function<void(const ReadResult&)> done) override;
     void remove(const QString& key, std::function<void()> done = {}) override;
 
+    // Operations whose callback has not run yet. Zero means that nothing is being written or
+    // removed, and that no callback is left to start another operation.
+    int jobsInFlight() const { return m_jobsInFlight; }
+
 private:
+    // Counts the job until its `done` has run.
+    void track(QKeychain::Job* job, std::function<void(QKeychain::Job*)> done);
+
     QString m_service;
+    int m_jobsInFlight = 0;
 };

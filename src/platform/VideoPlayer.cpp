@@ -210,6 +210,7 @@ void VideoPlayer::enqueue(Request request)
     case Status::Running:
         break;
     }
+    ++m_requestsTaken;
     m_queue.push_back(std::move(request));
     pump();
 }

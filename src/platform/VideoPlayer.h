@@ -66,6 +66,9 @@ public:
     bool hasMedia() const { return m_status == Status::Running && !m_idle; }
     bool isPaused() const { return m_paused; }
     bool isPlaying() const { return hasMedia() && !m_paused; }
+    // Commands and settings taken since the player was made: a check that an action left the
+    // player alone compares it before and after.
+    quint64 requestsTaken() const { return m_requestsTaken; }
 
     // The current value of one of the engine's options or properties, as text; empty while the
     // engine is not running. Asks the engine and waits for it: for checks, not for pages.
@@ -114,6 +117,7 @@ private:
     std::deque<Request> m_queue;
     quint64 m_inFlight = 0; // reply id of the request the engine is carrying out, 0 when none
     quint64 m_nextId = 1;
+    quint64 m_requestsTaken = 0;
     bool m_picturesToView = false;
     VideoRenderer* m_renderer = nullptr;
 

@@ -93,6 +93,11 @@ void WebFetcher::pictureArrived(const QUrl& address, const FetchResult& result)
 void WebFetcher::run(const QUrl& address, const Options& options,
                      std::function<void(const FetchResult&)> finished)
 {
+    ++m_fetchesInFlight;
+    finished = [this, handOn = std::move(finished)](const FetchResult& result) {
+        handOn(result);
+        --m_fetchesInFlight;
+    };
     if (!isWebAddress(address)) {
         FetchResult refused;
         refused.error = QStringLiteral("not a web address: ") + address.toString();

@@ -87,6 +87,10 @@ public:
     // layout that asks for its pictures while it lays out.
     std::optional<QImage> cachedPicture(const QUrl& address) const;
 
+    // Fetches whose result has not been handed on yet. Zero means that no request of this
+    // fetcher is on its way: what shows that nothing more will be asked for or arrive.
+    int fetchesInFlight() const { return m_fetchesInFlight; }
+
 private:
     struct Waiter {
         QPointer<const QObject> context;
@@ -113,4 +117,5 @@ private:
     // The pictures that failed, until when their failure stands.
     QHash<QUrl, QDeadlineTimer> m_failed;
     QHash<QUrl, QList<Waiter>> m_waiting;
+    int m_fetchesInFlight = 0;
 };

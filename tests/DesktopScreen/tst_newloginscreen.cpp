@@ -93,7 +93,8 @@ private Q_SLOTS:
         Session::deviceIp = "203.0.113.7";
         Session::deviceId = "machine-1";
         Session::deviceToken = "null";
-        app.backend().on("/login", ScriptedReply::json(testData("account_signin.json")).after(300));
+        app.backend().on("/login",
+                         ScriptedReply::json(testData("account_signin.json")).heldUntilReleased());
         auto* page = open(app);
         click(page->keepLoggedIn());
         QVERIFY(page->keepLoggedIn()->isChecked());
@@ -114,6 +115,7 @@ private Q_SLOTS:
         QCOMPARE(request.field("device_token"), QString("null"));
         QCOMPARE(request.field("device_id"), QString("machine-1"));
 
+        QVERIFY(app.backend().release("/login"));
         QTRY_VERIFY_WITH_TIMEOUT(app.navigator().topAs<LayoutScreen>(), 5000);
         QCOMPARE(Session::studentId, 7);
         QCOMPARE(Session::customerId, 7);
@@ -165,7 +167,7 @@ private Q_SLOTS:
         signIn(page);
         QTRY_VERIFY_WITH_TIMEOUT(app.navigator().topAs<LayoutScreen>(), 5000);
         QCOMPARE(Session::studentId, 7);
-        QTest::qWait(300);
+        QVERIFY(app.settle()); // a save would be under way in the keychain
         QStringList keys = app.preferences().keys();
         keys.sort();
         QCOMPARE(keys, QStringList({"LoginUser", "customers_id"}));
@@ -227,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(Session::studentId, 0);
         QCOMPARE(Session::apiToken, QString());
         QCOMPARE(page->emailField()->text(), QString("asha@zentrova.example"));
-        QTest::qWait(200);
+        QVERIFY(app.settle()); // a save would be under way in the keychain
         QVERIFY(app.preferences().keys().isEmpty());
     }
 
@@ -286,7 +288,7 @@ private Q_SLOTS:
     void linksWorkEvenWhileBusy()
     {
         TestApp app;
-        app.backend().on("/login", ScriptedReply::json(R"({"success":false})").after(2000));
+        app.backend().on("/login", ScriptedReply::json(R"({"success":false})").heldUntilReleased());
         auto* page = open(app);
         signIn(page);
         QVERIFY(page->loginButton()->isBusy());

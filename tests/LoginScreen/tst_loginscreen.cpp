@@ -78,8 +78,9 @@ private Q_SLOTS:
         app.backend().onJson("/login", testData("account_signin.json"));
         app.backend().onJson("/index", testData("index.json"));
         app.backend().onJson("/get-cart", "[]");
-        app.backend().on("/notifications",
-                         ScriptedReply::json(testData("notifications.json")).after(400));
+        app.backend().once("/notifications",
+                           ScriptedReply::json(testData("notifications.json")).heldUntilReleased());
+        app.backend().onJson("/notifications", testData("notifications.json"));
         Session::deviceIp = "203.0.113.7";
         Session::deviceId = "android-id";
         Session::deviceName = "Pixel 7";
@@ -110,7 +111,10 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/notifications", 2));
         QCOMPARE(app.backend().last("/index").field("student_id"), QString("7"));
         QCOMPARE(app.backend().last("/get-cart").field("student_id"), QString("7"));
-        QVERIFY(app.settle());
+        QVERIFY(app.settle()); // the sign-in's own load is in
+        QCOMPARE(state<NotificationsListProvider>().notifications.size(), 3);
+        QVERIFY(app.backend().release("/notifications"));
+        QVERIFY(app.settle()); // and the earlier one's, late
         QCOMPARE(state<NotificationsListProvider>().count, 3);
         QCOMPARE(state<NotificationsListProvider>().notifications.size(), 3);
 

@@ -238,8 +238,9 @@ private Q_SLOTS:
     void theNewestSectionWins()
     {
         TestApp app;
-        app.backend().once("/exam_section_analysis",
-                           ScriptedReply::json(testData("exam-section-analysis.json")).after(400));
+        app.backend().once(
+            "/exam_section_analysis",
+            ScriptedReply::json(testData("exam-section-analysis.json")).heldUntilReleased());
         app.backend().once("/exam_section_analysis",
                            ScriptedReply::json(R"({"status":"Success","section_statistics":[],
                 "section_stats":[{"section_id":4,"marks":3}],"difficulty_wise_statistics":[]})"));
@@ -249,8 +250,10 @@ private Q_SLOTS:
         analysis.loadExamSectionAnalysis(3, 9);
         QVERIFY(app.backend().waitFor("/exam_section_analysis"));
         analysis.loadExamSectionAnalysis(4, 9);
-        QVERIFY(answers.waitFor(3)); // both sections and the newer one's filter
-        QVERIFY(app.settle());       // the older section asked for nothing
+        QVERIFY(answers.waitFor(2)); // the newer section and its filter
+        QVERIFY(app.backend().release("/exam_section_analysis"));
+        QVERIFY(answers.waitFor(3)); // and the older section, last
+        QVERIFY(app.settle());       // which asked for nothing
         QCOMPARE(analysis.sectionStats.size(), 1);
         QCOMPARE(analysis.sectionStats.at(0).section_id, std::optional<int>(4));
         QCOMPARE(rows(analysis.sectionDifficultyRows), kZeroRows);
@@ -259,14 +262,17 @@ private Q_SLOTS:
 
         // The same on the overall analysis.
         AllAnalysisProvider& overall = state<AllAnalysisProvider>();
-        app.backend().once("/section_analysis",
-                           ScriptedReply::json(testData("exam-section-analysis.json")).after(400));
+        app.backend().once(
+            "/section_analysis",
+            ScriptedReply::json(testData("exam-section-analysis.json")).heldUntilReleased());
         app.backend().once("/section_analysis", ScriptedReply::json(R"({"status":"Success",
             "section_statistics":[],"section_stats":[{"section_id":4}],"difficulty_wise_statistics":[]})"));
         app.backend().onJson("/filter_analysis", filterReply("Success"));
         overall.loadSectionAnalysis(3, 0);
         QVERIFY(app.backend().waitFor("/section_analysis"));
         overall.loadSectionAnalysis(4, 0);
+        QVERIFY(answers.waitFor(5));
+        QVERIFY(app.backend().release("/section_analysis"));
         QVERIFY(answers.waitFor(6));
         QVERIFY(app.settle());
         QCOMPARE(overall.sectionStats.size(), 1);
@@ -284,12 +290,12 @@ private Q_SLOTS:
                            ScriptedReply::json(testData("exam-section-analysis.json")));
         app.backend().onJson("/exam_section_analysis", R"({"status":"Failed"})");
         app.backend().on("/exam_filter_analysis",
-                         ScriptedReply::json(filterReply("success")).after(400));
+                         ScriptedReply::json(filterReply("success")).heldUntilReleased());
         app.backend().once("/section_analysis",
                            ScriptedReply::json(testData("exam-section-analysis.json")));
         app.backend().onJson("/section_analysis", R"({"status":"Failed"})");
         app.backend().on("/filter_analysis",
-                         ScriptedReply::json(filterReply("Success")).after(400));
+                         ScriptedReply::json(filterReply("Success")).heldUntilReleased());
         Answers answers(app);
         SingleTestAnalysisProveder& single = state<SingleTestAnalysisProveder>();
         AllAnalysisProvider& overall = state<AllAnalysisProvider>();
@@ -299,6 +305,9 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/filter_analysis"));
         single.loadExamSectionAnalysis(4, 9);
         overall.loadSectionAnalysis(4, 0);
+        QVERIFY(answers.waitFor(4)); // the four sections; the first rows are still on their way
+        QVERIFY(app.backend().release("/exam_filter_analysis"));
+        QVERIFY(app.backend().release("/filter_analysis"));
         QVERIFY(answers.waitFor(6));
         QVERIFY(app.settle());
         QCOMPARE(single.sectionId, 4);
@@ -551,7 +560,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!overall.strongTopics.isEmpty() && !single.strongTopics.isEmpty());
 
         app.backend().on("/exam-analysis",
-                         ScriptedReply::json(testData("exam-analysis.json")).after(300));
+                         ScriptedReply::json(testData("exam-analysis.json")).heldUntilReleased());
         single.loadData(10);
         QVERIFY(app.backend().waitFor("/exam-analysis", 2));
         forgetSignedInStudent();
@@ -573,6 +582,7 @@ private Q_SLOTS:
         QCOMPARE(single.examId, 0);
         QCOMPARE(single.sectionId, 0);
         QVERIFY(!single.isLoading && !overall.isLoading);
+        QVERIFY(app.backend().release("/exam-analysis"));
         QVERIFY(app.settle()); // the reply to test 10 has come, after the student left
         QVERIFY(single.examWiseStats.isEmpty());
         QVERIFY(single.difficultyRows.isEmpty());

@@ -62,8 +62,8 @@ private Q_SLOTS:
     {
         TestApp app;
         app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":1,"blog_title":"One"}])"));
-        app.backend().once("/blogs/",
-                           ScriptedReply::json(R"([{"id":2,"blog_title":"Two"}])").after(300));
+        app.backend().once(
+            "/blogs/", ScriptedReply::json(R"([{"id":2,"blog_title":"Two"}])").heldUntilReleased());
         app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":3,"blog_title":"Three"}])"));
         app.backend().once("/blogs/", ScriptedReply::json(R"({"message":"Try later"})"));
         app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":5,"blog_title":"Five"}])"));
@@ -75,8 +75,9 @@ private Q_SLOTS:
         blogs.loadNextBlogPage();
         blogs.loadBlogDetails(2, false); // already on its way: not asked again
         QVERIFY(app.backend().waitFor("/blogs/", 3));
-        QTest::qWait(100);
-        QCOMPARE(blogs.blogList.size(), 1); // page 3 waits for page 2
+        QVERIFY(app.settle());              // page 3 is in
+        QCOMPARE(blogs.blogList.size(), 1); // and waits for page 2
+        QVERIFY(app.backend().release("/blogs/"));
         QTRY_COMPARE(blogs.blogList.size(), 3);
         QCOMPARE(*blogs.blogList.at(1).blog_title, QString("Two"));
         QCOMPARE(*blogs.blogList.at(2).blog_title, QString("Three"));
@@ -97,14 +98,15 @@ private Q_SLOTS:
     void aClearingLoadDropsPagesOfTheListBefore()
     {
         TestApp app;
-        app.backend().once("/blogs/",
-                           ScriptedReply::json(R"([{"id":1,"blog_title":"Old"}])").after(300));
+        app.backend().once(
+            "/blogs/", ScriptedReply::json(R"([{"id":1,"blog_title":"Old"}])").heldUntilReleased());
         app.backend().once("/blogs/", ScriptedReply::json(R"([{"id":2,"blog_title":"New"}])"));
         BlogListProvider& blogs = state<BlogListProvider>();
         blogs.loadBlogDetails(2, false);
         QVERIFY(app.backend().waitFor("/blogs/"));
         blogs.loadBlogDetails(1, true);
         QTRY_COMPARE(blogs.blogList.size(), 1);
+        QVERIFY(app.backend().release("/blogs/"));
         QVERIFY(app.settle()); // the older page is in too
         QCOMPARE(blogs.blogList.size(), 1);
         QCOMPARE(*blogs.blogList.at(0).blog_title, QString("New"));

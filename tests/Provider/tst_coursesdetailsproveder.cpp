@@ -68,13 +68,14 @@ private Q_SLOTS:
     {
         TestApp app;
         app.backend().once("/get-courses",
-                           ScriptedReply::json(R"([{"id":11},{"id":12}])").after(300));
+                           ScriptedReply::json(R"([{"id":11},{"id":12}])").heldUntilReleased());
         app.backend().once("/get-courses", ScriptedReply::json(R"([{"id":21}])"));
         CoursesDetailsProveder& catalogue = state<CoursesDetailsProveder>();
         catalogue.loadCoursesDetails(1);
         QVERIFY(app.backend().waitFor("/get-courses"));
         catalogue.loadCoursesDetails(2);
         QTRY_COMPARE(catalogue.courses.size(), 1);
+        QVERIFY(app.backend().release("/get-courses"));
         QVERIFY(app.settle()); // the older reply is in too
         QCOMPARE(catalogue.courses.size(), 1);
         QCOMPARE(*catalogue.courses.at(0).id, 21);

@@ -309,7 +309,7 @@ template <class Drill> void lateQuestion(bool first, Leave how)
         drill.selectOption(wrongIndex(drill));
         QTRY_COMPARE(finished.count(), 1); // the answer's reply is in
     }
-    app.backend().on(T::question, ScriptedReply::json(T::questionReply()).after(400));
+    app.backend().on(T::question, ScriptedReply::json(T::questionReply()).heldUntilReleased());
     if (first) {
         app.backend().onJson(T::score, scoreReply(std::nullopt));
         T::open(drill, 6);
@@ -319,6 +319,7 @@ template <class Drill> void lateQuestion(bool first, Leave how)
     QVERIFY(app.backend().waitFor(T::question, first ? 1 : 2));
     finished.clear();
     leave(how);
+    QVERIFY(app.backend().release(T::question));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000); // the question's reply is in
     checkNothingRunsAfter(app, clock, drill);
     QCOMPARE(app.backend().count(T::answer), first ? 0 : 1);

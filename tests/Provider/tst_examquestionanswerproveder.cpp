@@ -151,8 +151,9 @@ private Q_SLOTS:
     {
         TestApp app;
         Session::currentTestType = 5;
-        app.backend().once("/exam_question_answer",
-                           ScriptedReply::json(testData("exam-question-answer.json")).after(400));
+        app.backend().once(
+            "/exam_question_answer",
+            ScriptedReply::json(testData("exam-question-answer.json")).heldUntilReleased());
         app.backend().once("/exam_question_answer", ScriptedReply::json(R"({"status":"Success",
             "question_answers":[{"question__id":9021}],"result":[{"id":1}]})"));
         QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
@@ -160,6 +161,8 @@ private Q_SLOTS:
         review.loadData(501, 0);
         QVERIFY(app.backend().waitFor("/exam_question_answer"));
         review.loadData(501, 102);
+        QVERIFY(answered(finished, 1));
+        QVERIFY(app.backend().release("/exam_question_answer"));
         QVERIFY(answered(finished, 2));
         QCOMPARE(review.questionAnswers.size(), 1);
         QCOMPARE(review.questionAnswers.first().question__id, std::optional<int>(9021));
@@ -177,8 +180,9 @@ private Q_SLOTS:
         review.showQuestion(2);
         review.toggleAnswer();
 
-        app.backend().on("/exam_question_answer",
-                         ScriptedReply::json(testData("exam-question-answer.json")).after(300));
+        app.backend().on(
+            "/exam_question_answer",
+            ScriptedReply::json(testData("exam-question-answer.json")).heldUntilReleased());
         QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
         review.loadData(502, 0);
         QVERIFY(app.backend().waitFor("/exam_question_answer", 2));
@@ -188,6 +192,7 @@ private Q_SLOTS:
         QCOMPARE(review.questionIndex, 0);
         QCOMPARE(review.examId, 0);
         QVERIFY(!review.isLoading);
+        QVERIFY(app.backend().release("/exam_question_answer"));
         QVERIFY(answered(finished, 1)); // the reply to the signed-out student's load
         QVERIFY(review.questionAnswers.isEmpty());
     }

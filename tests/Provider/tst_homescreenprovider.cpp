@@ -105,7 +105,7 @@ private Q_SLOTS:
         ConsoleCapture console;
         home.loadHomeScreenDetails();
         waitForAnswer(console);
-        QCoreApplication::processEvents();
+        QVERIFY(app.settle());
         QCOMPARE(home.isLoading, !completes);
         // A failed load keeps the data it had; a completed one replaces it whole.
         QCOMPARE(home.homeModel.banners.has_value(), !completes);
@@ -164,13 +164,14 @@ private Q_SLOTS:
     {
         TestApp app;
         HomeScreenProvider& home = state<HomeScreenProvider>();
-        app.backend().once("/index", ScriptedReply::json(R"({"today":"old"})").after(300));
+        app.backend().once("/index", ScriptedReply::json(R"({"today":"old"})").heldUntilReleased());
         app.backend().once("/index", ScriptedReply::json(R"({"today":"new"})"));
         home.loadHomeScreenDetails();
         QVERIFY(app.backend().waitFor("/index"));
         home.loadHomeScreenDetails();
         QTRY_COMPARE(home.homeModel.today, std::optional<QString>("new"));
         QVERIFY(!home.isLoading);
+        QVERIFY(app.backend().release("/index"));
         QVERIFY(app.settle()); // the older reply is in too
         QCOMPARE(home.homeModel.today, std::optional<QString>("new"));
     }
@@ -259,7 +260,7 @@ private Q_SLOTS:
         HomeScreenProvider& home = state<HomeScreenProvider>();
         home.deleteAccountDetails();
         waitForAnswer(console);
-        QCoreApplication::processEvents();
+        QVERIFY(app.settle());
         QVERIFY(home.isLoading);
         QVERIFY(app.preferences().contains("LoginUser"));
         QVERIFY(!app.navigator().snackBars().isShowing());

@@ -29,8 +29,9 @@ private Q_SLOTS:
         Session::customerId = 42;
         Session::apiToken = "tok";
         Session::deviceId = "machine-1";
-        app.backend().on("/get-subjects",
-                         ScriptedReply::json(R"([{"id":3,"section_name":"Quant"}])").after(200));
+        app.backend().on(
+            "/get-subjects",
+            ScriptedReply::json(R"([{"id":3,"section_name":"Quant"}])").heldUntilReleased());
         app.backend().onJson(
             "/live_lectures",
             R"({"access":1,"data":[{"id":31,"title":"Percentages","faculty":null}]})");
@@ -41,7 +42,10 @@ private Q_SLOTS:
         lectures.loadLiveLecturesData();
         lectures.loadSubjectData();
         QVERIFY(lectures.liveLectures.isEmpty() && lectures.subjects.isEmpty());
-        QTRY_COMPARE(lectures.liveLectures.size(), 1);
+        QVERIFY(app.backend().waitFor("/get-subjects"));
+        QVERIFY(app.settle()); // the live lectures answer first
+        QCOMPARE(lectures.liveLectures.size(), 1);
+        QVERIFY(app.backend().release("/get-subjects"));
         QTRY_COMPARE(lectures.subjects.size(), 1);
         QVERIFY(!lectures.isLoading);
         QCOMPARE(lectures.liveLectures.size(), 1);
@@ -61,8 +65,9 @@ private Q_SLOTS:
     {
         TestApp app;
         app.backend().onJson("/get-subjects", R"([{"id":3}])");
-        app.backend().once("/live_lectures",
-                           ScriptedReply::json(R"({"data":[{"id":1},{"id":2}]})").after(300));
+        app.backend().once(
+            "/live_lectures",
+            ScriptedReply::json(R"({"data":[{"id":1},{"id":2}]})").heldUntilReleased());
         app.backend().on("/live_lectures", ScriptedReply::json(R"({"data":[{"id":3}]})"));
         LectureProveder& lectures = state<LectureProveder>();
         lectures.loadSubjectData();
@@ -71,6 +76,7 @@ private Q_SLOTS:
         lectures.loadSubjectData();
         lectures.loadLiveLecturesData();
         QTRY_COMPARE(lectures.liveLectures.size(), 1);
+        QVERIFY(app.backend().release("/live_lectures"));
         QVERIFY(app.settle()); // the older replies are in too
         QCOMPARE(lectures.liveLectures.size(), 1);
         QCOMPARE(*lectures.liveLectures.at(0).id, 3);
@@ -277,10 +283,12 @@ private Q_SLOTS:
 
         // A join answered after Log Out opens nothing for the next student.
         app.navigator().snackBars().dismiss();
-        app.backend().on("/join_lecture", ScriptedReply::json(R"({"success":true})").after(200));
+        app.backend().on("/join_lecture",
+                         ScriptedReply::json(R"({"success":true})").heldUntilReleased());
         lectures.joinLectures(31, "https://live.zentrova.example/31");
         QVERIFY(app.backend().waitFor("/join_lecture", 2));
         forgetSignedInStudent();
+        QVERIFY(app.backend().release("/join_lecture"));
         QVERIFY(app.settle()); // the join is answered after Log Out
         QVERIFY(app.links().opened.isEmpty());
         QVERIFY(!app.navigator().snackBars().isShowing());

@@ -55,7 +55,7 @@ private Q_SLOTS:
         list.loadNotificationsList();
         QCOMPARE(list.count, 3); // the bell keeps its number while a load runs
         QTRY_VERIFY(console.contains("requestBodyData: ") || console.contains("transport failure"));
-        QCoreApplication::processEvents();
+        QVERIFY(app.settle());
         QVERIFY(list.isLoading);
         QCOMPARE(list.count, 3);
         QVERIFY(list.notifications.isEmpty());
@@ -66,7 +66,7 @@ private Q_SLOTS:
         TestApp app;
         NotificationsListProvider& list = state<NotificationsListProvider>();
         app.backend().once("/notifications",
-                           ScriptedReply::json(testData("notifications.json")).after(300));
+                           ScriptedReply::json(testData("notifications.json")).heldUntilReleased());
         app.backend().once("/notifications", ScriptedReply::json(R"([{"id":9,"message":"Only"}])"));
         QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
         list.loadNotificationsList();
@@ -74,6 +74,7 @@ private Q_SLOTS:
         list.loadNotificationsList();
         QTRY_VERIFY(!list.isLoading);
         QCOMPARE(list.count, 1);
+        QVERIFY(app.backend().release("/notifications"));
         QTRY_COMPARE(finished.count(), 2); // the older reply has arrived, and was dropped
         QCOMPARE(list.count, 1);
         QCOMPARE(list.notifications.size(), 1);

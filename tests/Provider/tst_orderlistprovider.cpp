@@ -54,7 +54,8 @@ private Q_SLOTS:
     void theNewestOfTwoOverlappingLoadsDecides()
     {
         TestApp app;
-        app.backend().once("/my-orders", ScriptedReply::json(R"([{"id":1},{"id":2}])").after(300));
+        app.backend().once("/my-orders",
+                           ScriptedReply::json(R"([{"id":1},{"id":2}])").heldUntilReleased());
         app.backend().once("/my-orders", ScriptedReply::json(R"([{"id":3}])"));
         OrderListProvider& list = state<OrderListProvider>();
         list.loadAllOrderList();
@@ -62,6 +63,7 @@ private Q_SLOTS:
         list.loadAllOrderList();
         QTRY_VERIFY(!list.isLoading);
         QCOMPARE(list.orders.size(), 1);
+        QVERIFY(app.backend().release("/my-orders"));
         QVERIFY(app.settle());
         // The older answer, come late, neither replaces nor joins the newer one.
         QCOMPARE(list.orders.size(), 1);

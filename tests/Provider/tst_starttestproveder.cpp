@@ -12,10 +12,10 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -597,12 +597,13 @@ private Q_SLOTS:
         TestApp app;
         auto& s = state<StartTestProveder>();
         s.setTickInterval(kNoTicks);
-        app.backend().once("/start-test", ScriptedReply::json(startReply(500)).after(300));
+        app.backend().once("/start-test", ScriptedReply::json(startReply(500)).heldUntilReleased());
         app.backend().once("/start-test", ScriptedReply::json(startReply(100)));
         s.loadStartTestData(501);
         QVERIFY(app.backend().waitFor("/start-test"));
         s.loadStartTestData(501);
         QTRY_VERIFY(!s.isLoading);
+        QVERIFY(app.backend().release("/start-test"));
         QVERIFY(app.settle()); // the older reply is in too
         QCOMPARE(s.secondsLeft, 100);
         QCOMPARE(s.questionList.size(), 3);
@@ -612,20 +613,23 @@ private Q_SLOTS:
     void twoStartsLeaveOneCountdown()
     {
         TestApp app;
-        QVERIFY(startTest(app, 1000));
         auto& s = state<StartTestProveder>();
-        constexpr int kTick = 40;
-        s.setTickInterval(kTick);
+        s.setTickInterval(40);
+        // Half a minute left: a new start keeps that count while it loads, so the first countdown,
+        // were it left running, would still be ticking when the second has begun.
+        app.backend().once("/start-test", ScriptedReply::json(startReply(30)));
         app.backend().onJson("/start-test", startReply(1000));
         s.loadStartTestData(501);
-        QTRY_VERIFY(!s.isLoading);
-        QElapsedTimer clock;
-        clock.start();
-        // One countdown cannot lose more seconds than ticks have passed; a late tick is not made
-        // up, so a loaded machine only makes the count smaller.
-        QTRY_VERIFY(1000 - s.secondsLeft >= 10);
-        const int lost = 1000 - s.secondsLeft;
-        QVERIFY2(lost <= clock.elapsed() / kTick + 1, qPrintable(QString::number(lost)));
+        QTRY_VERIFY(!s.isLoading && !s.isStarting() && s.timer && s.timer->isActive());
+        s.loadStartTestData(501);
+        QTRY_VERIFY(!s.isLoading && !s.isStarting());
+        // Each tick of the one countdown takes one second off; a countdown that the first start
+        // left running, or one tick counted twice, would take more. Counted, not timed, so that
+        // a loaded machine changes nothing.
+        QSignalSpy ticks(s.timer, &QTimer::timeout);
+        const int before = s.secondsLeft;
+        QTRY_VERIFY(ticks.count() >= 10);
+        QCOMPARE(before - s.secondsLeft, int(ticks.count()));
     }
 };
 

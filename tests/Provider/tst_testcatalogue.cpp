@@ -206,14 +206,17 @@ private Q_SLOTS:
         TestApp app;
         auto& list = state<AllTestListProveder>();
         auto& series = state<TestSeriesProveder>();
-        app.backend().once("/getExam", ScriptedReply::json(R"([{"id":1},{"id":2}])").after(300));
+        app.backend().once("/getExam",
+                           ScriptedReply::json(R"([{"id":1},{"id":2}])").heldUntilReleased());
         app.backend().once("/getExam", ScriptedReply::json(R"([{"id":3}])"));
-        app.backend().once("/section-tests",
-                           ScriptedReply::json(testData("section-tests-full.json")).after(300));
+        app.backend().once(
+            "/section-tests",
+            ScriptedReply::json(testData("section-tests-full.json")).heldUntilReleased());
         app.backend().once("/section-tests",
                            ScriptedReply::json(R"({"mocks":[{"id":9}],"subsections":[]})"));
-        app.backend().once("/mock-section",
-                           ScriptedReply::json(R"({"mocks":[{"id":1},{"id":2}]})").after(300));
+        app.backend().once(
+            "/mock-section",
+            ScriptedReply::json(R"({"mocks":[{"id":1},{"id":2}]})").heldUntilReleased());
         app.backend().once("/mock-section", ScriptedReply::json(R"({"mocks":[{"id":3}]})"));
         QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
 
@@ -229,6 +232,8 @@ private Q_SLOTS:
         QTRY_COMPARE(list.examCategories.size(), 1);
         QTRY_COMPARE(list.testList.size(), 1);
         QTRY_COMPARE(series.sections.size(), 1);
+        for (const char* path : {"/getExam", "/section-tests", "/mock-section"})
+            QVERIFY(app.backend().release(path));
         QTRY_COMPARE(finished.count(), 6); // the older replies have arrived too, and were dropped
         QCOMPARE(list.examCategories[0].id, std::optional<int>(3));
         QCOMPARE(list.testList[0].id, std::optional<int>(9));

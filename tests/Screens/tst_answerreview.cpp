@@ -535,7 +535,8 @@ private Q_SLOTS:
             openFromAnalysis(app, reviewReply({optionsQuestion(1, "2", "3", 0), passage}));
         Session::selectedTestTitle = QString("A very long full mock title ").repeated(6);
         click(page->nextButton());
-        QTest::qWait(50);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
         QVERIFY(page->width() <= width);
         const QStringList faults = clippedWidgets(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -555,7 +556,7 @@ private Q_SLOTS:
             QVERIFY(view->questionColumn()->y() > view->passageBox()->y());
             auto* mobile = static_cast<ExamQuestionsAnswerMobile*>(page);
             click(mobile->drawerButton());
-            QTest::qWait(400);
+            QVERIFY(app.waitForRest());
             const QStringList drawerFaults = clippedWidgets(mobile->drawer());
             QVERIFY2(drawerFaults.isEmpty(), qPrintable(drawerFaults.join('\n')));
             QVERIFY(mobile->drawer()->homeButton()->isVisible());

@@ -96,7 +96,7 @@ private Q_SLOTS:
         Session::userEmail = email;
         drawer->close();
         drawer = MainDrawer::open(app.navigator().top());
-        QTest::qWait(0);
+        QVERIFY(app.waitForRest());
         const QRect panel = drawer->panel()->rect();
         for (const QString& text : {name, email}) {
             QLabel* label = nullptr;
@@ -234,9 +234,9 @@ private Q_SLOTS:
     void aDeletionAnsweredAfterLogOutLeavesTheNextStudentSignedIn()
     {
         TestApp app;
-        app.backend().on(
-            "/delete-account",
-            ScriptedReply::json(QByteArray(R"({"success":true,"message":"Gone"})")).after(600));
+        app.backend().on("/delete-account",
+                         ScriptedReply::json(QByteArray(R"({"success":true,"message":"Gone"})"))
+                             .heldUntilReleased());
         auto* drawer = openOnHome(app);
         click(drawer->item("Delete Account"));
         click(app.navigator().topAs<ConfirmDialog>()->yesButton());
@@ -253,6 +253,7 @@ private Q_SLOTS:
         QTRY_VERIFY(app.preferences().contains("LoginUser"));
         auto* home = app.navigator().top();
 
+        QVERIFY(app.backend().release("/delete-account"));
         QVERIFY(app.settle());
         QCOMPARE(app.navigator().top(), home);
         QVERIFY(app.preferences().contains("LoginUser"));

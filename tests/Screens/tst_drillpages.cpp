@@ -76,7 +76,8 @@ Page* openDrill(TestApp& app, ManualClock& clock, const QString& deviceType, QSi
         page = qobject_cast<Page*>(frame->content());
     else
         page = app.navigator().topAs<Page>();
-    QTest::qWait(250); // the page has slid in and settled
+    if (!app.waitForRest())
+        QTest::qFail("the page did not come to rest", __FILE__, __LINE__);
     return page;
 }
 
@@ -435,7 +436,7 @@ private Q_SLOTS:
         app.root().resize(window);
         auto* page = new VocabularyScoreScreen(correct, 6, title);
         app.navigator().push(page);
-        QTest::qWait(250);
+        QVERIFY(app.waitForRest());
         QStringList texts;
         for (QLabel* l : page->findChildren<QLabel*>()) {
             texts << l->text();

@@ -617,7 +617,7 @@ private Q_SLOTS:
         const QRect before(field->mapTo(page, QPoint(0, 0)), field->size());
         click(field->viewport());
         QTRY_VERIFY(view->keyboard()->isVisible());
-        QTest::qWait(50);
+        QVERIFY(app.waitForRest());
         const QRect after(field->mapTo(page, QPoint(0, 0)), field->size());
         QCOMPARE(after, before);
         click(field->viewport());

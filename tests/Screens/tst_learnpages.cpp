@@ -252,7 +252,7 @@ private Q_SLOTS:
         auto* page = new LearnPlaylist(std::nullopt, QStringLiteral("Untitled"));
         p.app.navigator().push(page);
         QCOMPARE(page->appBar()->title(), QString("Untitled"));
-        QTest::qWait(100);
+        QVERIFY(p.app.waitForRest()); // a page that plays at once has started by now
         QCOMPARE(page->player().status(), VideoPlayer::Status::NotStarted);
         QTest::mouseClick(p.rows(page->list()).at(0)->button(), Qt::LeftButton);
         QTRY_VERIFY(page->player().isPlaying());

@@ -77,9 +77,8 @@ bool insideWindow(QWidget* widget)
 // Waits until the page on top has slid into place.
 void waitForSlide(TestApp& app)
 {
-    if (!QTest::qWaitFor([&app] { return app.navigator().top()->pos() == QPoint(0, 0); }))
-        qWarning("the page did not come to rest");
-    QTest::qWait(50);
+    if (!app.waitForRest())
+        QTest::qFail("the page did not come to rest", __FILE__, __LINE__);
 }
 
 // Nothing of the widget is cut off at the window's sides (rows below may wait for scrolling).

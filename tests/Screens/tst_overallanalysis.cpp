@@ -493,7 +493,7 @@ private Q_SLOTS:
         QCOMPARE(page->selectedMockTitle, QString("LR"));
         QCOMPARE(page->sideMargin(), 30);
         QCOMPARE(page->columns()->itemWidth(), int(1366 / 4.4));
-        QTest::qWait(50);
+        QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page), QStringList());
     }
 
@@ -582,25 +582,28 @@ private Q_SLOTS:
         verifyChartsReadable(view);
         if (QTest::currentTestFailed())
             return;
-        QTest::qWait(50);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QCOMPARE(page->width(), width);
 
         tapChip(view->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
-        QTest::qWait(50);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         click(view->mockTestButton());
         MockTestSheetContent* sheet = shownSheet(app);
         QVERIFY(sheet);
-        QTest::qWait(400);
+        QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(sheet), QStringList());
         sheet->backButton()->click();
         QTRY_VERIFY(!app.navigator().topAs<SideSheet>());
 
         click(view->abcChip());
         QTRY_COMPARE(view->abcLetters()->shownTopics(0), QStringList({"Averages"}));
-        QTest::qWait(50);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QVERIFY(!page->grab().toImage().isNull());
     }

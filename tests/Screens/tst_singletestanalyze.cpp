@@ -391,7 +391,7 @@ private Q_SLOTS:
         // A long test name must not widen the page.
         Session::selectedTestTitle = QString("A very long full mock title ").repeated(6);
         state<SingleTestAnalysisProveder>().notifyListeners();
-        QTest::qWait(50);
+        QVERIFY(app.waitForRest());
         QVERIFY(page->width() <= width);
         for (QWidget* w : {static_cast<QWidget*>(page->viewSolutionButton()),
                            static_cast<QWidget*>(page->testTable())}) {

@@ -79,7 +79,8 @@ Home* openHome(TestApp& app, int width, int height, const QByteArray& reply = fu
     // The page's own update check is answered at once.
     if (!QTest::qWaitFor([home] { return !home->showsProgress(); }, 5000))
         return nullptr;
-    QTest::qWait(400); // the page slides into place
+    if (!app.settle() || !app.waitForRest())
+        QTest::qFail("the home page did not come to rest", __FILE__, __LINE__);
     return home;
 }
 
@@ -90,7 +91,8 @@ LayoutScreen* openFrame(TestApp& app, int width, int height, const QByteArray& r
     loadHome(app, reply);
     auto* frame = new LayoutScreen;
     app.navigator().push(frame);
-    QTest::qWait(400);
+    if (!app.settle() || !app.waitForRest())
+        QTest::qFail("the frame did not come to rest", __FILE__, __LINE__);
     return frame;
 }
 

@@ -187,7 +187,7 @@ private Q_SLOTS:
             return QList<int>{body->chipStrip()->mapTo(page, QPoint()).y(),
                               card(body, 0)->mapTo(page, QPoint()).y()};
         };
-        QTest::qWait(400); // the page slides into place
+        QVERIFY(app.waitForRest());
         const QList<int> before = where();
 
         tapChip(body->chipStrip(), 1);
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(body->cardCount(), 1);
         QCOMPARE(card(body, 0)->titleLabel()->text(), QString("Geometry 1"));
         // The chips and the list stay where they were.
-        QTest::qWait(50);
+        QVERIFY(app.waitForRest());
         QCOMPARE(where(), before);
         QCOMPARE(card(body, 0)->actionButton()->text(), QString("Continue"));
         QCOMPARE(chipFill(body, 0), QColor(Qt::white));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         Session::deviceType = device;
         Session::examCategoryId = 1;
         app.backend().onJson("/section-tests", testData("section-tests-full.json"));
-        app.backend().on("/access_test", ScriptedReply::json(reply).after(500));
+        app.backend().on("/access_test", ScriptedReply::json(reply).heldUntilReleased());
         state<AllTestListProveder>().loadSectionTestList(5, "Full Mock", 0, 11);
         QTRY_VERIFY(!state<AllTestListProveder>().isLoading);
         if (Session::isDesktopLook()) {
@@ -386,7 +386,7 @@ private Q_SLOTS:
             click(card(page->body(), 0)->actionButton());
             QVERIFY(app.backend().waitFor("/access_test"));
             QVERIFY(app.navigator().maybePop());
-            QTest::qWait(50);
+            QVERIFY(app.waitForRest());
             auto* home = app.navigator().topAs<Home>();
             QVERIFY(home);
             click(home->findChild<QToolButton*>("drawerButton"));
@@ -395,6 +395,7 @@ private Q_SLOTS:
         Page* login = app.navigator().top();
         QVERIFY(login->inherits(Session::isDesktopLook() ? "NewLoginScreen" : "LoginScreen"));
         const int depth = app.navigator().depth();
+        QVERIFY(app.backend().release("/access_test"));
         QVERIFY(app.settle());
         QCOMPARE(app.navigator().top(), login);
         QCOMPARE(app.navigator().depth(), depth);

@@ -196,7 +196,7 @@ private Q_SLOTS:
         TestApp app;
         saveSession(student(), "tok-abc", std::nullopt, TypedLogin{"a@b.example", "secret1"});
         clearSavedSession();
-        QTest::qWait(500);
+        QVERIFY(app.settle()); // the keychain has done what the save had started
         QVERIFY(!app.preferences().contains("LoginUser"));
         // The typed password, written after the token, must not outlive the log-out either.
         QCOMPARE(app.readSecret("api_token"), QString());

@@ -113,7 +113,8 @@ private Q_SLOTS:
         view.resize(400, 50);
         view.show();
         view.setHtml(QStringLiteral("<img src=\"%1\"><p>Text</p>").arg(source));
-        QTest::qWait(100);
+        view.heightForWidth(400); // lays the text out, which asks for its pictures
+        QVERIFY(app.settle());    // and whatever they started has ended
         // The picture (128 or 150 high) would make the text taller than a few lines.
         QVERIFY2(view.heightForWidth(400) < 100,
                  qPrintable(QString::number(view.heightForWidth(400))));
@@ -153,7 +154,7 @@ private Q_SLOTS:
         view.show();
         view.setHtml("<a href=\"https://example.com/\">a link</a>");
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(10, 8));
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // a link opened from a posted call
         QVERIFY(app.links().opened.isEmpty());
     }
 

@@ -260,7 +260,8 @@ private Q_SLOTS:
         Session::deviceType = device;
         app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
         open(app);
-        QTest::qWait(300); // slides and loads settle
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
         const QStringList found = faults(&app.root());
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }

@@ -108,7 +108,10 @@ private Q_SLOTS:
         const auto result = send(app, endpoint, form);
         QVERIFY(result);
         QVERIFY(result->isTransportFailure());
-        QTest::qWait(300);
+        // A second sending would have been made before the failure was given up on; a round trip
+        // after it shows that nothing of the call is still on its way.
+        QVERIFY(send(app, "/warm-up", {}));
+        QVERIFY(app.settle());
         QCOMPARE(app.backend().count(endpoint), 1);
     }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -63,7 +64,9 @@ private Q_SLOTS:
         player.stop();
         player.seek(10);
         player.setSpeed(2.0);
-        QTest::qWait(50);
+        // A start would be under way by now: posted, or loading on a worker thread.
+        QCoreApplication::processEvents();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QCOMPARE(player.status(), VideoPlayer::Status::NotStarted);
         QVERIFY(!VideoEngine::isLoaded());
         QVERIFY(!mapped(QStringLiteral("libmpv")));
@@ -131,7 +134,10 @@ private Q_SLOTS:
         app.navigator().push(frame);
         auto& lectures = state<LectureProveder>();
         state<MenueProveder>().updateScreen(QStringLiteral("Learn"));
-        QTest::qWait(50);
+        // The subjects are in and laid out, and a load the page might have started has ended.
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
+        QThreadPool::globalInstance()->waitForDone();
         QVERIFY(!VideoEngine::isLoaded());
 
         lectures.recordedLectures = {*RecordedListModelData::RecordedListData::fromJson(

@@ -115,7 +115,8 @@ private Q_SLOTS:
         const auto upgraded = fetch(app.backend().url("/media/secure.pdf"));
         QVERIFY(upgraded && !upgraded->ok);
         QVERIFY2(upgraded->error.contains("another scheme"), qPrintable(upgraded->error));
-        QTest::qWait(100);
+        // A request that followed would still be on its way, or would have connected.
+        QVERIFY(app.settle());
         QCOMPARE(connections, 0);
 
         app.backend().on("/media/loop.pdf", ScriptedReply::redirect("/media/loop.pdf"));
@@ -194,7 +195,7 @@ private Q_SLOTS:
         asker.reset();
         QVERIFY(app.backend().waitFor("/media/slow.pdf"));
         QTRY_VERIFY(app.platform().fetcher().cachedPicture(picture));
-        QTest::qWait(150);
+        QVERIFY(app.settle()); // both answers are in
         QCOMPARE(called, 0);
     }
 };

@@ -74,6 +74,13 @@ ScriptedReply ScriptedReply::after(int ms) const
     return r;
 }
 
+ScriptedReply ScriptedReply::heldUntilReleased() const
+{
+    ScriptedReply r = *this;
+    r.held = true;
+    return r;
+}
+
 QList<QPair<QString, QString>> parseMultipart(const QByteArray& contentType, const QByteArray& body)
 {
     QList<QPair<QString, QString>> fields;
@@ -256,10 +263,29 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
         else
             responder->write(reply.body, {{"Location", reply.location}}, status);
     };
-    if (reply.delayMs > 0)
+    if (reply.held)
+        m_held[path].enqueue(respond);
+    else if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, this, respond);
     else
         respond();
+    return true;
+}
+
+int FakeBackend::heldCount() const
+{
+    int n = 0;
+    for (const auto& answers : m_held)
+        n += int(answers.size());
+    return n;
+}
+
+bool FakeBackend::release(const QString& path)
+{
+    auto held = m_held.find(path);
+    if (held == m_held.end() || held->isEmpty())
+        return false;
+    held->dequeue()();
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One request as it arrived: the path below the API base ("/login"), the headers and the
 // multipart fields in the order they were sent.
 struct RecordedRequest {
@@ -24,12 +26,13 @@ struct RecordedRequest {
     bool hasField(const QString& name) const;
 };
 
-// What the fake back end answers: a status and a body, optionally after a delay, or a dropped
-// connection with no answer at all, or a redirect.
+// What the fake back end answers: a status and a body, optionally after a delay or held until the
+// test releases it, or a dropped connection with no answer at all, or a redirect.
 struct ScriptedReply {
     int status = 200;
     QByteArray body;
     int delayMs = 0;
+    bool held = false;
     bool drop = false;
     QByteArray location;
     bool close = false;
@@ -43,6 +46,9 @@ struct ScriptedReply {
     // back end that goes away mid-call looks like to the client.
     static ScriptedReply closedAfterReading();
     ScriptedReply after(int ms) const;
+    // The request is read and recorded, and the answer waits until FakeBackend::release: a call
+    // that stays on its way for as long as the test needs, however slow the machine is.
+    ScriptedReply heldUntilReleased() const;
 };
 
 // A back end served on 127.0.0.1 inside the test process. It records every request and answers
@@ -72,6 +78,11 @@ public:
     // Waits until `n` requests for `path` have arrived.
     bool waitFor(const QString& path, int n = 1, int timeoutMs = 5000);
     void clearRequests() { m_requests.clear(); }
+    // Sends the oldest held answer to a request for `path`; false when none is held.
+    bool release(const QString& path);
+    int heldCount(const QString& path) const { return int(m_held.value(path).size()); }
+    // Held answers of every path.
+    int heldCount() const;
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -83,6 +94,7 @@ private:
     QHash<QString, ScriptedReply> m_standing;
     QHash<QString, QQueue<ScriptedReply>> m_queued;
     QHash<QString, QPair<QByteArray, QByteArray>> m_files;
+    QHash<QString, QQueue<std::function<void()>>> m_held;
 };
 
 // Splits a multipart/form-data body into its named text fields, in order.

@@ -2,7 +2,9 @@
 
 #include "ClientLookPages.h"
 #include "MyApp.h"
+#include "platform/HttpTransport.h"
 #include "platform/Platform.h"
+#include "platform/WebFetcher.h"
 #include "Provider/SharedState.h"
 #include "Provider/StateRegistry.h"
 #include "Session/Session.h"
@@ -170,7 +172,52 @@ QString TestApp::readSecret(const QString& key)
 bool TestApp::settle(int timeoutMs)
 {
     QCoreApplication::processEvents();
-    return QTest::qWaitFor([this] { return m_platform->http().callsInFlight() == 0; }, timeoutMs);
+    return QTest::qWaitFor(
+        [this] {
+            const auto* keychain = dynamic_cast<const KeychainStore*>(&m_platform->secrets());
+            return m_platform->http().callsInFlight() + m_platform->fetcher().fetchesInFlight() ==
+                       m_backend->heldCount() &&
+                   (!keychain || keychain->jobsInFlight() == 0);
+        },
+        timeoutMs);
+}
+
+bool TestApp::waitForRest(int timeoutMs)
+{
+    return QTest::qWaitFor([this] { return navigator().isSettled(); }, timeoutMs) &&
+           settleLayouts();
+}
+
+namespace {
+// Counts the layout requests delivered while it lives.
+class LayoutRequestCounter : public QObject {
+public:
+    LayoutRequestCounter() { qApp->installEventFilter(this); }
+    ~LayoutRequestCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+bool settleLayouts()
+{
+    LayoutRequestCounter layouts;
+    // A layout that runs may ask its parent's to run again in the next round; a hundred rounds
+    // without rest is a layout that never settles.
+    for (int round = 0; round < 100; ++round) {
+        layouts.count = 0;
+        QCoreApplication::processEvents();
+        if (layouts.count == 0)
+            return true;
+    }
+    return false;
 }
 
 QString TestApp::serveSampleVideo(const QString& path)

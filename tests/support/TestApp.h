@@ -79,11 +79,17 @@ public:
 
     // Serves the sample lecture from the fake back end and returns its address.
     QString serveSampleVideo(const QString& path = QStringLiteral("/media/sample-lecture.mp4"));
-    // Runs the events already posted, then waits until no call of the client is in flight: by
-    // then every reply that was asked for has been handled, and every request that the steps so
-    // far caused has reached the back end. What a test waits for before it checks that a late
-    // reply changed nothing, or that nothing was sent.
+    // Runs the events already posted, then waits until the client has nothing on its way but
+    // the calls whose answers the back end holds: no other back-end call, no web fetch, no
+    // keychain operation. By then every other reply that was asked for has been handled, and
+    // every request and keychain write that the steps so far caused has been made. What a test
+    // waits for before it checks that a late reply changed nothing, or that nothing was sent or
+    // saved.
     [[nodiscard]] bool settle(int timeoutMs = 10000);
+    // Waits until nothing on the navigation stack slides (a page pushed, a sheet opening or
+    // closing) and the layouts that asked to run have run: what a check of where things stand on
+    // the window, or of what is painted there, waits for.
+    [[nodiscard]] bool waitForRest(int timeoutMs = 5000);
 
 private:
     QTemporaryDir m_folder;
@@ -94,6 +100,11 @@ private:
     std::unique_ptr<StateRegistry> m_registry;
     std::unique_ptr<MyApp> m_root;
 };
+
+// Delivers posted events, round after round, until a round runs no layout: every layout that
+// the steps so far asked for has run, and the widgets stand where those layouts put them. False
+// when the layouts never come to rest.
+[[nodiscard]] bool settleLayouts();
 
 // Reads a file under tests/data.
 QByteArray testData(const QString& name);

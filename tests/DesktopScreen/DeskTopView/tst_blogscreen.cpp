@@ -50,9 +50,8 @@ LayoutScreen* frameOnBlog(TestApp& app, const QByteArray& categories, const QByt
     auto* frame = new LayoutScreen;
     app.navigator().push(frame);
     QTest::mouseClick(frame->menu()->entry("Blogs"), Qt::LeftButton);
-    app.backend().waitFor("/blogs/");
-    app.backend().waitFor("/blog_category");
-    QTest::qWait(50);
+    if (!app.settle())
+        qWarning("the blog page did not load");
     return frame;
 }
 
@@ -159,7 +158,7 @@ private Q_SLOTS:
 
         app.backend().clearRequests();
         app.backend().once("/blogs/", ScriptedReply::json(posts(21, 4, 2)));
-        app.backend().once("/blogs/", ScriptedReply::json(posts(25, 4, 2)).after(300));
+        app.backend().once("/blogs/", ScriptedReply::json(posts(25, 4, 2)).heldUntilReleased());
         app.backend().once("/blogs/", ScriptedReply::json(posts(29, 2, 2)));
         tapChip(page->chips(), 1);
         QCOMPARE(page->chips()->chosen(), 1);
@@ -168,6 +167,9 @@ private Q_SLOTS:
         QTest::mouseClick(page->viewMoreButton(), Qt::LeftButton);
         QVERIFY(app.backend().waitFor("/blogs/", 3));
         QCOMPARE(pagesAsked(app), QStringList({"2:1", "2:2", "2:3"}));
+        QVERIFY(app.settle()); // the third page is in, before the second
+        QCOMPARE(state<BlogListProvider>().blogList.size(), 4);
+        QVERIFY(app.backend().release("/blogs/"));
         QTRY_COMPARE(state<BlogListProvider>().blogList.size(), 10);
         QStringList titles;
         for (const BlogListModel& post : state<BlogListProvider>().blogList)
@@ -186,12 +188,13 @@ private Q_SLOTS:
 
         // A further page still on its way when the student picks the first chip is dropped.
         app.backend().clearRequests();
-        app.backend().once("/blogs/", ScriptedReply::json(posts(40, 4, 2)).after(300));
+        app.backend().once("/blogs/", ScriptedReply::json(posts(40, 4, 2)).heldUntilReleased());
         app.backend().once("/blogs/", ScriptedReply::json(posts(1, 3, 1)));
         QTest::mouseClick(page->viewMoreButton(), Qt::LeftButton);
         QVERIFY(app.backend().waitFor("/blogs/"));
         tapChip(page->chips(), 0);
         QTRY_COMPARE(state<BlogListProvider>().blogList.size(), 3);
+        QVERIFY(app.backend().release("/blogs/"));
         QVERIFY(app.settle()); // the further page is in too
         QCOMPARE(state<BlogListProvider>().blogList.size(), 3);
         QCOMPARE(pagesAsked(app), QStringList({"2:5", "1:1"}));

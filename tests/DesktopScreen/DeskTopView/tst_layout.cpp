@@ -127,7 +127,7 @@ private Q_SLOTS:
         auto* page = qobject_cast<GetExamScreen*>(frame->content());
         QVERIFY(page);
         QTRY_VERIFY(!page->grid()->tiles().isEmpty());
-        QTest::qWait(0);
+        QVERIFY(app.waitForRest());
         for (QWidget* tile : page->grid()->tiles()) {
             auto* picture = tile->findChild<QLabel*>(QStringLiteral("categoryPicture"));
             QVERIFY(picture);

@@ -314,10 +314,13 @@ private Q_SLOTS:
         QCOMPARE(*lectures.videoUrl, video);
         QTRY_VERIFY(player.isPlaying());
         QCOMPARE(player.speed(), 2.0);
-        // A row without a video changes the title and the video goes on.
+        // A row without a video changes the title, gives the player nothing to do, and the video
+        // goes on.
+        const quint64 requests = player.requestsTaken();
         QTest::mouseClick(d.row(page, 1)->button(), Qt::LeftButton);
         QCOMPARE(page->titleLabel()->text(), QString("Lecture 2"));
-        QTest::qWait(200);
+        QVERIFY(d.app.waitForRest());
+        QCOMPARE(player.requestsTaken(), requests);
         QVERIFY(player.isPlaying());
 
         // Back stops the sound and shows the same subject's lectures.
