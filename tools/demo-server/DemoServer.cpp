@@ -9,6 +9,11 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+DemoReply json(const QJsonObject& object)
+{
+    return {200, QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
 QString DemoRequest::field(const QString& name) const
 {
     for (const auto& f : fields) {
@@ -161,6 +166,11 @@ DemoReply DemoServer::fileReply(const QString& name) const
     return {200,
             (moved.isArray() ? QJsonDocument(moved.toArray()) : QJsonDocument(moved.toObject()))
                 .toJson(QJsonDocument::Compact)};
+}
+
+QJsonDocument DemoServer::fileJson(const QString& name) const
+{
+    return QJsonDocument::fromJson(fileReply(name).body);
 }
 
 DemoReply DemoServer::mediaReply(const QString& storedPath) const
