@@ -245,3 +245,6 @@ void DemoServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* s
 {
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
+
+// Compiled with the handlers rather than in a file of its own, which would parse Qt Network again.
+#include "moc_DemoServer.cpp"
