@@ -19,6 +19,8 @@ std::optional<double> limit(const std::optional<QString>& text)
 }
 } // namespace
 
+DEFINE_RECORD_SPECIAL_MEMBERS(TopicStatistics)
+
 std::optional<TopicStatistics> TopicStatistics::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

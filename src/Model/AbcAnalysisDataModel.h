@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -22,6 +24,8 @@ struct TopicStatistics {
     std::optional<QString> question__sub_section__strong;
     std::optional<QString> question__sub_section__weak;
     std::optional<double> marks_per_minute;
+
+    RECORD_SPECIAL_MEMBERS(TopicStatistics);
 
     static std::optional<TopicStatistics> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -4,6 +4,8 @@
 
 namespace AllAnalysisModelData {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(ExamWiseStats)
+
 std::optional<ExamWiseStats> ExamWiseStats::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -42,6 +44,8 @@ QJsonObject ExamWiseStats::toJson() const
         .put("percentile", percentile)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(DifficultyWiseStatistics)
 
 std::optional<DifficultyWiseStatistics> DifficultyWiseStatistics::fromJson(const QJsonValue& json)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/Record.h"
 #include "Model/SubjectListModel.h"
 
 #include <QJsonObject>
@@ -28,6 +29,8 @@ struct ExamWiseStats {
     std::optional<double> avg_attempt;
     std::optional<QJsonValue> percentile;
 
+    RECORD_SPECIAL_MEMBERS(ExamWiseStats);
+
     static std::optional<ExamWiseStats> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -43,6 +46,8 @@ struct DifficultyWiseStatistics {
     std::optional<int> right;
     std::optional<int> wrong;
     std::optional<int> marks;
+
+    RECORD_SPECIAL_MEMBERS(DifficultyWiseStatistics);
 
     static std::optional<DifficultyWiseStatistics> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(BlogCategoryModel)
+
 std::optional<BlogCategoryModel> BlogCategoryModel::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

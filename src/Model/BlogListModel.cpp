@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(BlogListModel)
+
 std::optional<BlogListModel> BlogListModel::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -20,6 +22,8 @@ struct BlogListModel {
     std::optional<QString> slug;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(BlogListModel);
 
     static std::optional<BlogListModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(CoursesListModel)
+
 std::optional<CoursesListModel> CoursesListModel::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -28,6 +30,8 @@ struct CoursesListModel {
     std::optional<QString> status;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(CoursesListModel);
 
     static std::optional<CoursesListModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

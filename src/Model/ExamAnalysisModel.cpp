@@ -4,6 +4,8 @@
 
 namespace ExamAnalysisModel {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(ExamWiseStats)
+
 std::optional<ExamWiseStats> ExamWiseStats::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

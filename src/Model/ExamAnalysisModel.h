@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/AllAnalysisModelData.h"
+#include "Model/Record.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -31,6 +32,8 @@ struct ExamWiseStats {
     std::optional<int> time_left;
     std::optional<QString> duration;
     std::optional<int> rank;
+
+    RECORD_SPECIAL_MEMBERS(ExamWiseStats);
 
     static std::optional<ExamWiseStats> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -7,6 +7,8 @@
 
 namespace ExamQuestionAnswerModel {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(QuestionAnswers)
+
 std::optional<QuestionAnswers> QuestionAnswers::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -78,6 +80,8 @@ bool QuestionAnswers::isAnswered() const
 {
     return answer_id && !answer_id->isEmpty() && *answer_id != QLatin1String("null");
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(Result)
 
 std::optional<Result> Result::fromJson(const QJsonValue& json)
 {

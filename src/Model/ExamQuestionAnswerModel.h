@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -35,6 +37,8 @@ struct QuestionAnswers {
     // "oneliner" for a typed answer; anything else is an options question.
     std::optional<QString> question__question_type;
     std::optional<int> time_taken;
+
+    RECORD_SPECIAL_MEMBERS(QuestionAnswers);
 
     static std::optional<QuestionAnswers> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -74,6 +78,8 @@ struct Result {
     std::optional<int> answer_bookmarked;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(Result);
 
     static std::optional<Result> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -4,6 +4,8 @@
 
 namespace ExamSectionAnalysisModel {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(SectionStats)
+
 std::optional<SectionStats> SectionStats::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/Record.h"
 #include "Model/SectionAnalysisModelData.h"
 
 #include <QJsonObject>
@@ -34,6 +35,8 @@ struct SectionStats {
     std::optional<double> avg_attempt;
     std::optional<double> percentile;
     std::optional<int> rank;
+
+    RECORD_SPECIAL_MEMBERS(SectionStats);
 
     static std::optional<SectionStats> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

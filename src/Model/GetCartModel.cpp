@@ -4,6 +4,8 @@
 
 namespace GetCartModelData {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Course)
+
 std::optional<Course> Course::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -52,6 +54,8 @@ QJsonObject Course::toJson() const
 }
 
 } // namespace GetCartModelData
+
+DEFINE_RECORD_SPECIAL_MEMBERS(GetCartModel)
 
 std::optional<GetCartModel> GetCartModel::fromJson(const QJsonValue& json)
 {

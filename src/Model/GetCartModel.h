@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -29,6 +31,8 @@ struct Course {
     std::optional<int> exam_category;
     std::optional<int> exam_master;
 
+    RECORD_SPECIAL_MEMBERS(Course);
+
     static std::optional<Course> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -55,6 +59,8 @@ struct GetCartModel {
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
     std::optional<GetCartModelData::Course> course;
+
+    RECORD_SPECIAL_MEMBERS(GetCartModel);
 
     static std::optional<GetCartModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

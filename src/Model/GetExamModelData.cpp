@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(GetExamModelData)
+
 std::optional<GetExamModelData> GetExamModelData::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -11,6 +13,8 @@
 struct GetExamModelData {
     std::optional<int> id;
     std::optional<QString> examCategoryName;
+
+    RECORD_SPECIAL_MEMBERS(GetExamModelData);
 
     static std::optional<GetExamModelData> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -4,6 +4,8 @@
 
 namespace HomeModelData {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Banners)
+
 std::optional<Banners> Banners::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -32,6 +34,8 @@ QJsonObject Banners::toJson() const
         .put("updated_at", updated_at)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(Lectures)
 
 std::optional<Lectures> Lectures::fromJson(const QJsonValue& json)
 {
@@ -78,6 +82,8 @@ QJsonObject Lectures::toJson() const
         .object();
 }
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Purchase)
+
 std::optional<Purchase> Purchase::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -90,6 +96,8 @@ QJsonObject Purchase::toJson() const
 {
     return JsonWriter().put("id", id).object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(Category)
 
 std::optional<Category> Category::fromJson(const QJsonValue& json)
 {
@@ -109,6 +117,8 @@ QJsonObject Category::toJson() const
         .put("blog_category_image", blog_category_image)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(Blogs)
 
 std::optional<Blogs> Blogs::fromJson(const QJsonValue& json)
 {
@@ -148,6 +158,8 @@ QJsonObject Blogs::toJson() const
         .put("updated_at", updated_at)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(PracticeTest1)
 
 std::optional<PracticeTest1> PracticeTest1::fromJson(const QJsonValue& json)
 {
@@ -196,6 +208,8 @@ QJsonObject PracticeTest1::toJson() const
         .object();
 }
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Testimonials)
+
 std::optional<Testimonials> Testimonials::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -230,6 +244,8 @@ QJsonObject Testimonials::toJson() const
 } // namespace HomeModelData
 
 using namespace HomeModelData;
+
+DEFINE_RECORD_SPECIAL_MEMBERS(HomeModel)
 
 std::optional<HomeModel> HomeModel::fromJson(const QJsonValue& json)
 {

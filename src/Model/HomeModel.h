@@ -3,6 +3,7 @@
 #include "Model/CoursesListModel.h"
 #include "Model/LiveLecturesModel.h"
 #include "Model/NotificationsModel.h"
+#include "Model/Record.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,6 +25,8 @@ struct Banners {
     std::optional<QString> redirect_url;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(Banners);
 
     static std::optional<Banners> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -52,6 +55,8 @@ struct Lectures {
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
 
+    RECORD_SPECIAL_MEMBERS(Lectures);
+
     static std::optional<Lectures> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -65,6 +70,8 @@ using Notifications = NotificationsModel;
 struct Purchase {
     std::optional<int> id;
 
+    RECORD_SPECIAL_MEMBERS(Purchase);
+
     static std::optional<Purchase> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -73,6 +80,8 @@ struct Category {
     std::optional<int> id;
     std::optional<QString> category_name;
     std::optional<QString> blog_category_image;
+
+    RECORD_SPECIAL_MEMBERS(Category);
 
     static std::optional<Category> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -92,6 +101,8 @@ struct Blogs {
     std::optional<QString> status;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(Blogs);
 
     static std::optional<Blogs> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -116,6 +127,8 @@ struct PracticeTest1 {
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
 
+    RECORD_SPECIAL_MEMBERS(PracticeTest1);
+
     static std::optional<PracticeTest1> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -133,6 +146,8 @@ struct Testimonials {
     std::optional<QString> status;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(Testimonials);
 
     static std::optional<Testimonials> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -156,6 +171,8 @@ struct HomeModel {
     std::optional<QList<HomeModelData::Courses>> courses;
     std::optional<QList<HomeModelData::Purchase>> purchase;
     std::optional<QList<HomeModelData::Notifications>> notifications;
+
+    RECORD_SPECIAL_MEMBERS(HomeModel);
 
     static std::optional<HomeModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

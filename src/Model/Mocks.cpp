@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Mocks)
+
 std::optional<Mocks> Mocks::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -16,6 +18,8 @@ struct Mocks {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
     std::optional<int> totalTests;
+
+    RECORD_SPECIAL_MEMBERS(Mocks);
 
     static std::optional<Mocks> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -4,6 +4,8 @@
 
 namespace MyOrdersCoursesModelData {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Course)
+
 std::optional<Course> Course::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -56,6 +58,8 @@ QJsonObject Course::toJson() const
 }
 
 } // namespace MyOrdersCoursesModelData
+
+DEFINE_RECORD_SPECIAL_MEMBERS(MyOrdersCoursesModel)
 
 std::optional<MyOrdersCoursesModel> MyOrdersCoursesModel::fromJson(const QJsonValue& json)
 {

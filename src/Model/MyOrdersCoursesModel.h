@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -29,6 +31,8 @@ struct Course {
     std::optional<QString> updated_at;
     std::optional<int> exam_category;
     std::optional<int> exam_master;
+
+    RECORD_SPECIAL_MEMBERS(Course);
 
     static std::optional<Course> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -72,6 +76,8 @@ struct MyOrdersCoursesModel {
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
     std::optional<int> student;
+
+    RECORD_SPECIAL_MEMBERS(MyOrdersCoursesModel);
 
     static std::optional<MyOrdersCoursesModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

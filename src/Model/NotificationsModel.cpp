@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(NotificationsModel)
+
 std::optional<NotificationsModel> NotificationsModel::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -15,6 +17,8 @@ struct NotificationsModel {
     std::optional<QString> redirect_url;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(NotificationsModel);
 
     static std::optional<NotificationsModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

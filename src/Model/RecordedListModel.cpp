@@ -4,6 +4,8 @@
 
 namespace RecordedListModelData {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Topic)
+
 std::optional<Topic> Topic::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -17,6 +19,8 @@ QJsonObject Topic::toJson() const
 {
     return JsonWriter().put("id", id).put("topic_name", topic_name).object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(Faculty)
 
 std::optional<Faculty> Faculty::fromJson(const QJsonValue& json)
 {
@@ -36,6 +40,8 @@ QJsonObject Faculty::toJson() const
         .put("email", email)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(RecordedListData)
 
 std::optional<RecordedListData> RecordedListData::fromJson(const QJsonValue& json)
 {

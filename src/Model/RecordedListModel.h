@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -14,6 +16,8 @@ struct Topic {
     std::optional<int> id;
     std::optional<QString> topic_name;
 
+    RECORD_SPECIAL_MEMBERS(Topic);
+
     static std::optional<Topic> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -22,6 +26,8 @@ struct Faculty {
     std::optional<int> id;
     std::optional<QString> faculty_name;
     std::optional<QString> email;
+
+    RECORD_SPECIAL_MEMBERS(Faculty);
 
     static std::optional<Faculty> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -46,6 +52,8 @@ struct RecordedListData {
     std::optional<QString> video_description;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(RecordedListData);
 
     static std::optional<RecordedListData> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -4,6 +4,8 @@
 
 namespace SectionAnalysisModelData {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(SectionStatistics)
+
 std::optional<SectionStatistics> SectionStatistics::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -40,6 +42,8 @@ QJsonObject SectionStatistics::toJson() const
         .put("avg_attempt", avg_attempt)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(SectionStats)
 
 std::optional<SectionStats> SectionStats::fromJson(const QJsonValue& json)
 {

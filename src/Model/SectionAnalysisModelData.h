@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -25,6 +27,8 @@ struct SectionStatistics {
     std::optional<double> right_accuracy;
     std::optional<double> avg_attempt;
 
+    RECORD_SPECIAL_MEMBERS(SectionStatistics);
+
     static std::optional<SectionStatistics> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -45,6 +49,8 @@ struct SectionStats {
     std::optional<double> right_accuracy;
     std::optional<double> avg_attempt;
     std::optional<QJsonValue> percentile;
+
+    RECORD_SPECIAL_MEMBERS(SectionStats);
 
     static std::optional<SectionStats> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(SectionTestList)
+
 std::optional<SectionTestList> SectionTestList::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -38,6 +40,8 @@ struct SectionTestList {
     std::optional<QJsonValue> percentile;
     std::optional<QString> attemptedAt;
     std::optional<QJsonValue> rank;
+
+    RECORD_SPECIAL_MEMBERS(SectionTestList);
 
     static std::optional<SectionTestList> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

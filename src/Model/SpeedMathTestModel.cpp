@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+DEFINE_RECORD_SPECIAL_MEMBERS(SpeedMathTestModel)
+
 std::optional<SpeedMathTestModel> SpeedMathTestModel::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -15,6 +17,8 @@ struct SpeedMathTestModel {
     std::optional<QString> equation;
     std::optional<QString> answer;
     std::optional<QStringList> options;
+
+    RECORD_SPECIAL_MEMBERS(SpeedMathTestModel);
 
     static std::optional<SpeedMathTestModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -4,6 +4,8 @@
 
 namespace StartTestModel {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Test)
+
 std::optional<Test> Test::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -29,6 +31,8 @@ QJsonObject Test::toJson() const
         .object();
 }
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Result)
+
 std::optional<Result> Result::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -45,6 +49,8 @@ QJsonObject Result::toJson() const
         .put(QStringLiteral("time_left"), timeLeft)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(QuestionList)
 
 std::optional<QuestionList> QuestionList::fromJson(const QJsonValue& json)
 {
@@ -74,6 +80,8 @@ QJsonObject QuestionList::toJson() const
         .put(QStringLiteral("negative_marks"), negativeMarks)
         .object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(AnswerListModel)
 
 std::optional<AnswerListModel> AnswerListModel::fromJson(const QJsonValue& json)
 {

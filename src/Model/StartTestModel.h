@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -20,6 +22,8 @@ struct Test {
     // 1 when the runner offers the calculator.
     std::optional<int> calculator;
 
+    RECORD_SPECIAL_MEMBERS(Test);
+
     static std::optional<Test> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -28,6 +32,8 @@ struct Test {
 struct Result {
     std::optional<int> id;
     std::optional<int> timeLeft;
+
+    RECORD_SPECIAL_MEMBERS(Result);
 
     static std::optional<Result> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -46,6 +52,8 @@ struct QuestionList {
 
     bool isOneLiner() const { return questionType == QLatin1String("oneliner"); }
 
+    RECORD_SPECIAL_MEMBERS(QuestionList);
+
     static std::optional<QuestionList> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -59,6 +67,8 @@ struct AnswerListModel {
     std::optional<QJsonValue> answerId;
     std::optional<int> attempted;
     std::optional<int> bookmarked;
+
+    RECORD_SPECIAL_MEMBERS(AnswerListModel);
 
     static std::optional<AnswerListModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

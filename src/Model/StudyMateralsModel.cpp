@@ -4,6 +4,8 @@
 
 namespace StudyMateralsModelData {
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Data)
+
 std::optional<Data> Data::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

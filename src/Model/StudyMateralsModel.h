@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -18,6 +20,8 @@ struct Data {
     std::optional<QString> materials;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(Data);
 
     static std::optional<Data> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(SubjectListModel)
+
 std::optional<SubjectListModel> SubjectListModel::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -16,6 +18,8 @@ struct SubjectListModel {
     std::optional<QString> status;
     std::optional<QString> created_at;
     std::optional<QString> updated_at;
+
+    RECORD_SPECIAL_MEMBERS(SubjectListModel);
 
     static std::optional<SubjectListModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

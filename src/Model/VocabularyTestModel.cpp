@@ -2,6 +2,8 @@
 
 #include "platform/JsonReader.h"
 
+DEFINE_RECORD_SPECIAL_MEMBERS(RandomRecord)
+
 std::optional<RandomRecord> RandomRecord::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -27,6 +29,8 @@ QJsonObject RandomRecord::toJson() const
         .object();
 }
 
+DEFINE_RECORD_SPECIAL_MEMBERS(Options)
+
 std::optional<Options> Options::fromJson(const QJsonValue& json)
 {
     JsonReader r(json);
@@ -39,6 +43,8 @@ QJsonObject Options::toJson() const
 {
     return JsonWriter().put("word", word).object();
 }
+
+DEFINE_RECORD_SPECIAL_MEMBERS(VocabularyTestModel)
 
 std::optional<VocabularyTestModel> VocabularyTestModel::fromJson(const QJsonValue& json)
 {

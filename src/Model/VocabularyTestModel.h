@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/Record.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -16,6 +18,8 @@ struct RandomRecord {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
+    RECORD_SPECIAL_MEMBERS(RandomRecord);
+
     static std::optional<RandomRecord> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
 };
@@ -23,6 +27,8 @@ struct RandomRecord {
 // A wrong option of a vocabulary question.
 struct Options {
     std::optional<QString> word;
+
+    RECORD_SPECIAL_MEMBERS(Options);
 
     static std::optional<Options> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;
@@ -33,6 +39,8 @@ struct Options {
 struct VocabularyTestModel {
     std::optional<QList<RandomRecord>> randomRecord;
     std::optional<QList<Options>> options;
+
+    RECORD_SPECIAL_MEMBERS(VocabularyTestModel);
 
     static std::optional<VocabularyTestModel> fromJson(const QJsonValue& json);
     QJsonObject toJson() const;

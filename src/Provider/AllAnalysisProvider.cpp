@@ -13,19 +13,6 @@ const RequestLog kAnalysisLog{QStringLiteral("requestBody: "),
 const RequestLog kSectionLog{QStringLiteral("requestBody: "),
                              QStringLiteral("requestBodyexam_section_analysis: ")};
 
-const QStringList kCategoryArrays = {QStringLiteral("exam_wise_stats"), QStringLiteral("sections"),
-                                     QStringLiteral("difficulty_wise_statistics")};
-const QStringList kSectionArrays = {QStringLiteral("section_statistics"),
-                                    QStringLiteral("section_stats"),
-                                    QStringLiteral("difficulty_wise_statistics")};
-const QStringList kFilterArrays = {QStringLiteral("section_statistics")};
-const QStringList kTopicArrays = {QStringLiteral("topic_statistics")};
-
-bool passes(const QJsonObject& reply)
-{
-    return reply.value(QStringLiteral("status")) == QStringLiteral("Success");
-}
-
 // The console line of each sorted topic.
 void writeSorted(TopicStrength strength)
 {
@@ -101,8 +88,8 @@ void AllAnalysisProvider::loadData()
             const auto object = reply.object();
             if (!object)
                 return;
-            if (passes(*object)) {
-                const auto arrays = AnalysisRows::fetch(*object, kCategoryArrays);
+            if (analysisPasses(*object)) {
+                const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kWhole);
                 if (!arrays)
                     return;
                 notifyListeners();
@@ -140,9 +127,9 @@ void AllAnalysisProvider::loadSectionAnalysis(int sectionId, int examId)
             if (!stillAwaited(reply, m_latestSection, ticket))
                 return;
             const auto object = reply.object();
-            if (!object || !passes(*object))
+            if (!object || !analysisPasses(*object))
                 return;
-            const auto arrays = AnalysisRows::fetch(*object, kSectionArrays);
+            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kSection);
             if (!arrays)
                 return;
             notifyListeners();
@@ -178,9 +165,9 @@ void AllAnalysisProvider::loadFiltersSectionAnalysis(int sectionId, int examId,
             if (!stillAwaited(reply, m_latestFilter, ticket))
                 return;
             const auto object = reply.object();
-            if (!object || !passes(*object))
+            if (!object || !analysisPasses(*object))
                 return;
-            const auto arrays = AnalysisRows::fetch(*object, kFilterArrays);
+            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kFilter);
             if (!arrays)
                 return;
             notifyListeners();
@@ -215,9 +202,9 @@ void AllAnalysisProvider::loadAbcAnalysis(int sectionId, int examId)
             if (!stillAwaited(reply, m_latestAbc, ticket))
                 return;
             const auto object = reply.object();
-            if (!object || !passes(*object))
+            if (!object || !analysisPasses(*object))
                 return;
-            const auto arrays = AnalysisRows::fetch(*object, kTopicArrays);
+            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kTopic);
             if (!arrays)
                 return;
             notifyListeners();

@@ -4,6 +4,9 @@
 #include "Provider/ChangeNotifier.h"
 #include "Widgets/Navigator.h"
 
+#include <QJsonObject>
+#include <QStringList>
+
 // Whether a reply of an analysis or review load is still awaited: not when a newer load of its
 // kind has started since (the student picked another test, section or filter) or the student has
 // signed out, and not when it never reached the back end, which the student is told about since
@@ -17,4 +20,23 @@ inline bool stillAwaited(const HttpResult& reply, const LatestRequest& latest, i
         return false;
     }
     return true;
+}
+
+// The row arrays of each kind of analysis reply, in the order its rows are filled: a whole
+// analysis (all tests of a category, or one test), one section's, one filter's, the topics'.
+namespace AnalysisArrays {
+inline const QStringList kWhole = {QStringLiteral("exam_wise_stats"), QStringLiteral("sections"),
+                                   QStringLiteral("difficulty_wise_statistics")};
+inline const QStringList kSection = {QStringLiteral("section_statistics"),
+                                     QStringLiteral("section_stats"),
+                                     QStringLiteral("difficulty_wise_statistics")};
+inline const QStringList kFilter = {QStringLiteral("section_statistics")};
+inline const QStringList kTopic = {QStringLiteral("topic_statistics")};
+} // namespace AnalysisArrays
+
+// Whether an analysis reply says it succeeded: its "status" is `successText`.
+inline bool analysisPasses(const QJsonObject& reply,
+                           const QString& successText = QStringLiteral("Success"))
+{
+    return reply.value(QStringLiteral("status")) == successText;
 }

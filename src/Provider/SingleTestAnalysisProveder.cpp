@@ -6,21 +6,6 @@
 #include "Provider/AnalysisLoads.h"
 #include "Session/Session.h"
 
-namespace {
-const QStringList kTestArrays = {QStringLiteral("exam_wise_stats"), QStringLiteral("sections"),
-                                 QStringLiteral("difficulty_wise_statistics")};
-const QStringList kSectionArrays = {QStringLiteral("section_statistics"),
-                                    QStringLiteral("section_stats"),
-                                    QStringLiteral("difficulty_wise_statistics")};
-const QStringList kFilterArrays = {QStringLiteral("section_statistics")};
-const QStringList kTopicArrays = {QStringLiteral("topic_statistics")};
-
-bool passes(const QJsonObject& reply, const QString& successText)
-{
-    return reply.value(QStringLiteral("status")) == successText;
-}
-} // namespace
-
 void SingleTestAnalysisProveder::loadData(int examId)
 {
     const int ticket = m_latest.start();
@@ -44,9 +29,9 @@ void SingleTestAnalysisProveder::loadData(int examId)
             if (!object)
                 return;
             Console::write(jsonText(*object));
-            if (!passes(*object, QStringLiteral("Success")))
+            if (!analysisPasses(*object))
                 return;
-            const auto arrays = AnalysisRows::fetch(*object, kTestArrays);
+            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kWhole);
             if (!arrays)
                 return;
             notifyListeners();
@@ -76,9 +61,9 @@ void SingleTestAnalysisProveder::loadExamSectionAnalysis(int sectionId, int exam
             if (!stillAwaited(reply, m_latestSection, ticket))
                 return;
             const auto object = reply.object();
-            if (!object || !passes(*object, QStringLiteral("Success")))
+            if (!object || !analysisPasses(*object))
                 return;
-            const auto arrays = AnalysisRows::fetch(*object, kSectionArrays);
+            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kSection);
             if (!arrays)
                 return;
             notifyListeners();
@@ -109,9 +94,9 @@ void SingleTestAnalysisProveder::loadFiltersExamSectionAnalysis(int sectionId, i
                 return;
             const auto object = reply.object();
             // This one endpoint answers its success in lower case.
-            if (!object || !passes(*object, QStringLiteral("success")))
+            if (!object || !analysisPasses(*object, QStringLiteral("success")))
                 return;
-            const auto arrays = AnalysisRows::fetch(*object, kFilterArrays);
+            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kFilter);
             if (!arrays)
                 return;
             notifyListeners();
@@ -143,9 +128,9 @@ void SingleTestAnalysisProveder::loadAbcAnalysis(int sectionId, int examId)
             if (!stillAwaited(reply, m_latestAbc, ticket))
                 return;
             const auto object = reply.object();
-            if (!object || !passes(*object, QStringLiteral("Success")))
+            if (!object || !analysisPasses(*object))
                 return;
-            const auto arrays = AnalysisRows::fetch(*object, kTopicArrays);
+            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kTopic);
             if (!arrays)
                 return;
             notifyListeners();

@@ -35,11 +35,6 @@ DemoStudent* findStudent(const QString& email)
     return nullptr;
 }
 
-DemoReply json(const QJsonObject& object)
-{
-    return {200, QJsonDocument(object).toJson(QJsonDocument::Compact)};
-}
-
 DemoReply signedIn(const DemoStudent& s, const QString& message)
 {
     const QJsonObject record{

@@ -23,16 +23,6 @@ QHash<int, DemoSubmission>& submissions()
     return all;
 }
 
-QJsonDocument load(const DemoServer& s, const QString& name)
-{
-    return QJsonDocument::fromJson(s.fileReply(name).body);
-}
-
-DemoReply json(const QJsonObject& o)
-{
-    return {200, QJsonDocument(o).toJson(QJsonDocument::Compact)};
-}
-
 DemoReply refused()
 {
     return json(QJsonObject{{"status", "Failed"}, {"message", "No analysis for this test yet."}});
@@ -128,14 +118,14 @@ class AnalysisDemo {
 public:
     explicit AnalysisDemo(const DemoServer& s)
     {
-        const QJsonObject topics = load(s, "analysis-questions").object();
+        const QJsonObject topics = s.fileJson("analysis-questions").object();
         for (const QJsonValue& v : topics.value("sections").toArray())
             m_subjectNames << v.toString();
         m_subSections = topics.value("sub_sections").toArray();
         QHash<int, QJsonObject> placed;
         for (const QJsonValue& v : topics.value("questions").toArray())
             placed.insert(v.toObject().value("id").toInt(), v.toObject());
-        for (const QJsonValue& v : load(s, "start-test").object().value("questions").toArray()) {
+        for (const QJsonValue& v : s.fileJson("start-test").object().value("questions").toArray()) {
             const QJsonObject raw = v.toObject();
             const QJsonObject where = placed.value(raw.value("id").toInt());
             Question q;
@@ -153,9 +143,9 @@ public:
             q.negative = raw.value("negative_marks").toInt();
             m_questions.append(q);
         }
-        for (const QJsonValue& v : load(s, "mock-section").object().value("mocks").toArray())
+        for (const QJsonValue& v : s.fileJson("mock-section").object().value("mocks").toArray())
             m_catalogueSections.append(v.toObject());
-        readCatalogue(load(s, "section-tests").object());
+        readCatalogue(s.fileJson("section-tests").object());
     }
 
     DemoReply examAnalysis(const DemoRequest& r) const

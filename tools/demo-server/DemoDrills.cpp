@@ -16,11 +16,6 @@ namespace {
 constexpr int kRunLength = 6;
 constexpr int kWrongWords = 3;
 
-DemoReply json(const QJsonObject& o)
-{
-    return {200, QJsonDocument(o).toJson(QJsonDocument::Compact)};
-}
-
 struct RunningScore {
     bool started = false;
     int attempted = 0;

@@ -10,16 +10,6 @@
 
 namespace {
 
-QJsonDocument load(const DemoServer& s, const QString& name)
-{
-    return QJsonDocument::fromJson(s.fileReply(name).body);
-}
-
-DemoReply json(const QJsonObject& o)
-{
-    return {200, QJsonDocument(o).toJson(QJsonDocument::Compact)};
-}
-
 DemoReply message(bool success, const QString& text)
 {
     return json(QJsonObject{{"success", success}, {"message", text}});
@@ -32,7 +22,7 @@ struct Answer {
     int bookmarked = 0;
 };
 
-struct Attempt {
+struct ExamAttempt {
     int resultId = 0;
     int timeLeft = 0;
     bool finished = false;
@@ -42,9 +32,9 @@ struct Attempt {
 class ExamDemo {
 public:
     explicit ExamDemo(const DemoServer& s)
-        : m_catalogue(load(s, "section-tests").object()),
-          m_sections(load(s, "mock-section").object().value("mocks").toArray()),
-          m_questions(load(s, "start-test").object().value("questions").toArray())
+        : m_catalogue(s.fileJson("section-tests").object()),
+          m_sections(s.fileJson("mock-section").object().value("mocks").toArray()),
+          m_questions(s.fileJson("start-test").object().value("questions").toArray())
     {
     }
 
@@ -102,9 +92,9 @@ public:
         const QJsonObject t = test(id);
         if (t.isEmpty())
             return message(false, "No such test.");
-        Attempt& a = m_attempts[id];
+        ExamAttempt& a = m_attempts[id];
         if (a.resultId == 0 || a.finished) {
-            a = Attempt();
+            a = ExamAttempt();
             a.resultId = 7000 + id;
             a.timeLeft = t.value("mock_duration").toString().toInt() * 60;
         }
@@ -243,7 +233,7 @@ private:
     QJsonObject m_catalogue;
     QJsonArray m_sections;
     QJsonArray m_questions;
-    QHash<int, Attempt> m_attempts;
+    QHash<int, ExamAttempt> m_attempts;
 };
 
 } // namespace

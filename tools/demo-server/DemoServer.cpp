@@ -9,6 +9,11 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+DemoReply json(const QJsonObject& object)
+{
+    return {200, QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
 QString DemoRequest::field(const QString& name) const
 {
     for (const auto& f : fields) {
@@ -163,6 +168,11 @@ DemoReply DemoServer::fileReply(const QString& name) const
                 .toJson(QJsonDocument::Compact)};
 }
 
+QJsonDocument DemoServer::fileJson(const QString& name) const
+{
+    return QJsonDocument::fromJson(fileReply(name).body);
+}
+
 DemoReply DemoServer::mediaReply(const QString& storedPath) const
 {
     const QDir media(m_data.filePath(QStringLiteral("media")));
@@ -235,3 +245,6 @@ void DemoServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* s
 {
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
+
+// Compiled with the handlers rather than in a file of its own, which would parse Qt Network again.
+#include "moc_DemoServer.cpp"

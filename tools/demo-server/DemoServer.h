@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHash>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -22,6 +23,9 @@ struct DemoReply {
     QByteArray body;
     QByteArray contentType = "application/json";
 };
+
+// A reply of status 200 that carries `object`.
+DemoReply json(const QJsonObject& object);
 
 // Answers "/api/<endpoint>" from data/<endpoint>.json, unless a handler is registered for the
 // endpoint; handlers carry the little logic the demo needs (sign-in, sessions of a test). Stored
@@ -47,6 +51,7 @@ public:
     DemoReply reply(const DemoRequest& request) const;
     // data/<name>.json, its dates moved to today (see DemoServer.cpp).
     DemoReply fileReply(const QString& name) const;
+    QJsonDocument fileJson(const QString& name) const;
     DemoReply mediaReply(const QString& storedPath) const;
     // Serves a file of the machine under "/media/<path>", byte ranges included, as the media
     // server of the back end serves stored files.
