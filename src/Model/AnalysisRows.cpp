@@ -40,7 +40,9 @@ bool AnalysisRows::sortTopics(int index, QList<TopicStatistics>& topics, TopicNa
         TopicNames& list = *strength == TopicStrength::Strong ? strong
                            : *strength == TopicStrength::Weak ? weak
                                                               : moderate;
-        list.append(topic->question__topic__topic_name);
+        // Made in place and then given its name: GCC 12 at -O3 takes the temporary that QList's
+        // append(const T&) copies an optional string through for one that may be read unset.
+        list.emplaceBack() = topic->question__topic__topic_name;
         if (sorted)
             sorted(*strength);
     }
