@@ -24,6 +24,7 @@
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/SideSheet.h"
+#include "Widgets/Theme.h"
 
 #include <QAreaSeries>
 #include <QBarSet>
@@ -115,6 +116,17 @@ QList<double> ys(const QLineSeries* series)
     return out;
 }
 
+// The heights of the percentile columns, as the chart's area draws them: each column rises from
+// the axis, runs flat at its value and falls back.
+QList<double> columnHeights(const TestTrendCharts* charts)
+{
+    QList<double> out;
+    const QList<QPointF> top = charts->percentileArea()->upperSeries()->points();
+    for (qsizetype i = 1; i < top.size(); i += 4)
+        out << top[i].y();
+    return out;
+}
+
 QList<double> values(const QBarSet* set)
 {
     QList<double> out;
@@ -155,6 +167,22 @@ void verifyChartsReadable(OverallAnalysisView* view)
             }
             return n;
         };
+        if (chart == TestTrendCharts::Percentile) {
+            // A column of its own for each test: navy half-way up it, and the plot's white
+            // between it and the next.
+            const auto pixelAt = [&](double x, double y) {
+                const QPointF at =
+                    chartView->chart()->mapToPosition(QPointF(x, y), charts->percentileArea());
+                return painted.pixel(chartView->mapFromScene(at));
+            };
+            const QList<qreal>& heights = charts->percentiles();
+            for (int i = 0; i < heights.size(); ++i) {
+                QCOMPARE(QColor(pixelAt(i, heights[i] / 2)), Theme::brandNavy);
+                if (i + 1 < heights.size())
+                    QVERIFY(qGray(pixelAt(i + 0.5, std::min(heights[i], heights[i + 1]) / 2)) >
+                            200);
+            }
+        }
         QList<QRect> markers;
         for (const QRectF& marker : charts->markers(chart))
             markers << inView(marker);
@@ -385,7 +413,8 @@ private Q_SLOTS:
         QCOMPARE(ys(performance[1]), QList<double>({60, 62, 50, 24, 20, 15}));
         QCOMPARE(ys(performance[2]), QList<double>({20, 23, 20, 6, 8, 5}));
         QCOMPARE(performance[0]->name(), QString("Attempted"));
-        QCOMPARE(values(charts->percentileSet()), QList<double>({85, 88.5, 79, 91.25, 83, 80.5}));
+        QVERIFY(charts->percentileColumns());
+        QCOMPARE(columnHeights(charts), QList<double>({85, 88.5, 79, 91.25, 83, 80.5}));
         // Marks per minute cut to whole numbers, as the table writes them.
         QCOMPARE(ys(charts->mpmSeries()), QList<double>({2, 3, 2, 3, 2, 2}));
         QCOMPARE(ys(charts->scoreSeries()), QList<double>({160, 167, 130, 66, 52, 40}));
@@ -413,7 +442,7 @@ private Q_SLOTS:
         TestTrendCharts* section = view->sectionCharts();
         QCOMPARE(ys(section->performanceSeries()[0]), QList<double>({30, 32, 25}));
         QCOMPARE(section->performanceSeries()[0]->name(), QString());
-        QCOMPARE(values(section->percentileSet()), QList<double>({90.5, 92, 80.25}));
+        QCOMPARE(columnHeights(section), QList<double>({90.5, 92, 80.25}));
         QCOMPARE(ys(section->mpmSeries()), QList<double>({2, 2, 3}));
         QCOMPARE(values(view->sectionDifficulty()->sets()[0]), QList<double>({33, 0, 10}));
         StatisticsTable* rows = view->sectionTable();
@@ -529,8 +558,8 @@ private Q_SLOTS:
         QCOMPARE(charts.showsMarkers(), markers);
         QCOMPARE(charts.markers(TestTrendCharts::Score).size(), markers ? tests : 0);
         QCOMPARE(charts.valueLabels(TestTrendCharts::Score).isEmpty(), !markers);
-        QCOMPARE(charts.percentileSet()->count(), columns ? tests : 0);
-        QCOMPARE(charts.percentileArea()->isVisible(), !columns);
+        QCOMPARE(charts.percentileColumns(), columns);
+        QCOMPARE(charts.percentileArea()->upperSeries()->count(), columns ? 4 * tests : tests);
         const QList<int> named = charts.namedTests(TestTrendCharts::Score);
         QVERIFY(named.size() <= charts.labelRoom());
         QCOMPARE(named.first(), 0);

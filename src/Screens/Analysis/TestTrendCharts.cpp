@@ -3,8 +3,6 @@
 #include "Widgets/Theme.h"
 
 #include <QAreaSeries>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
@@ -41,6 +39,8 @@ constexpr int kValueSpacing = 18;
 constexpr int kThickLineSpacing = 3;
 // Tests closer than this show their percentiles as an outline rather than columns.
 constexpr int kColumnSpacing = 4;
+// How much of a test's width its percentile column takes.
+constexpr double kColumnShare = 0.6;
 // Between a marker or a column and the value over it, and around every value.
 constexpr int kValueGap = 3;
 constexpr int kChartMargin = 4;
@@ -191,17 +191,9 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
         column->addWidget(caption);
     }
     ChartParts& percentile = m_charts[Percentile] = makeChart();
-    percentile.bars = new QBarSeries;
-    m_percentile = new QBarSet(name("Percentile"));
-    m_percentile->setColor(Theme::brandNavy);
-    m_percentile->setBorderColor(Theme::brandNavy);
-    percentile.bars->append(m_percentile);
-    percentile.bars->setBarWidth(0.6);
-    percentile.view->chart()->addSeries(percentile.bars);
-    percentile.bars->attachAxis(percentile.x);
-    percentile.bars->attachAxis(percentile.y);
-    // Too many tests for columns of their own: the percentiles as a filled outline, which costs a
-    // line's memory where a column costs some 4 KiB.
+    // The percentiles are the area under one line: a column per test while there is room for
+    // columns, drawn as the line's steps up and down, and beyond that the outline of the area
+    // under the values. A QtCharts column costs some 4 KiB, a point of a line a few bytes.
     percentile.areaTop = new QLineSeries;
     percentile.areaBase = new QLineSeries;
     percentile.area = new QAreaSeries(percentile.areaTop, percentile.areaBase);
@@ -210,11 +202,9 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
     percentile.areaBase->setParent(percentile.area);
     percentile.area->setName(name("Percentile"));
     percentile.area->setColor(Theme::brandNavy);
-    percentile.area->setBorderColor(Theme::brandNavy);
     percentile.view->chart()->addSeries(percentile.area);
     percentile.area->attachAxis(percentile.x);
     percentile.area->attachAxis(percentile.y);
-    percentile.area->setVisible(false);
     column->addWidget(percentile.view);
     column->addSpacing(30);
 
@@ -394,20 +384,30 @@ void TestTrendCharts::fillPercentiles()
 {
     ChartParts& chart = m_charts[Percentile];
     chart.columns = columnsFit();
-    m_percentile->remove(0, m_percentile->count());
+    const qsizetype count = m_percentileValues.size();
+    QList<QPointF> top;
     if (chart.columns) {
-        chart.areaTop->clear();
-        chart.areaBase->clear();
-        m_percentile->append(m_percentileValues);
+        // Each column rises from the axis, kColumnShare of a test wide, and falls back to it.
+        const double half = kColumnShare / 2;
+        top.reserve(4 * count);
+        for (qsizetype i = 0; i < count; ++i) {
+            const double value = m_percentileValues[i];
+            top << QPointF(i - half, 0) << QPointF(i - half, value) << QPointF(i + half, value)
+                << QPointF(i + half, 0);
+        }
+        // The line's runs along the axis between the columns are not drawn.
+        chart.area->setPen(Qt::NoPen);
     } else {
-        QList<QPointF> top;
-        top.reserve(m_percentileValues.size());
-        for (int i = 0; i < m_percentileValues.size(); ++i)
+        top.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
             top << QPointF(i, m_percentileValues[i]);
-        chart.areaTop->replace(top);
-        chart.areaBase->replace({QPointF(0, 0), QPointF(m_percentileValues.size() - 1, 0)});
+        chart.area->setPen(QPen(Theme::brandNavy, 1));
     }
-    chart.area->setVisible(!chart.columns);
+    chart.areaTop->replace(top);
+    if (top.isEmpty())
+        chart.areaBase->clear();
+    else
+        chart.areaBase->replace({QPointF(top.first().x(), 0), QPointF(top.last().x(), 0)});
 }
 
 void TestTrendCharts::layOut(Chart which)
@@ -466,7 +466,7 @@ void TestTrendCharts::placeNames(ChartParts& chart)
     const double cosine = std::cos(kNameAngle * M_PI / 180);
     const double viewRight = plotChart->size().width() - kChartMargin;
     QAbstractSeries* series =
-        chart.lines.isEmpty() ? static_cast<QAbstractSeries*>(chart.bars) : chart.lines.first();
+        chart.lines.isEmpty() ? static_cast<QAbstractSeries*>(chart.area) : chart.lines.first();
     QList<ChartMarks::Text>& names = chart.marks->names;
     names.clear();
     chart.namedTests.clear();
@@ -548,16 +548,16 @@ void TestTrendCharts::placeValues(ChartParts& chart)
                 taken << QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius);
             }
         }
-        const int seriesCount = chart.bars ? (chart.columns ? 1 : 0) : int(chart.lines.size());
+        const int seriesCount = chart.area ? (chart.columns ? 1 : 0) : int(chart.lines.size());
         for (int s = 0; s < seriesCount; ++s) {
             QAbstractSeries* series =
-                chart.bars ? static_cast<QAbstractSeries*>(chart.bars) : chart.lines[s];
+                chart.area ? static_cast<QAbstractSeries*>(chart.area) : chart.lines[s];
             for (qsizetype i = 0; i < count; ++i) {
                 const double value = valueOf(which, s, int(i));
                 const QString text = number(value);
                 const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
                 const QPointF at = plotChart->mapToPosition(QPointF(i, value), series);
-                const double lift = chart.bars ? kValueGap : radius;
+                const double lift = chart.area ? kValueGap : radius;
                 // Over the point, or under it when over it is taken.
                 const QRectF over(at.x() - size.width() / 2, at.y() - lift - size.height(),
                                   size.width(), size.height());
@@ -570,7 +570,7 @@ void TestTrendCharts::placeValues(ChartParts& chart)
                                         [&](const QRectF& t) { return t.intersects(padded); });
                 };
                 const QRectF* box = clear(over)                     ? &over
-                                    : (!chart.bars && clear(under)) ? &under
+                                    : (!chart.area && clear(under)) ? &under
                                                                     : nullptr;
                 if (!box)
                     continue;
@@ -591,7 +591,7 @@ QString TestTrendCharts::toolTipAt(Chart which, QPoint position) const
     if (m_points.isEmpty() || scene.y() < plot.top())
         return {};
     QAbstractSeries* series =
-        chart.bars ? static_cast<QAbstractSeries*>(chart.bars) : chart.lines.first();
+        chart.area ? static_cast<QAbstractSeries*>(chart.area) : chart.lines.first();
     const double x = plotChart->mapToValue(scene, series).x();
     const int test = int(std::lround(x));
     if (test < 0 || test >= m_points.size() || std::abs(x - test) > 0.5)

@@ -7,8 +7,6 @@
 #include <QWidget>
 
 class QAreaSeries;
-class QBarSeries;
-class QBarSet;
 class QChartView;
 class ChartMarks;
 class QLineSeries;
@@ -63,9 +61,10 @@ public:
     QList<QChartView*> views() const;
     // Attempted, right and wrong.
     QList<QLineSeries*> performanceSeries() const { return m_charts[Performance].lines; }
-    // The percentiles as columns, while there is room for a column per test; beyond that as the
-    // outline of the area under them.
-    QBarSet* percentileSet() const { return m_percentile; }
+    // The percentiles shown, one per test: as columns while there is room for a column per
+    // test, beyond that as the outline of the area under them.
+    const QList<qreal>& percentiles() const { return m_percentileValues; }
+    bool percentileColumns() const { return m_charts[Percentile].columns; }
     QAreaSeries* percentileArea() const { return m_charts[Percentile].area; }
     QLineSeries* mpmSeries() const { return m_charts[Mpm].lines.first(); }
     QLineSeries* scoreSeries() const { return m_charts[Score].lines.first(); }
@@ -101,12 +100,11 @@ private:
         QValueAxis* x = nullptr;
         QValueAxis* y = nullptr;
         QList<QLineSeries*> lines;
-        QBarSeries* bars = nullptr;
         // Markers, values and names, painted by one item over the plot.
         ChartMarks* marks = nullptr;
         QList<int> namedTests;
         int nameBand = 0;
-        // The percentile chart's outline for more tests than columns fit.
+        // The percentile chart's columns, or their outline for more tests than columns fit.
         QAreaSeries* area = nullptr;
         QLineSeries* areaTop = nullptr;
         QLineSeries* areaBase = nullptr;
@@ -128,6 +126,5 @@ private:
     int m_fills = 0;
     bool m_markers = true;
     ChartParts m_charts[4];
-    QBarSet* m_percentile = nullptr;
     QList<qreal> m_percentileValues;
 };
