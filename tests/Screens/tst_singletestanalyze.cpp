@@ -291,6 +291,31 @@ private Q_SLOTS:
         QVERIFY(page->abcLetters()->shownTopics(1).isEmpty());
     }
 
+    // A phone shows no scroll bar under the strip: wheel turns over the chips move them, and
+    // past the last chip the strip, until the "ABC Analysis" button beyond them can be tapped.
+    void wheelTurnsBringTheAbcButtonIntoReachOnAPhone()
+    {
+        TestApp app;
+        app.root().resize(360, 780);
+        Session::deviceType = "Android";
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        QVERIFY(app.waitForRest());
+        SectionTabStrip* strip = page->tabStrip();
+        QPushButton* abc = strip->abcButton();
+        const auto inReach = [strip, abc] {
+            const QRect shown(abc->mapTo(strip->viewport(), QPoint(0, 0)), abc->size());
+            return strip->viewport()->rect().contains(shown);
+        };
+        QVERIFY(!inReach());
+        for (int turn = 0; turn < 50 && !inReach(); ++turn)
+            turnWheel(strip->sectionChips()->viewport());
+        QVERIFY(inReach());
+        click(abc);
+        QVERIFY(app.backend().waitFor("/abc_analysis"));
+    }
+
     void otherTestTypesShowTheWholeTestOnly()
     {
         TestApp app;

@@ -117,6 +117,13 @@ void SectionTabStrip::resizeEvent(QResizeEvent* event)
     fitChips();
 }
 
+void SectionTabStrip::wheelEvent(QWheelEvent* event)
+{
+    // The chips take what turns they can; past their ends the strip moves, so that the buttons
+    // beside them come into reach on a phone, which shows no scroll bar.
+    ChipStrip::turnSideways(horizontalScrollBar(), event);
+}
+
 void SectionTabStrip::setSections(const QStringList& names)
 {
     m_names = names;

@@ -274,11 +274,17 @@ void ChipStrip::wheelEvent(QWheelEvent* event)
 {
     if (isWrapped())
         return QListView::wheelEvent(event);
-    // The strip has no height to scroll: an ordinary wheel turn moves it sideways, so that chips
-    // past the right edge can be reached with a mouse.
+    turnSideways(horizontalScrollBar(), event);
+}
+
+void ChipStrip::turnSideways(QScrollBar* bar, QWheelEvent* event)
+{
+    // A strip has no height to scroll: an ordinary wheel turn moves it sideways, so that what
+    // lies past the right edge can be reached with a mouse. At its end the turn goes on to what
+    // holds the strip, as a scroll bar's would.
     const QPoint delta = event->angleDelta();
     const int steps = qAbs(delta.y()) > qAbs(delta.x()) ? delta.y() : delta.x();
-    QScrollBar* bar = horizontalScrollBar();
-    bar->setValue(bar->value() - steps * bar->singleStep() / 40);
-    event->accept();
+    const int before = bar->value();
+    bar->setValue(before - steps * bar->singleStep() / 40);
+    event->setAccepted(bar->value() != before);
 }

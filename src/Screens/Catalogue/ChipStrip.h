@@ -4,6 +4,7 @@
 #include <QListView>
 
 class ChipNames;
+class QScrollBar;
 
 // Chips of names from the back end (the sub-sections of an area test list, the blog categories,
 // the sections of an analysis): one rounded chip per name, the chosen one filled navy. By default
@@ -49,6 +50,10 @@ public:
     int chosen() const { return m_chosen; }
     // Where chip `index` is, in the view's viewport.
     QRect chipRect(int index) const;
+
+    // Moves a strip that scrolls sideways along `bar` by a wheel turn, up or down alike; a turn
+    // past either end is left to what holds the strip.
+    static void turnSideways(QScrollBar* bar, QWheelEvent* event);
 
     bool hasHeightForWidth() const override { return isWrapped(); }
     int heightForWidth(int width) const override;
