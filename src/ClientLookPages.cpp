@@ -6,7 +6,6 @@
 #include "LoginScreen/LoginScreen.h"
 #include "Provider/LookPages.h"
 #include "Provider/MenueProveder.h"
-#include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/CoursesScreen.h"
 #include "Screens/ExamQuestionsAnswerMobile.h"
@@ -98,20 +97,6 @@ public:
         } else {
             push(new SingleTestAnalyze(1));
         }
-    }
-
-    void openTestAnalysis(std::optional<int> testId) override
-    {
-        auto& analysis = state<SingleTestAnalysisProveder>();
-        if (Session::isDesktopLook()) {
-            state<MenueProveder>().updateScreen(PageName::SingleTestAnalyze);
-            if (testId)
-                analysis.loadData(*testId);
-            return;
-        }
-        if (testId)
-            analysis.loadData(*testId);
-        push(new SingleTestAnalyze(0));
     }
 
     void showDrillPage(DrillKind drill) override

@@ -14,8 +14,8 @@ enum class DrillKind { SpeedMath, Vocabulary };
 
 // Which page of which look comes next. State objects call these when an operation must open a
 // page, and so do pages whose next page belongs to the look: no state object knows a page, and
-// no page tests the device type to pick the next one. Each call pushes a new page over the
-// current one; nothing is replaced.
+// no page tests the device type to pick the next one. A call pushes a new page over the current
+// one, or, where it says so, turns the desktop frame to another page; nothing is replaced.
 //
 // The pages sit above the state objects, so the page library makes the choices and installs
 // them at start-up, before the first page (installClientLookPages); tests install them the same
@@ -58,11 +58,6 @@ public:
     // After a submit: a new frame on its "SingleTestAnalyze" page on "Windows" and "MacOS", the
     // phone one-test analysis page otherwise.
     virtual void pushSubmittedTestAnalysis() = 0;
-
-    // The analysis of a test of a test list, loading it: on "Windows" and "MacOS" the frame
-    // turns to its "SingleTestAnalyze" page and the load starts; on the phones the load starts
-    // and the one-test analysis page is pushed.
-    virtual void openTestAnalysis(std::optional<int> testId) = 0;
 
     // The page of a drill run: on "Windows" and "MacOS" the frame switches to its "speed-math" or
     // "vocabulary-questions" page, which stops both drills' timers on the way; the phones push

@@ -39,12 +39,14 @@ using Boxes = QList<QPair<QString, QString>>;
 
 namespace {
 // Pushes the list page of the look and waits for the list of `type` to arrive.
-TestListBody* openList(TestApp& app, int type, const QByteArray& reply)
+// The list page of the device's look; `phonePage` opens the phone's page whatever the device, as
+// the way on from a paused test does on "MacOS".
+TestListBody* openList(TestApp& app, int type, const QByteArray& reply, bool phonePage = false)
 {
     app.backend().onJson("/section-tests", reply);
     state<AllTestListProveder>().loadSectionTestList(type, "Full Mock", type <= 2 ? 1 : 0, 11);
     TestListBody* body = nullptr;
-    if (Session::isDesktopLook()) {
+    if (Session::isDesktopLook() && !phonePage) {
         auto* page = new AllTestScreen;
         app.navigator().push(page);
         body = page->body();
@@ -417,16 +419,19 @@ private Q_SLOTS:
     void analyseOpensTheOneTestAnalysis_data()
     {
         QTest::addColumn<QString>("device");
-        QTest::newRow("desktop") << "Windows";
-        QTest::newRow("phone") << "Android";
+        QTest::addColumn<bool>("phonePage");
+        QTest::newRow("desktop") << "Windows" << false;
+        QTest::newRow("phone") << "Android" << false;
+        QTest::newRow("phone page on MacOS") << "MacOS" << true;
     }
 
     void analyseOpensTheOneTestAnalysis()
     {
         QFETCH(QString, device);
+        QFETCH(bool, phonePage);
         TestApp app;
         Session::deviceType = device;
-        TestListBody* body = openList(app, 5, testData("section-tests-full.json"));
+        TestListBody* body = openList(app, 5, testData("section-tests-full.json"), phonePage);
         Session::selectedTestTitle = "old";
         click(card(body, 2)->actionButton());
         QCOMPARE(Session::selectedTestTitle, QString("Full Mock 3"));

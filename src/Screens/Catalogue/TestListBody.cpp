@@ -3,11 +3,14 @@
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "Provider/AllTestListProveder.h"
-#include "Provider/LookPages.h"
+#include "Provider/FramePages.h"
+#include "Provider/MenueProveder.h"
+#include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Catalogue/ChipStrip.h"
 #include "Screens/InstructionScreen.h"
+#include "Screens/SingleTestAnalyze.h"
 #include "Session/Session.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
@@ -171,5 +174,16 @@ void TestListBody::start(const TestCard::Facts& facts)
 void TestListBody::analyse(const TestCard::Facts& facts)
 {
     Session::selectedTestTitle = facts.title.value_or(QString());
-    LookPages::current().openTestAnalysis(facts.id);
+    // The list's own look decides, not the device: on "MacOS" a paused test leads on to the
+    // phone's test pages, where no frame shows.
+    auto& analysis = state<SingleTestAnalysisProveder>();
+    if (m_look == TestCard::Look::Desktop) {
+        state<MenueProveder>().updateScreen(PageName::SingleTestAnalyze);
+        if (facts.id)
+            analysis.loadData(*facts.id);
+        return;
+    }
+    if (facts.id)
+        analysis.loadData(*facts.id);
+    Navigator::current().push(new SingleTestAnalyze(0));
 }
