@@ -350,6 +350,34 @@ private Q_SLOTS:
         QCOMPARE(page->chart()->legendLevels(), QStringList({"Easy", "Medium", "Hard"}));
     }
 
+    // A load empties the rows and sets zero rows before the reply; a chart already on screen
+    // keeps its legend in sight through that.
+    void legendShowsAfterItsRowsWereEmptied()
+    {
+        TestApp app;
+        Session::deviceType = "Windows";
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        DifficultyChart* chart = page->chart();
+        QVERIFY(chart->isVisible());
+        const auto legend = [chart] {
+            QStringList shown;
+            for (const QLabel* label : chart->findChildren<QLabel*>()) {
+                if (label->isVisible())
+                    shown << QString("%1 %2,%3").arg(label->text()).arg(label->x()).arg(label->y());
+            }
+            shown.sort();
+            return shown;
+        };
+        const QStringList before = legend();
+        QCOMPARE(before.size(), 12);
+        const QList<DifficultChartData> rows = state<SingleTestAnalysisProveder>().difficultyRows;
+        chart->setRows({});
+        chart->setRows(DifficultChartData::zeroRows());
+        chart->setRows(rows);
+        QTRY_COMPARE(legend(), before);
+    }
+
     void timeText_data()
     {
         QTest::addColumn<int>("seconds");

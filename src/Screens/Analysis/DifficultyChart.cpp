@@ -124,11 +124,15 @@ void DifficultyChart::setRows(const QList<DifficultChartData>& rows)
         for (const ColumnColours& c : kColumns) {
             auto* word = new QLabel(QString::fromLatin1(c.name), m_legend);
             word->setAlignment(Qt::AlignCenter);
+            // Made under a legend that may already be on screen, where a new child stays hidden
+            // until it is shown.
+            word->show();
             m_words << word;
         }
         auto* level = new QLabel(m_legend);
         level->setAlignment(Qt::AlignCenter);
         level->setFont(Theme::font(kLevelPixels));
+        level->show();
         m_levels << level;
     }
     for (int i = 0; i < rows.size(); ++i)
