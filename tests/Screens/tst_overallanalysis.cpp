@@ -26,11 +26,13 @@
 #include "Widgets/SideSheet.h"
 #include "Widgets/Theme.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +41,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 enum States { Busy, Empty, FewTests, Data };
@@ -457,6 +460,27 @@ private Q_SLOTS:
         QVERIFY(view->overallView()->isVisible());
         QCOMPARE(charts->fills(), overallFills);
         QCOMPARE(section->fills(), sectionFills);
+    }
+
+    // A test's title from the back end shows in the tool tip as the characters it is.
+    void theToolTipShowsATitleAsWritten()
+    {
+        TestApp app;
+        TestTrendCharts charts(false, 20);
+        charts.resize(800, 1600);
+        charts.show();
+        charts.setPoints({TrendPoint{"<b>Mock</b> & <i>1</i>", 10, 8, 2, 60, 2, 40},
+                          TrendPoint{"Mock 2", 12, 9, 3, 70, 3, 50}});
+        QTRY_VERIFY(!charts.testNames(TestTrendCharts::Score).isEmpty());
+        QChartView* score = charts.views()[TestTrendCharts::Score];
+        const QPoint at = score->mapFromScene(
+            score->chart()->mapToPosition(charts.scoreSeries()->at(0), charts.scoreSeries()));
+        QHelpEvent help(QEvent::ToolTip, at, score->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(score->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains("&lt;b&gt;Mock&lt;/b&gt; &amp; &lt;i&gt;1&lt;/i&gt;"),
+                 qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     void manyTestsThinOutTheNamesAlongTheAxis()

@@ -1,5 +1,6 @@
 #include "Screens/Analysis/TestTrendCharts.h"
 
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
 #include <QAreaSeries>
@@ -627,7 +628,8 @@ bool TestTrendCharts::eventFilter(QObject* watched, QEvent* event)
             if (text.isEmpty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(help->globalPos(), text, m_charts[c].view->viewport());
+                QToolTip::showText(help->globalPos(), ElidedLabel::toolTipFor(text),
+                                   m_charts[c].view->viewport());
             return true;
         }
     }
