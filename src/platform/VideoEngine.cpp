@@ -37,6 +37,8 @@ QStringList defaultNames()
 
 QStringList g_names = defaultNames();
 
+// Apart from the library's lock: asking for a device must not wait while the library loads.
+QMutex g_deviceLock;
 QStringList g_devicePatterns = {QStringLiteral("/dev/dri/renderD*"),
                                 QStringLiteral("/dev/dri/card*"),
                                 QStringLiteral("/dev/nvidia[0-9]*")};
@@ -160,7 +162,7 @@ void setLibraryNames(const QStringList& names)
 bool hasGraphicsDevice()
 {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    QMutexLocker lock(&g_lock);
+    QMutexLocker lock(&g_deviceLock);
     for (const QString& pattern : std::as_const(g_devicePatterns)) {
         const QFileInfo file(pattern);
         if (!QDir(file.path()).entryList({file.fileName()}, QDir::System | QDir::Files).isEmpty())
@@ -174,7 +176,7 @@ bool hasGraphicsDevice()
 
 QStringList setGraphicsDevicePatterns(const QStringList& patterns)
 {
-    QMutexLocker lock(&g_lock);
+    QMutexLocker lock(&g_deviceLock);
     return std::exchange(g_devicePatterns, patterns);
 }
 
