@@ -1013,8 +1013,8 @@ private Q_SLOTS:
     }
 
     // One press, one action: a second press while the first one's request is on its way sends
-    // nothing, moves nothing and opens nothing. The presses come 80 ms apart; the back end takes
-    // half a second to answer.
+    // nothing, moves nothing and opens nothing. The presses come 80 ms apart; the back end holds
+    // its answer until both presses are in.
     void doublePresses_data()
     {
         QTest::addColumn<QString>("deviceType");
@@ -1047,7 +1047,7 @@ private Q_SLOTS:
         Session::deviceType = deviceType;
         app.backend().on(endpoint, ScriptedReply::json(R"({"success":true,"message":"Done",)"
                                                        R"("data":"ok"})")
-                                       .after(500));
+                                       .heldUntilReleased());
         app.backend().onJson("/start-test", startReply("<p>What is 2 + 2?</p>"));
         app.backend().onJson("/get-subjects", "[]");
         app.backend().onJson(
@@ -1123,6 +1123,7 @@ private Q_SLOTS:
         QCOMPARE(console.lines().count(address), linesOfOne);
         QVERIFY(app.backend().waitFor(endpoint));
         QSignalSpy finished(&app.platform().http(), &HttpTransport::callFinished);
+        QVERIFY(app.backend().release(endpoint));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(console.lines().count(address), linesOfOne);
         QCOMPARE(app.backend().count(endpoint), 1);

@@ -137,7 +137,7 @@ private Q_SLOTS:
         // The subjects are in and laid out, and a load the page might have started has ended.
         QVERIFY(app.settle());
         QVERIFY(app.waitForRest());
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QVERIFY(!VideoEngine::isLoaded());
 
         lectures.recordedLectures = {*RecordedListModelData::RecordedListData::fromJson(
