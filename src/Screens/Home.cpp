@@ -114,7 +114,7 @@ Home::Home()
 
     m_greeting->setObjectName(QStringLiteral("greeting"));
     // "Hi", the student's name from the sign-in and "!", in at most two lines.
-    static_cast<ElidedLabel*>(m_greeting)->setMaximumLines(2);
+    m_greeting->setMaximumLines(2);
     m_lead->setObjectName(QStringLiteral("lead"));
     m_lead->setWordWrap(true);
     m_lead->setTextFormat(Qt::RichText);

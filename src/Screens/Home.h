@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Page.h"
 
 #include <QPointer>
@@ -64,7 +65,7 @@ private:
     QStackedWidget* m_body;
     ProgressCircle* m_progress;
     QVBoxLayout* m_column;
-    QLabel* m_greeting;
+    ElidedLabel* m_greeting;
     QLabel* m_lead;
     QList<HomeTile*> m_tiles;
     BannerCarousel* m_carousel;

@@ -140,8 +140,3 @@ QWidget* AspectGrid::scrollToTile(int index)
     auto* row = static_cast<TileRow*>(m_rows->scrollToRow(index / m_columns));
     return row ? row->tiles.value(index % m_columns) : nullptr;
 }
-
-int AspectGrid::cellHeight() const
-{
-    return cellHeightFor(width(), m_columns, m_spacing, m_aspect);
-}

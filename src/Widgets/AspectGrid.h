@@ -27,7 +27,6 @@ public:
     QList<QWidget*> tiles() const;
     // Scrolls tile `index` into sight and returns it.
     QWidget* scrollToTile(int index);
-    int cellHeight() const;
 
 private:
     friend class TileRow;

@@ -27,8 +27,6 @@ inline constexpr QColor grey600(0x75, 0x75, 0x75);
 // The near black of titles and dark icons.
 inline constexpr QColor grey900(0x21, 0x21, 0x21);
 
-inline constexpr QColor scrollThumb = grey300;
-
 // A font whose size is given in logical pixels, as every size of the client is.
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
 

@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoRenderer.h"
+#include "platform/WebFetcher.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -97,10 +98,7 @@ VideoPlayer::Options VideoPlayer::machineOptions()
 
 bool VideoPlayer::isPlayableAddress(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return WebFetcher::isWebAddress(QUrl(address, QUrl::StrictMode));
 }
 
 void VideoPlayer::prepareInBackground()

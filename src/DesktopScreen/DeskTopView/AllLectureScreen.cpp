@@ -239,8 +239,7 @@ void AllLectureScreen::fillList()
     const bool live = shown == View::Upcoming;
     m_list->setSpacing(kRowGap);
     m_list->setEstimatedRowHeight(80);
-    auto bind = [live, &lectures](QWidget* widget, int i) {
-        auto* row = static_cast<LectureRow*>(widget);
+    auto bind = [live, &lectures](LectureRow* row, int i) {
         if (live) {
             const LiveLecturesModelData::Data lecture = lectures.liveLectures.at(i);
             row->bind(
@@ -258,15 +257,7 @@ void AllLectureScreen::fillList()
                       lectures.sendData(*lecture.videos);
                   });
     };
-    m_list->setRows(
-        count,
-        [live, bind](int i) {
-            auto* row =
-                new LectureRow(live ? QStringLiteral("Join") : QStringLiteral("Play"), true);
-            bind(row, i);
-            return row;
-        },
-        bind);
+    setLectureRows(m_list, count, live ? QStringLiteral("Join") : QStringLiteral("Play"), bind);
 }
 
 void AllLectureScreen::resizeEvent(QResizeEvent* event)

@@ -3,7 +3,6 @@
 #include "Widgets/Page.h"
 
 #include <QList>
-#include <QStringList>
 
 class CardGrid;
 class ChipStrip;

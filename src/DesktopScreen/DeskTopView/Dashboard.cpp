@@ -15,7 +15,6 @@
 #include "Screens/Start/DailyDrills.h"
 #include "Screens/Start/UpcomingLectures.h"
 #include "Session/Session.h"
-#include "Widgets/AppBar.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"

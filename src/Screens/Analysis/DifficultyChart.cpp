@@ -23,9 +23,6 @@ struct ColumnColours {
 constexpr ColumnColours kColumns[] = {{"Right", 0xFFDAF5F5, 0xFF4CBFC0},
                                       {"Wrong", 0xFFFFE1E6, 0xFFFF8BA2},
                                       {"Skip", 0xFFFFF8DB, 0xFFFFDA32}};
-} // namespace
-
-namespace {
 constexpr int kLevelPixels = 16;
 constexpr int kLegendGap = 5;
 constexpr int kSmallestWordPixels = 8;

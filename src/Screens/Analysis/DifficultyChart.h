@@ -35,10 +35,6 @@ public:
     // Right, wrong and skipped, in this order; one value per difficulty row.
     QList<QBarSet*> sets() const { return m_sets; }
     QStringList legendLevels() const;
-    // The words under the columns, level by level: Right, Wrong, Skip of the first level, then of
-    // the second, and so on.
-    QList<QLabel*> legendWords() const { return m_words; }
-    QList<QLabel*> legendLevelLabels() const { return m_levels; }
     // Where column `set` of level `level` stands across this widget, from its left edge to its
     // right edge.
     QPair<double, double> columnSpan(int level, int set) const;

@@ -22,8 +22,7 @@ public:
     // Shows the chips of these sections when they differ from those shown.
     void setSections(const QStringList& names);
     // The analysis of all tests puts its own controls after the last chip in place of the
-    // "ABC Analysis" button: `tail` is shown there while the strip has sections. Set it before
-    // the first sections.
+    // "ABC Analysis" button: `tail` is shown there while the strip has sections.
     void setTail(QWidget* tail);
     void setChipMetrics(int textPixels, int height, int spacing);
 

@@ -89,7 +89,7 @@ DrillQuestionPage::DrillQuestionPage(DrillTestProvider& drill, std::function<QSt
 
     m_prompt->setObjectName(QStringLiteral("drillPrompt"));
     // The question from the back end, in at most a few lines.
-    static_cast<ElidedLabel*>(m_prompt)->setMaximumLines(kPromptLines);
+    m_prompt->setMaximumLines(kPromptLines);
     m_prompt->setAlignment(Qt::AlignCenter);
     m_prompt->setFont(Theme::font(22, QFont::Bold));
     m_prompt->setStyleSheet(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Page.h"
 
 #include <QList>
@@ -76,7 +77,7 @@ private:
     QWidget* m_body;
     QVBoxLayout* m_bodyLayout;
     Drills::ProgressSegments* m_segments;
-    QLabel* m_prompt;
+    ElidedLabel* m_prompt;
     PercentIndicator* m_timer;
     Drills::TileWrap* m_wrap;
     Drills::DotStrip* m_dots;

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 class QGraphicsOpacityEffect;
 class QLabel;

@@ -28,7 +28,6 @@ public:
     QToolButton* previousButton() const { return m_previous; }
     QToolButton* nextButton() const { return m_next; }
 
-    // The result that the title and the buttons follow: an empty one until the first search.
     // The text of the search field, kept from one opening of the dialog to the next.
     const QString& searchText() const { return m_searchText; }
 

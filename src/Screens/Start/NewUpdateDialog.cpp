@@ -14,12 +14,8 @@ namespace {
 QPushButton* raisedButton(const QString& label)
 {
     auto* button = new QPushButton(label);
-    button->setCursor(Qt::PointingHandCursor);
+    DialogPage::styleRaised(button);
     button->setFont(Theme::font(14, QFont::Medium));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: "
-                                         "none; border-radius: 4px; padding: 8px 16px; } "
-                                         "QPushButton:focus { border: 2px solid %2; }")
-                              .arg(Theme::brandNavy.name(), Theme::analyseOrange.name()));
     return button;
 }
 } // namespace
