@@ -201,7 +201,7 @@ static DemoHandlers content([](DemoServer& s) {
     // The posts of one category ("0" for every category), a few to a page; a page past the last
     // is an empty list.
     s.handle("/blogs/", [&s](const DemoRequest& r) -> DemoReply {
-        const QJsonArray all = QJsonDocument::fromJson(s.fileReply("blogs").body).array();
+        const QJsonArray all = s.fileJson("blogs").array();
         const int category = r.field("category_id").toInt();
         const int page = qMax(1, r.field("page").toInt());
         QJsonArray matching;

@@ -25,8 +25,8 @@ struct RunningScore {
 class DrillDemo {
 public:
     explicit DrillDemo(const DemoServer& s)
-        : m_equations(QJsonDocument::fromJson(s.fileReply("drill-equations").body).array()),
-          m_words(QJsonDocument::fromJson(s.fileReply("drill-words").body).array())
+        : m_equations(s.fileJson("drill-equations").array()),
+          m_words(s.fileJson("drill-words").array())
     {
         m_speedMath = {true, 2, 1};
     }

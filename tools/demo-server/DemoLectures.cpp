@@ -11,8 +11,7 @@ static DemoHandlers lectures([](DemoServer& s) {
             "video/mp4");
 
     s.handle("/video_lectures", [&s](const DemoRequest& r) -> DemoReply {
-        const QJsonObject bySubject =
-            QJsonDocument::fromJson(s.fileReply(QStringLiteral("video_lectures")).body).object();
+        const QJsonObject bySubject = s.fileJson(QStringLiteral("video_lectures")).object();
         QJsonArray rows = bySubject.value(r.field("subject_id")).toArray();
         for (QJsonValueRef row : rows) {
             QJsonObject lecture = row.toObject();
@@ -20,8 +19,7 @@ static DemoHandlers lectures([](DemoServer& s) {
                 lecture.insert("videos", s.mediaUrl(lecture.value("videos").toString()));
             row = lecture;
         }
-        return {200, QJsonDocument(QJsonObject{{"success", true}, {"data", rows}})
-                         .toJson(QJsonDocument::Compact)};
+        return json(QJsonObject{{"success", true}, {"data", rows}});
     });
 
     s.handle("/join_lecture", [](const DemoRequest& r) -> DemoReply {

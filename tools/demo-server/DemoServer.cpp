@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonArray>
@@ -152,25 +153,27 @@ QJsonValue movedDates(const QJsonValue& value, qint64 days)
     }
     return value;
 }
+
+constexpr char kNoDataFile[] = R"({"success":false,"message":"Not found"})";
 } // namespace
 
 DemoReply DemoServer::fileReply(const QString& name) const
 {
-    QFile file(m_data.filePath(name + QStringLiteral(".json")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {404, R"({"success":false,"message":"Not found"})"};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    const QJsonValue moved =
-        movedDates(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()),
-                   kDataWrittenOn.daysTo(QDate::currentDate()));
-    return {200,
-            (moved.isArray() ? QJsonDocument(moved.toArray()) : QJsonDocument(moved.toObject()))
-                .toJson(QJsonDocument::Compact)};
+    if (!QFileInfo::exists(m_data.filePath(name + QStringLiteral(".json"))))
+        return {404, kNoDataFile};
+    return {200, fileJson(name).toJson(QJsonDocument::Compact)};
 }
 
 QJsonDocument DemoServer::fileJson(const QString& name) const
 {
-    return QJsonDocument::fromJson(fileReply(name).body);
+    QFile file(m_data.filePath(name + QStringLiteral(".json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonDocument::fromJson(kNoDataFile);
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonValue moved =
+        movedDates(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()),
+                   kDataWrittenOn.daysTo(QDate::currentDate()));
+    return moved.isArray() ? QJsonDocument(moved.toArray()) : QJsonDocument(moved.toObject());
 }
 
 DemoReply DemoServer::mediaReply(const QString& storedPath) const

@@ -8,13 +8,10 @@ static DemoHandlers services([](DemoServer& s) {
     // "/notifications" (so the bells of both looks count alike) and its upcoming lectures those of
     // "/live_lectures".
     s.handle("/index", [&s](const DemoRequest&) -> DemoReply {
-        auto read = [&s](const char* name) {
-            return QJsonDocument::fromJson(s.fileReply(QString::fromLatin1(name)).body);
-        };
-        QJsonObject home = read("index").object();
-        home.insert("notifications", read("notifications").array());
-        home.insert("lectures", read("live_lectures").object().value("data"));
-        return {200, QJsonDocument(home).toJson(QJsonDocument::Compact)};
+        QJsonObject home = s.fileJson("index").object();
+        home.insert("notifications", s.fileJson("notifications").array());
+        home.insert("lectures", s.fileJson("live_lectures").object().value("data"));
+        return json(home);
     });
 
     // The demo account can be "deleted" as often as one likes: the sample data stays.
