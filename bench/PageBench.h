@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace PageBench {
 
@@ -19,6 +20,13 @@ inline void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+// The bytes of the heap in use, small blocks and large ones alike.
+inline qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
 }
 
 // Runs the benchmarks named on the command line with the pages of `deviceType` (the client's

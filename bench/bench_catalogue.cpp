@@ -18,8 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <memory>
 
 namespace {
@@ -71,12 +69,6 @@ void fill(int tests)
     list.isLoading = false;
 }
 
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-}
-
 std::unique_ptr<AllTestScreen> showPage()
 {
     auto page = std::make_unique<AllTestScreen>();
@@ -121,10 +113,10 @@ void listMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         startClean();
-        const qint64 before = heapInUse();
+        const qint64 before = PageBench::heapInUse();
         fill(int(state.range(0)));
         auto page = showPage();
-        state.counters["MiB"] = double(heapInUse() - before) / (1024.0 * 1024.0);
+        state.counters["MiB"] = double(PageBench::heapInUse() - before) / (1024.0 * 1024.0);
         state.counters["cards"] = double(page->body()->cards().size());
     }
 }

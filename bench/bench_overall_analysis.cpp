@@ -21,8 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <memory>
 
 namespace {
@@ -80,12 +78,6 @@ void buildPage(benchmark::State& state)
 }
 BENCHMARK(buildPage)->Arg(5)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-}
-
 // The heap taken by `tests` tests in the state object and the page shown over them, from an
 // empty state object and no page.
 qint64 pageHeap(int tests, std::unique_ptr<DesktopAnalyzeScreen>& page)
@@ -95,10 +87,10 @@ qint64 pageHeap(int tests, std::unique_ptr<DesktopAnalyzeScreen>& page)
     ::state<AllAnalysisProvider>().sectionStats = {};
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     PageBench::settle();
-    const qint64 before = heapInUse();
+    const qint64 before = PageBench::heapInUse();
     fill(tests);
     page = showPage();
-    return heapInUse() - before;
+    return PageBench::heapInUse() - before;
 }
 
 // The heap each test beyond the first five takes, in KiB: the records and the page with `tests`

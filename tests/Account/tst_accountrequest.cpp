@@ -80,7 +80,6 @@ ActionButton* changePassword()
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
-Q_DECLARE_METATYPE(ScriptedReply)
 
 class TestAccountRequest : public QObject {
     Q_OBJECT

@@ -21,7 +21,6 @@
 
 using Mode = StartTestProveder::SaveMode;
 Q_DECLARE_METATYPE(StartTestProveder::SaveMode)
-Q_DECLARE_METATYPE(ScriptedReply)
 
 namespace {
 constexpr int kNoTicks = 3600 * 1000;

@@ -33,7 +33,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
-#include <QWheelEvent>
 
 using Boxes = QList<QPair<QString, QString>>;
 
@@ -219,11 +218,7 @@ private Q_SLOTS:
         TestListBody* body = openList(app, 1, reply);
         QAbstractScrollArea* strip = body->chipStrip();
         QTRY_VERIFY(strip->horizontalScrollBar()->maximum() > 0);
-        QWidget* viewport = strip->viewport();
-        const QPointF at = viewport->rect().center();
-        QWheelEvent turn(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewport, &turn);
+        turnWheel(strip->viewport());
         QVERIFY(strip->horizontalScrollBar()->value() > 0);
     }
 

@@ -9,8 +9,6 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(ScriptedReply)
-
 class TestHttpTransport : public QObject {
     Q_OBJECT
 

@@ -10,8 +10,6 @@
 #include <memory>
 #include <optional>
 
-Q_DECLARE_METATYPE(ScriptedReply)
-
 class TestWebFetcher : public QObject {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QList>
+#include <QMetaType>
 #include <QPair>
 #include <QQueue>
 #include <QString>
@@ -50,6 +51,8 @@ struct ScriptedReply {
     // that stays on its way for as long as the test needs, however slow the machine is.
     ScriptedReply heldUntilReleased() const;
 };
+// Replies are columns of data-driven tests.
+Q_DECLARE_METATYPE(ScriptedReply)
 
 // A back end served on 127.0.0.1 inside the test process. It records every request and answers
 // what the test scripted for its path: queued one-off replies first, then the standing reply.
