@@ -745,7 +745,7 @@ private Q_SLOTS:
                  lectures.notifyListeners();
                  return waitFor(recordedLoaded) ? frameOf(navigator) : nullptr;
              },
-             {}},
+             {"Percentages: the basics"}},
             {"upcoming lectures",
              [](Navigator& navigator) -> QWidget* {
                  if (!menuEntry("Learn", lecturesLoaded)(navigator))
@@ -766,7 +766,7 @@ private Q_SLOTS:
                  state<MenueProveder>().videoTypeData(QStringLiteral("play_video"));
                  return contentOf<LectureVideoScreen>(navigator) ? frameOf(navigator) : nullptr;
              },
-             {}},
+             {"Percentages: the basics"}},
             {"study materials",
              menuEntry("Notes",
                        [&notes] {
@@ -796,7 +796,7 @@ private Q_SLOTS:
             {"my courses",
              menuEntry("My Courses",
                        [&orders] { return !orders.isLoading && !orders.orders.isEmpty(); }),
-             {}},
+             {"Quant Booster"}},
             {"order details",
              [&orders](Navigator& navigator) -> QWidget* {
                  if (!menuEntry("My Courses", [&orders] {
@@ -809,7 +809,7 @@ private Q_SLOTS:
                             ? topPage<Page>(navigator)
                             : nullptr;
              },
-             {}},
+             {"Payment Method"}},
             {"course catalogue",
              [&courses](Navigator& navigator) -> QWidget* {
                  state<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
@@ -848,16 +848,16 @@ private Q_SLOTS:
              }),
              {"Yes", "No"}},
             {"login", push([] { return new NewLoginScreen; }), {"LOGIN"}},
-            {"sign-up", push([] { return new NewSignUpScreen; }), {}},
-            {"password recovery", push([] { return new NewForgetPassword; }), {}},
+            {"sign-up", push([] { return new NewSignUpScreen; }), {"SIGN UP"}},
+            {"password recovery", push([] { return new NewForgetPassword; }), {"FORGET PASSWORD"}},
             {"one-time code",
              push([] {
                  return new NewVerificationScreen(QJsonValue(123456), "demo@zentrova.example");
              }),
-             {}},
+             {"Verification"}},
             {"change password",
              push([] { return new ChangePasswordScreen("demo@zentrova.example", 0); }),
-             {}},
+             {"RESET PASSWORD"}},
         };
 
         QList<PageRow> phone = {
@@ -875,7 +875,7 @@ private Q_SLOTS:
                  navigator.top()->findChild<QToolButton*>("drawerButton")->click();
                  return navigator.top()->findChild<MainDrawer*>();
              },
-             {}},
+             {"Delete Account"}},
             {"notifications",
              [](Navigator& navigator) -> QWidget* {
                  auto& notices = state<NotificationsListProvider>();
@@ -885,7 +885,7 @@ private Q_SLOTS:
                             : nullptr;
              },
              {"Notifications", "Full Mock 4 is now open."}},
-            {"choose test", push([] { return new TextCategoryScreen(0); }), {}},
+            {"choose test", push([] { return new TextCategoryScreen(0); }), {"Choose Test"}},
             {"exam categories",
              phonePage([] { return new GetExamScreen(GetExamScreen::Place::OwnPage); },
                        [] { state<AllTestListProveder>().loadGetExamData(4); },
@@ -947,7 +947,7 @@ private Q_SLOTS:
                            state<LectureProveder>().loadSubjectData();
                        },
                        lecturesLoaded),
-             {}},
+             {"Percentages in 45 minutes"}},
             {"learn, recorded",
              [](Navigator& navigator) -> QWidget* {
                  auto& lectures = state<LectureProveder>();
@@ -960,7 +960,7 @@ private Q_SLOTS:
                  page->tabs()->setCurrentIndex(1);
                  return page;
              },
-             {}},
+             {"Quantitative Aptitude"}},
             {"recorded lectures",
              [&lectures](Navigator& navigator) -> QWidget* {
                  lectures.loadSubjectData();
@@ -970,7 +970,7 @@ private Q_SLOTS:
                  navigator.push(new RecordedLecturesScreen);
                  return waitFor(recordedLoaded) ? navigator.top() : nullptr;
              },
-             {}},
+             {"Percentages: the basics"}},
             {"lecture playlist",
              [&lectures](Navigator& navigator) -> QWidget* {
                  lectures.loadSubjectData();
@@ -984,7 +984,7 @@ private Q_SLOTS:
                      std::nullopt, lectures.recordedLectures.first().title.value_or(QString())));
                  return navigator.top();
              },
-             {}},
+             {"Time and work: the LCM method"}},
             {"study materials",
              [](Navigator& navigator) -> QWidget* {
                  auto& notes = state<StudyMateralsProveder>();
@@ -1022,7 +1022,7 @@ private Q_SLOTS:
              phonePage([] { return new OrderList; },
                        [] { state<OrderListProvider>().loadAllOrderList(); },
                        [&orders] { return !orders.isLoading && !orders.orders.isEmpty(); }),
-             {}},
+             {"Quant Booster"}},
             {"help",
              push([] { return new HelpScreen; }),
              {"Contact Us", "support@zentrova.example"}},
@@ -1033,16 +1033,18 @@ private Q_SLOTS:
                  return navigator.top();
              },
              {"Exit App", "Yes", "No"}},
-            {"login", push([] { return new LoginScreen; }), {}},
-            {"password recovery", push([] { return new ForegtPasswordScreen; }), {}},
+            {"login", push([] { return new LoginScreen; }), {"LOGIN TO YOUR ACCOUNT"}},
+            {"password recovery",
+             push([] { return new ForegtPasswordScreen; }),
+             {"FORGOT PASSWORD"}},
             {"one-time code",
              push([] {
                  return new VerificationScreen(QJsonValue(123456), "demo@zentrova.example");
              }),
-             {}},
+             {"VERIFY OTP"}},
             {"new password",
              push([] { return new NewPasswordScreen("demo@zentrova.example"); }),
-             {}},
+             {"RESET PASSWORD"}},
         };
 
         const QList<QPair<QString, QList<QSize>>> looks = {
@@ -1079,6 +1081,8 @@ private Q_SLOTS:
         const QStringList faults = unreadableTexts(page, exceptions);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList texts = textsInSight(page);
+        // A page that opened blank, or did not open over the one before, shows nothing new.
+        QVERIFY2(!texts.isEmpty(), "no text is in sight");
         for (const QString& text : shown)
             QVERIFY2(texts.contains(text), qPrintable(text + " is not in sight"));
     }
