@@ -14,6 +14,7 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/DropDownItems.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
@@ -336,22 +337,14 @@ void SingleTestAnalyze::refresh()
     m_strip->setSelectedTab(tab);
 
     m_abcSectionRow->setVisible(abc);
-    QList<int> ids;
+    QVariantList ids;
     int chosen = -1;
     for (int i = 0; i < a.sections.size(); ++i) {
         ids << a.sections[i].id.value_or(0);
         if (selectedAbcSectionId && a.sections[i].id == selectedAbcSectionId && chosen < 0)
             chosen = i;
     }
-    // The drop-down is filled again only when the sections changed; it lays out every item it
-    // holds, so it gets the names' beginnings.
-    if (names != m_abcSectionNames || ids != m_abcSectionIds) {
-        m_abcSectionNames = names;
-        m_abcSectionIds = ids;
-        m_abcSection->clear();
-        for (int i = 0; i < names.size(); ++i)
-            m_abcSection->addItem(ElidedLabel::headOf(names[i]), QVariant::fromValue(ids[i]));
-    }
+    setDropDownItems(m_abcSection, names, ids);
     m_abcSection->setCurrentIndex(chosen);
 
     m_letters->setVisible(abc);

@@ -2,9 +2,6 @@
 
 #include "Widgets/Page.h"
 
-#include <QList>
-#include <QStringList>
-
 #include <optional>
 
 class AbcLetters;
@@ -83,8 +80,6 @@ private:
     void viewSolution();
 
     SingleTestAnalysisProveder& m_analysis;
-    QStringList m_abcSectionNames;
-    QList<int> m_abcSectionIds;
     const bool m_desktop;
     QLabel* m_heading = nullptr;
     AppBar* m_appBar = nullptr;

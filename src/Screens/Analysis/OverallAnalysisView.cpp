@@ -9,6 +9,7 @@
 #include "Screens/Analysis/MockTestSheet.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
+#include "Widgets/DropDownItems.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/OutlineIcons.h"
@@ -365,29 +366,28 @@ void OverallAnalysisView::refresh()
     if (m_header)
         placeHeader(shown == 2);
 
-    QList<std::optional<int>> ids;
+    // A category without an id is an item without data.
+    QVariantList ids;
     QStringList names;
+    int chosenCategory = -1;
     for (const GetExamModelData& category : a.examCategories) {
-        ids << category.id;
-        names << ElidedLabel::headOf(plain(category.examCategoryName));
+        if (a.selectedCategoryId && category.id == a.selectedCategoryId && chosenCategory < 0)
+            chosenCategory = int(ids.size());
+        ids << (category.id ? QVariant(*category.id) : QVariant());
+        names << plain(category.examCategoryName);
     }
-    if (ids != m_categoryIds || names != m_categoryNames) {
-        m_categoryIds = ids;
-        m_categoryNames = names;
-        m_category->clear();
-        m_category->addItems(names);
-    }
-    m_category->setCurrentIndex(a.selectedCategoryId ? int(ids.indexOf(a.selectedCategoryId)) : -1);
+    setDropDownItems(m_category, names, ids);
+    m_category->setCurrentIndex(chosenCategory);
 
     const bool overall = selectedTab == kOverall;
     const bool abc = selectedTab == kAbc;
     QStringList sectionNames;
-    // The drop-down lays out every item it holds: it gets the names' beginnings.
-    QStringList shortSectionNames;
-    QList<int> sectionIds;
+    QVariantList sectionIds;
+    int chosenSection = -1;
     for (const auto& section : a.sections) {
+        if (abcSectionId && section.id.value_or(0) == *abcSectionId && chosenSection < 0)
+            chosenSection = int(sectionIds.size());
         sectionNames << plain(section.section_name);
-        shortSectionNames << ElidedLabel::headOf(sectionNames.last());
         sectionIds << section.id.value_or(0);
     }
     m_strip->setSections(sectionNames);
@@ -397,13 +397,8 @@ void OverallAnalysisView::refresh()
         m_abcSection->setVisible(abc);
     else
         m_abcSectionRow->setVisible(abc);
-    if (sectionNames != m_abcSectionNames || sectionIds != m_abcSectionIds) {
-        m_abcSectionNames = sectionNames;
-        m_abcSectionIds = sectionIds;
-        m_abcSection->clear();
-        m_abcSection->addItems(shortSectionNames);
-    }
-    m_abcSection->setCurrentIndex(abcSectionId ? int(sectionIds.indexOf(*abcSectionId)) : -1);
+    setDropDownItems(m_abcSection, sectionNames, sectionIds);
+    m_abcSection->setCurrentIndex(chosenSection);
 
     m_overallView->setVisible(overall);
     m_sectionView->setVisible(!overall && !abc);
@@ -544,9 +539,10 @@ void OverallAnalysisView::showAbc()
 
 void OverallAnalysisView::chooseCategory(int index)
 {
-    if (index < 0 || index >= m_categoryIds.size())
+    if (index < 0 || index >= m_category->count())
         return;
-    const std::optional<int> id = m_categoryIds[index];
+    const QVariant data = m_category->itemData(index);
+    const std::optional<int> id = data.isValid() ? std::optional<int>(data.toInt()) : std::nullopt;
     Console::write(plain(id));
     m_analysis.selectedCategoryId = id;
     selectedTab = kOverall;
@@ -557,9 +553,9 @@ void OverallAnalysisView::chooseCategory(int index)
 
 void OverallAnalysisView::chooseAbcSection(int index)
 {
-    if (index < 0 || index >= m_abcSectionIds.size())
+    if (index < 0 || index >= m_abcSection->count())
         return;
-    const int id = m_abcSectionIds[index];
+    const int id = m_abcSection->itemData(index).toInt();
     Console::write(QString::number(id));
     abcSectionId = id;
     m_analysis.notifyListeners();

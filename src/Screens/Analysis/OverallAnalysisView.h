@@ -125,9 +125,4 @@ private:
     StatisticsTable* m_testTable = nullptr;
     StatisticsTable* m_sectionTable = nullptr;
     AbcLetters* m_letters = nullptr;
-
-    QList<std::optional<int>> m_categoryIds;
-    QStringList m_categoryNames;
-    QList<int> m_abcSectionIds;
-    QStringList m_abcSectionNames;
 };

@@ -9,7 +9,7 @@
 #include "Screens/Review/ReviewQuestionView.h"
 #include "Screens/Review/ReviewRules.h"
 #include "Session/Session.h"
-#include "Widgets/ElidedLabel.h"
+#include "Widgets/DropDownItems.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
@@ -125,9 +125,9 @@ void ReviewPage::tapQuestion(int index)
 
 void ReviewPage::chooseSection(int index)
 {
-    if (index < 0 || index >= m_shownSections.size())
+    if (index < 0 || index >= m_sectionBox->count())
         return;
-    const int id = m_shownSections[index].first;
+    const int id = m_sectionBox->itemData(index).toInt();
     m_review.sectionId = id;
     m_review.loadData(m_review.examId, id);
     m_review.notifyListeners();
@@ -176,23 +176,18 @@ QWidget* ReviewPage::explanationContent(int titlePixels, int margin,
 
 void ReviewPage::refreshSections()
 {
-    QList<QPair<int, QString>> entries;
-    for (const auto& s : m_sections)
-        entries.append(qMakePair(s.id.value_or(0), AnalysisTexts::plain(s.section_name)));
-    if (entries != m_shownSections) {
-        m_shownSections = entries;
-        m_sectionBox->clear();
-        for (const auto& e : entries)
-            m_sectionBox->addItem(ElidedLabel::headOf(e.second), e.first);
-    }
+    QStringList names;
+    QVariantList ids;
     // A section of an earlier review that this test does not have shows the hint.
     int shown = -1;
-    for (int i = 0; i < entries.size() && m_review.sectionId; ++i) {
-        if (entries[i].first == *m_review.sectionId) {
-            shown = i;
-            break;
-        }
+    for (const auto& section : m_sections) {
+        const int id = section.id.value_or(0);
+        if (m_review.sectionId && id == *m_review.sectionId && shown < 0)
+            shown = int(ids.size());
+        names << AnalysisTexts::plain(section.section_name);
+        ids << id;
     }
+    setDropDownItems(m_sectionBox, names, ids);
     m_sectionBox->setCurrentIndex(shown);
     m_sectionBox->setVisible(Session::currentTestType == kFullMock);
 }

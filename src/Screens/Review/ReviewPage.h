@@ -82,5 +82,4 @@ private:
 
     ExamQuestionAnswerProveder& m_review;
     QList<ExamAnalysisModel::Sections>& m_sections;
-    QList<QPair<int, QString>> m_shownSections;
 };
