@@ -124,12 +124,8 @@ void AllAnalysisProvider::loadSectionAnalysis(int sectionId, int examId)
     Platform::current().http().post(
         "/section_analysis", form, this,
         [this, ticket](const HttpResult& reply) {
-            if (!stillAwaited(reply, m_latestSection, ticket))
-                return;
-            const auto object = reply.object();
-            if (!object || !analysisPasses(*object))
-                return;
-            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kSection);
+            const auto arrays =
+                acceptedRows(reply, m_latestSection, ticket, AnalysisArrays::kSection);
             if (!arrays)
                 return;
             notifyListeners();
@@ -162,12 +158,8 @@ void AllAnalysisProvider::loadFiltersSectionAnalysis(int sectionId, int examId,
     Platform::current().http().post(
         "/filter_analysis", form, this,
         [this, ticket](const HttpResult& reply) {
-            if (!stillAwaited(reply, m_latestFilter, ticket))
-                return;
-            const auto object = reply.object();
-            if (!object || !analysisPasses(*object))
-                return;
-            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kFilter);
+            const auto arrays =
+                acceptedRows(reply, m_latestFilter, ticket, AnalysisArrays::kFilter);
             if (!arrays)
                 return;
             notifyListeners();
@@ -199,12 +191,7 @@ void AllAnalysisProvider::loadAbcAnalysis(int sectionId, int examId)
     Platform::current().http().post(
         "/abc_analysis", form, this,
         [this, ticket](const HttpResult& reply) {
-            if (!stillAwaited(reply, m_latestAbc, ticket))
-                return;
-            const auto object = reply.object();
-            if (!object || !analysisPasses(*object))
-                return;
-            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kTopic);
+            const auto arrays = acceptedRows(reply, m_latestAbc, ticket, AnalysisArrays::kTopic);
             if (!arrays)
                 return;
             notifyListeners();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Model/AnalysisRows.h"
 #include "platform/HttpTransport.h"
 #include "Provider/ChangeNotifier.h"
 #include "Widgets/Navigator.h"
 
 #include <QJsonObject>
 #include <QStringList>
+
+#include <optional>
 
 // Whether a reply of an analysis or review load is still awaited: not when a newer load of its
 // kind has started since (the student picked another test, section or filter) or the student has
@@ -39,4 +42,18 @@ inline bool analysisPasses(const QJsonObject& reply,
                            const QString& successText = QStringLiteral("Success"))
 {
     return reply.value(QStringLiteral("status")) == successText;
+}
+
+// The row arrays of a section, filter or topic reply that is still awaited, says it succeeded and
+// holds every array of `arrays`; nothing otherwise.
+inline std::optional<AnalysisRows>
+acceptedRows(const HttpResult& reply, const LatestRequest& latest, int ticket,
+             const QStringList& arrays, const QString& successText = QStringLiteral("Success"))
+{
+    if (!stillAwaited(reply, latest, ticket))
+        return std::nullopt;
+    const auto object = reply.object();
+    if (!object || !analysisPasses(*object, successText))
+        return std::nullopt;
+    return AnalysisRows::fetch(*object, arrays);
 }

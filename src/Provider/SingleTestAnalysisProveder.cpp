@@ -58,12 +58,8 @@ void SingleTestAnalysisProveder::loadExamSectionAnalysis(int sectionId, int exam
                     {"api_token", Session::apiToken}};
     Platform::current().http().post(
         "/exam_section_analysis", form, this, [this, ticket](const HttpResult& reply) {
-            if (!stillAwaited(reply, m_latestSection, ticket))
-                return;
-            const auto object = reply.object();
-            if (!object || !analysisPasses(*object))
-                return;
-            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kSection);
+            const auto arrays =
+                acceptedRows(reply, m_latestSection, ticket, AnalysisArrays::kSection);
             if (!arrays)
                 return;
             notifyListeners();
@@ -90,13 +86,9 @@ void SingleTestAnalysisProveder::loadFiltersExamSectionAnalysis(int sectionId, i
                     {"api_token", Session::apiToken}};
     Platform::current().http().post(
         "/exam_filter_analysis", form, this, [this, ticket](const HttpResult& reply) {
-            if (!stillAwaited(reply, m_latestFilter, ticket))
-                return;
-            const auto object = reply.object();
             // This one endpoint answers its success in lower case.
-            if (!object || !analysisPasses(*object, QStringLiteral("success")))
-                return;
-            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kFilter);
+            const auto arrays = acceptedRows(reply, m_latestFilter, ticket, AnalysisArrays::kFilter,
+                                             QStringLiteral("success"));
             if (!arrays)
                 return;
             notifyListeners();
@@ -125,12 +117,7 @@ void SingleTestAnalysisProveder::loadAbcAnalysis(int sectionId, int examId)
         form.append({"section_id", QString::number(sectionId)});
     Platform::current().http().post(
         "/abc_analysis", form, this, [this, ticket](const HttpResult& reply) {
-            if (!stillAwaited(reply, m_latestAbc, ticket))
-                return;
-            const auto object = reply.object();
-            if (!object || !analysisPasses(*object))
-                return;
-            const auto arrays = AnalysisRows::fetch(*object, AnalysisArrays::kTopic);
+            const auto arrays = acceptedRows(reply, m_latestAbc, ticket, AnalysisArrays::kTopic);
             if (!arrays)
                 return;
             notifyListeners();
