@@ -10,8 +10,8 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
 #include "Screens/Analysis/TestTrendCharts.h"
-#include "Screens/Catalogue/ChipStrip.h"
 #include "Session/Session.h"
+#include "Widgets/ChipStrip.h"
 
 #include <QApplication>
 #include <QJsonObject>

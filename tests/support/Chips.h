@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/Catalogue/ChipStrip.h"
+#include "Widgets/ChipStrip.h"
 
 #include <QApplication>
 #include <QTest>

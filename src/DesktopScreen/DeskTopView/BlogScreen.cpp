@@ -4,8 +4,8 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/Blogs/BlogSheet.h"
 #include "Screens/Blogs/BlogWidgets.h"
-#include "Screens/Catalogue/ChipStrip.h"
 #include "Widgets/CardGrid.h"
+#include "Widgets/ChipStrip.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/Theme.h"
 

@@ -1,6 +1,6 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 
-#include "Screens/Catalogue/ChipStrip.h"
+#include "Widgets/ChipStrip.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 

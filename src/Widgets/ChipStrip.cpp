@@ -1,4 +1,4 @@
-#include "Screens/Catalogue/ChipStrip.h"
+#include "Widgets/ChipStrip.h"
 
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
