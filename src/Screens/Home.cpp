@@ -105,11 +105,8 @@ Home::Home()
     m_appBar->setLeading(menu);
     m_appBar->setColors(Qt::white, Qt::black);
     // The phone home page counts the notices of the home data.
-    m_bell = new NotificationBell;
-    auto count = [this, &home] { m_bell->setCount(sizeOf(home.homeModel.notifications)); };
-    connect(&home, &ChangeNotifier::changed, m_bell, count);
-    count();
-    connect(m_bell, &QAbstractButton::clicked, this, &NotificationScreen::loadAndOpen);
+    m_bell =
+        NotificationScreen::bell(home, [&home] { return sizeOf(home.homeModel.notifications); });
     m_appBar->addAction(m_bell);
 
     m_greeting->setObjectName(QStringLiteral("greeting"));

@@ -9,6 +9,7 @@
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/NotificationBell.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/Theme.h"
 
@@ -24,6 +25,16 @@ void NotificationScreen::loadAndOpen()
 {
     state<NotificationsListProvider>().loadNotificationsList();
     Navigator::current().push(new NotificationScreen);
+}
+
+NotificationBell* NotificationScreen::bell(ChangeNotifier& source, std::function<int()> count)
+{
+    auto* bell = new NotificationBell;
+    const auto show = [bell, count = std::move(count)] { bell->setCount(count()); };
+    connect(&source, &ChangeNotifier::changed, bell, show);
+    show();
+    connect(bell, &QAbstractButton::clicked, bell, &NotificationScreen::loadAndOpen);
+    return bell;
 }
 
 NotificationScreen::NotificationScreen(QWidget* parent)

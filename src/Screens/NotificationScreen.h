@@ -2,7 +2,11 @@
 
 #include "Widgets/Page.h"
 
+#include <functional>
+
 class AppBar;
+class ChangeNotifier;
+class NotificationBell;
 class EmptyListView;
 class LazyColumn;
 class ProgressCircle;
@@ -21,6 +25,9 @@ public:
 
     // What a tap on a bell does: starts loading the notices, without waiting, and pushes this page.
     static void loadAndOpen();
+    // A bell that shows `count()` of `source`, again each time `source` changes, and opens this
+    // page when tapped.
+    static NotificationBell* bell(ChangeNotifier& source, std::function<int()> count);
 
     AppBar* appBar() const { return m_appBar; }
     ProgressCircle* progress() const { return m_progress; }

@@ -97,15 +97,11 @@ QPushButton* ProfileMenu::button(const QString& text) const
     return findChild<QPushButton*>(text);
 }
 
-LogoBar::LogoBar(QWidget* parent)
-    : QWidget(parent), m_bell(new NotificationBell), m_avatar(new ProfileAvatar)
+LogoBar::LogoBar(QWidget* parent) : QWidget(parent), m_bell(nullptr), m_avatar(new ProfileAvatar)
 {
     setObjectName(QStringLiteral("logoBar"));
     auto& notices = state<NotificationsListProvider>();
-    auto count = [this, &notices] { m_bell->setCount(notices.count); };
-    connect(&notices, &ChangeNotifier::changed, m_bell, count);
-    count();
-    connect(m_bell, &QAbstractButton::clicked, this, &NotificationScreen::loadAndOpen);
+    m_bell = NotificationScreen::bell(notices, [&notices] { return notices.count; });
     setFixedHeight(kHeight);
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("logo"));
