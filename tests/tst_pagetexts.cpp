@@ -435,7 +435,8 @@ class TestPageTexts : public QObject {
 
     // Lets the window lay itself out until nothing in it moves any more, and ends the slides of
     // pages and sheets where they come to rest, so that what is read is what stays in sight.
-    void settle()
+    // Whether the window came to rest: no visible widget moved in a round of events.
+    [[nodiscard]] bool settle()
     {
         QByteArray last;
         for (int round = 0; round < 100; ++round) {
@@ -452,10 +453,10 @@ class TestPageTexts : public QObject {
                     out << w->geometry();
             }
             if (geometry == last)
-                return;
+                return true;
             last = geometry;
         }
-        qWarning("the window did not come to rest");
+        return false;
     }
 
     void popAllTo(int depth)
@@ -1077,7 +1078,7 @@ private Q_SLOTS:
         popAllTo(1);
         QWidget* page = open(m_app->navigator());
         QVERIFY2(page, "the page did not open");
-        settle();
+        QVERIFY2(settle(), "the window did not come to rest");
         const QStringList faults = unreadableTexts(page, exceptions);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList texts = textsInSight(page);
