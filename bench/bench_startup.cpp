@@ -86,7 +86,9 @@ public:
             auto process = std::make_unique<QProcess>();
             process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process->start(QStringLiteral(MINIMAL_WINDOW_PROBE), {QStringLiteral("idle")});
-            process->waitForReadyRead(30000); // its first frame
+            // It writes a line once its first frame is on screen.
+            if (process->waitForReadyRead(30000))
+                ++m_shown;
             m_processes.push_back(std::move(process));
         }
     }
@@ -98,8 +100,12 @@ public:
         }
     }
 
+    // How many came to show their window.
+    int shown() const { return m_shown; }
+
 private:
     std::vector<std::unique_ptr<QProcess>> m_processes;
+    int m_shown = 0;
 };
 
 // One run of the minimal window and the client, in turn, with `state.range(0)` neighbours
@@ -107,6 +113,10 @@ private:
 void memory(benchmark::State& state, const char* clientMode)
 {
     const Neighbours neighbours(int(state.range(0)));
+    if (neighbours.shown() != state.range(0)) {
+        state.SkipWithError("a neighbouring window did not show");
+        return;
+    }
     for (auto _ : state) {
         const auto yardstick = runProbe(QStringLiteral(MINIMAL_WINDOW_PROBE), "memory");
         const auto started = runProbe(QStringLiteral(CLIENT_PROBE), clientMode);
