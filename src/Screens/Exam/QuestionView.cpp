@@ -3,13 +3,16 @@
 #include "platform/JsonReader.h"
 #include "Provider/StartTestProvider.h"
 #include "Screens/Exam/ExamActions.h"
+#include "Widgets/FocusRing.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/Page.h"
 #include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +22,9 @@
 namespace {
 const QColor kLightBorder(0, 0, 0, 31);
 const QColor kGreenAccent = QColor::fromRgba(0xFF69F0AE);
+// The face of the row that the keyboard is on: a light tint, so that it is never taken for the
+// chosen row, which keeps its white face and shows its border and mark.
+const QColor kFocusFace = QColor::fromRgba(0xFFDCE5F7);
 constexpr int kBoxPadding = 12;
 constexpr int kFieldPadding = 10;
 
@@ -126,7 +132,7 @@ void OptionRow::paintEvent(QPaintEvent*)
         paintMarking(p, box, markArea);
         return;
     }
-    p.setBrush(Qt::white);
+    p.setBrush(FocusRing::marks(this) ? kFocusFace : Qt::white);
     if (m_mark == Mark::CheckCircle)
         p.setPen(QPen(m_chosen ? Theme::brandNavy : kLightBorder, m_chosen ? 1.5 : 1));
     else
@@ -209,6 +215,34 @@ OptionList::OptionList(OptionRow::Mark mark, QWidget* parent)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
+}
+
+void OptionList::keyPressEvent(QKeyEvent* event)
+{
+    const QList<OptionRow*> shown = rows();
+    const qsizetype at = shown.indexOf(QApplication::focusWidget());
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        break;
+    }
+    // Past the first or the last option the key goes on to the scroll area, which shows the rest
+    // of the question.
+    const qsizetype target = at + step;
+    if (at < 0 || step == 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        target < 0 || target >= shown.size()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Page::focusInView(shown[target], step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void OptionList::setTexts(const QStringList& texts)

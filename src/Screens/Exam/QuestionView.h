@@ -65,7 +65,8 @@ private:
 };
 
 // The options of a question, one row each, ten pixels apart. Rows are made as a question with
-// more options needs them and kept from question to question; only their texts change.
+// more options needs them and kept from question to question; only their texts change. The arrow
+// keys move the focus from row to row; Space or Return chooses.
 class OptionList : public QWidget {
     Q_OBJECT
 public:
@@ -79,6 +80,9 @@ public:
 Q_SIGNALS:
     // A row that can be chosen was tapped.
     void tapped(int number);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     OptionRow::Mark m_mark;
