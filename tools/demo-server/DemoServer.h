@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <QDate>
 #include <QDir>
 #include <QHash>
 #include <QJsonDocument>
@@ -49,7 +50,10 @@ public:
     }
     // The reply to one back-end call, as "/api/<path>" answers it.
     DemoReply reply(const DemoRequest& request) const;
-    // data/<name>.json, its dates moved to today (see DemoServer.cpp).
+    // The day the demo tells its story of: the machine's date unless set (the tests set it).
+    QDate today() const;
+    void setToday(const QDate& day) { m_today = day; }
+    // data/<name>.json, its dates moved to the week of today (see DemoServer.cpp).
     DemoReply fileReply(const QString& name) const;
     QJsonDocument fileJson(const QString& name) const;
     DemoReply mediaReply(const QString& storedPath) const;
@@ -68,6 +72,7 @@ protected:
 
 private:
     QDir m_data;
+    QDate m_today;
     QHash<QString, Handler> m_handlers;
     QHash<QString, QPair<QString, QByteArray>> m_media;
     QHash<QString, std::function<DemoReply(const QString&)>> m_mediaHandlers;

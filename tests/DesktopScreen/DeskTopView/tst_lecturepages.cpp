@@ -358,6 +358,70 @@ private Q_SLOTS:
         QVERIFY(startsAndPlaysOn(player));
     }
 
+    // Play on a row under the video plays that row's lecture, in place of the one playing or
+    // ended: its title beside the back arrow, its address asked of the back end, the keyboard on
+    // the Play pressed. The page as it opened, or scrolled so the row stands at the top or the
+    // foot of the window.
+    void playOnARowPlaysThatRowsLecture_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<RowPlace>("place");
+        QTest::addColumn<bool>("ended");
+        for (bool ended : {false, true}) {
+            const char* when = ended ? ", after the end" : ", playing";
+            // The second row shows under the video of a tall window as the page opens.
+            QTest::addRow("as opened%s", when) << QSize(1920, 1200) << RowPlace::AsOpened << ended;
+            QTest::addRow("row at the top%s", when)
+                << QSize(1366, 768) << RowPlace::AtTheTop << ended;
+            QTest::addRow("row at the foot%s", when)
+                << QSize(1366, 768) << RowPlace::AtTheFoot << ended;
+        }
+    }
+    void playOnARowPlaysThatRowsLecture()
+    {
+        QFETCH(QSize, window);
+        QFETCH(RowPlace, place);
+        QFETCH(bool, ended);
+        // Without a sound track the engine holds a lecture that has ended at once.
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}, {"aid", "no"}});
+        const auto restore = qScopeGuard([] {
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Desk d(window.width(), window.height());
+        const QString shortTwelve = d.app.serveSampleVideo(QStringLiteral("/media/short.mp4"));
+        const QString longForty = d.app.serveSampleVideo(QStringLiteral("/media/long.mp4"));
+        d.openSubject(twoVideosReply(shortTwelve, longForty, 8));
+        QVERIFY(d.app.waitForRest());
+        QVERIFY(clickAsShown(Desk::row(d.list(), 0)->button()));
+        LectureVideoScreen* page = d.video();
+        QVERIFY(page);
+        QCOMPARE(page->titleLabel()->text(), QString("Short Twelve"));
+        VideoPlayer& player = state<LectureProveder>().player();
+        QTRY_VERIFY(player.isPlaying());
+        if (ended)
+            QVERIFY(playToTheEnd(player));
+        QVERIFY(d.app.waitForRest());
+
+        QVERIFY(scrollRowTo(page->list(), 1, place));
+        QVERIFY(d.app.waitForRest());
+        auto* second = static_cast<LectureRow*>(page->list()->rowWidget(1));
+        QVERIFY(second);
+        QCOMPARE(second->title(), QString("Long Forty"));
+        QVERIFY(clickAsShown(second->button()));
+
+        QCOMPARE(page->titleLabel()->text(), QString("Long Forty"));
+        QCOMPARE(*state<LectureProveder>().videoTitle, QString("Long Forty"));
+        QVERIFY(d.app.backend().waitFor(QStringLiteral("/media/long.mp4"), 1, kEngineWaitMs));
+        QVERIFY(startsAndPlaysOn(player));
+        QCOMPARE(afterTheFirst(d.app.backend(), "/media/long.mp4", "/media/short.mp4"), 0);
+        // The keyboard is on the Play that was pressed, in the row that shows "Long Forty".
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused, static_cast<QWidget*>(second->button()));
+        QCOMPARE(page->list()->rowWidget(1), static_cast<QWidget*>(second));
+        QCOMPARE(second->title(), QString("Long Forty"));
+    }
+
     // The keyboard stays where the student is working when Play or the back arrow changes the
     // page, instead of wrapping round to the top bar.
     void theKeyboardStaysInThePageThatPlayAndBackOpen()
