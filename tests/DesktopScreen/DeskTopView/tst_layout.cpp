@@ -1,3 +1,4 @@
+#include "support/Clipping.h"
 #include "support/TestApp.h"
 
 #include "Account/AccountWidgets.h"
@@ -418,8 +419,16 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/notifications"));
         QTRY_VERIFY(!state<NotificationsListProvider>().isLoading);
         QCOMPARE(bell->badge()->isVisibleTo(bell), rows != 0);
-        if (rows)
-            QCOMPARE(bell->badge()->text(), QString::number(rows));
+        if (!rows)
+            return;
+        // A red circle 18 across, 5 in from the bell's top and right, its white figures readable.
+        QCOMPARE(bell->badge()->text(), QString::number(rows));
+        QCOMPARE(bell->badge()->geometry(), QRect(bell->width() - 5 - 18, 5, 18, 18));
+        QTest::mouseClick(app.navigator().topAs<NotificationScreen>()->appBar()->backButton(),
+                          Qt::LeftButton);
+        QTRY_COMPARE(app.navigator().top(), static_cast<Page*>(frame));
+        const QStringList faults = unreadableTexts(bell);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void profileMenuClose()

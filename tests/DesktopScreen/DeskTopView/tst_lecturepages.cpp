@@ -1,3 +1,4 @@
+#include "support/AccountTestHelpers.h"
 #include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
@@ -6,6 +7,7 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
+#include "DesktopScreen/NewLoginScreen.h"
 #include "MyApp.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
@@ -222,31 +224,62 @@ private Q_SLOTS:
         QCOMPARE(d.cards().size(), 3);
     }
 
-    // The dashboard's "View More" stands beside the upcoming lectures: it shows them, also when
-    // the lecture page was left on a subject's recorded lectures.
-    void dashboardViewMoreShowsTheUpcomingLectures()
+    // The dashboard's "View More" opens the lecture page in the view it was left in, as the side
+    // menu does: after Play, back, other pages and Home, the same subject's lectures. Log Out takes
+    // that subject's lectures away, so after the next sign-in it opens on the subjects instead of
+    // the last student's subject over "No data found".
+    void dashboardViewMoreOpensTheViewItWasLeftIn()
     {
         Desk d;
-        d.openSubject(recordedReply("http://127.0.0.1/a.mp4"));
+        d.app.backend().onJson("/study-materials", "[]");
         d.app.backend().onJson("/index",
                                R"({"lectures":[{"id":31,"title":"Percentages live",)"
                                R"("lacture_date":"2025-03-12","start_time":"18:00:00"}]})");
         state<HomeScreenProvider>().loadHomeScreenDetails();
         QTRY_VERIFY(!state<HomeScreenProvider>().isLoading);
+        d.openSubject(recordedReply(d.app.serveSampleVideo()));
+        QTest::mouseClick(d.rows(d.list()).at(0)->button(), Qt::LeftButton);
+        QVERIFY(d.video());
+        QTest::mouseClick(d.video()->backButton(), Qt::LeftButton);
+        QVERIFY(d.list());
+        QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Notes")), Qt::LeftButton);
         QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Home")), Qt::LeftButton);
-        auto* dashboard = qobject_cast<Dashboard*>(d.frame->content());
-        QVERIFY(dashboard);
-        QVERIFY(dashboard->lectureBlock()->isVisible());
-
-        QTest::mouseClick(dashboard->lecturesMore(), Qt::LeftButton);
+        const auto viewMore = [](LayoutScreen* frame) {
+            auto* dashboard = qobject_cast<Dashboard*>(frame->content());
+            QVERIFY(dashboard);
+            QVERIFY(dashboard->lectureBlock()->isVisible());
+            QTest::mouseClick(dashboard->lecturesMore(), Qt::LeftButton);
+        };
+        viewMore(d.frame);
         AllLectureScreen* page = d.list();
         QVERIFY(page);
-        QTRY_COMPARE(state<LectureProveder>().liveLectures.size(), 1);
-        QVERIFY(page->upcomingToggle()->isVisible());
-        QVERIFY(!page->subjectHeading()->isVisible());
+        QVERIFY(d.app.settle());
+        QCOMPARE(page->subjectHeading()->text(), QString("Quantitative Aptitude"));
+        QVERIFY(page->subjectHeading()->isVisible());
         QVERIFY(!page->emptyView()->isVisible());
-        QCOMPARE(d.rows(page).size(), 1);
-        QCOMPARE(d.rows(page).at(0)->title(), QString("Percentages live"));
+        QCOMPARE(d.rows(page).size(), 3);
+        QCOMPARE(d.rows(page).at(0)->title(), QString("Lecture 1"));
+
+        QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Home")), Qt::LeftButton);
+        QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Log Out")), Qt::LeftButton);
+        d.app.backend().onJson("/login", R"({"success":true,"api_token":"tok-8","user_data":[
+            {"id":8,"first_name":"Ravi","email":"ravi@zentrova.example","mobile":"1234567890"}]})");
+        d.app.backend().onJson("/notifications", "[]");
+        auto* login = d.app.navigator().topAs<NewLoginScreen>();
+        QVERIFY(login);
+        AccountTest::signIn(login, QStringLiteral("ravi@zentrova.example"),
+                            QStringLiteral("secret2"));
+        QTRY_VERIFY(d.app.navigator().topAs<LayoutScreen>());
+        auto* next = d.app.navigator().topAs<LayoutScreen>();
+        QTRY_VERIFY(!state<HomeScreenProvider>().isLoading);
+        viewMore(next);
+        auto* subjects = qobject_cast<AllLectureScreen*>(next->content());
+        QVERIFY(subjects);
+        QVERIFY(d.app.settle());
+        QVERIFY(!subjects->subjectHeading()->isVisible());
+        QVERIFY(subjects->recordedToggle()->isVisible());
+        QVERIFY(!subjects->upcomingToggle()->isChecked());
+        QCOMPARE(subjects->findChildren<SubjectCard*>().size(), 3);
     }
 
     void aThousandLecturesMakeOnlyTheRowsInSight()
