@@ -33,7 +33,7 @@ private Q_SLOTS:
     void initTestCase() { (void)stallBoundMs(); }
 
     // Addresses from replies that name no host are never handed to the system; a picture that
-    // redirects to itself costs one request and the redirects the cap allows.
+    // redirects to itself costs six requests: the first and the five redirects that are followed.
     void addresses_data()
     {
         QTest::addColumn<QString>("where");
@@ -95,8 +95,7 @@ private Q_SLOTS:
             courses.loadCoursesDetails(1);
             auto* page = push(app, new CoursesScreen(QString()));
             QTRY_COMPARE(page->list()->count(), 1);
-            QTRY_COMPARE_WITH_TIMEOUT(app.backend().count(address), WebFetcher::kMaxRedirects + 1,
-                                      10000);
+            QTRY_COMPARE_WITH_TIMEOUT(app.backend().count(address), 6, 10000);
             for (int i = 0; i < 5; ++i)
                 courses.notifyListeners();
             // An ask of our own comes after the page's: had the page asked the network again,
@@ -106,7 +105,7 @@ private Q_SLOTS:
                                                   [&](const QImage& i) { picture = i; });
             QTRY_VERIFY_WITH_TIMEOUT(picture.has_value(), 10000);
             QVERIFY(picture->isNull());
-            QCOMPARE(app.backend().count(address), WebFetcher::kMaxRedirects + 1);
+            QCOMPARE(app.backend().count(address), 6);
         }
         QVERIFY(app.links().opened.isEmpty());
         VERIFY_NO_STALL(watch, "while the address was refused");
