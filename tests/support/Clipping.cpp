@@ -753,10 +753,12 @@ bool drawsFrame(const QWidget* w)
     return false;
 }
 
-// The controls whose outline is drawn the same on both sides.
+// The controls whose outline is a box drawn the same on both sides: drop-downs and fields (a
+// button's rounded ends, hovered or not, are left to the cut above).
 bool drawsOutline(const QWidget* w)
 {
-    return drawsFrame(w) && !w->inherits("ShadowCard");
+    return drawsFrame(w) &&
+           (qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w));
 }
 
 // Why `w` is cut off at a side by a widget around it; empty when nothing cuts it, or only a

@@ -136,8 +136,8 @@ QStringList idleScrollBars(QWidget* page);
 
 // The frames of a page that do not show whole, one line each: a control or card cut off at its
 // side by a widget around it (a page that scrolls down cuts nothing off at its sides; only a
-// strip that scrolls sideways may), or a drop-down, field or outlined button whose outline on
-// its right is not the one on its left (its arrow box drawn over its border). A Cut exception
+// strip that scrolls sideways may), or a drop-down or field whose outline on its right is not
+// the one on its left (its arrow box drawn over its border). A Cut exception
 // names a frame, by its object name, that its design cuts.
 QStringList cutFrames(QWidget* page, const QList<TextException>& exceptions = {});
 
