@@ -11,6 +11,7 @@
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
+#include "DesktopScreen/DeskTopView/StudyMateralsDesktopPage.h"
 #include "DesktopScreen/NewForgetPassword.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewSignUpScreen.h"
@@ -57,11 +58,14 @@
 #include "Screens/LearnScreen.h"
 #include "Screens/Lectures/SpeedSheet.h"
 #include "Screens/Materials/MaterialCard.h"
+#include "Screens/Materials/PdfSearchTools.h"
+#include "Screens/Materials/PdfViewer.h"
 #include "Screens/MobileAllTestScreen.h"
 #include "Screens/NotificationScreen.h"
 #include "Screens/OrderList.h"
 #include "Screens/PDFViewPage.h"
 #include "Screens/RecordedLecturesScreen.h"
+#include "Screens/Review/ReviewPage.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Screens/Start/StartWidgets.h"
 #include "Screens/StartTest.h"
@@ -71,6 +75,7 @@
 #include "Screens/VocabularyScoreScreen.h"
 #include "Session/Session.h"
 #include "Widgets/DialogPage.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -190,6 +195,11 @@ const TextException kSelectMockTest =
     prescribedColours("QPushButton \"Select Mock Test\"",
                       "\"Select Mock Test\" in white, semi-bold, on orange 0xFFF7AA48");
 
+// The drill score's badge: "a navy badge reading \"Test Score\" overlaps the top edge of the
+// frame, centred".
+const TextException kScoreBadge{QStringLiteral("scoreBadge"), TextException::Rule::Covered,
+                                QStringLiteral("the badge overlaps the top edge of the frame")};
+
 // The trend charts' test names, in both looks: "rotated by 30 degrees and at most 50 pixels wide
 // (a longer label is cut short with an ellipsis)"; the tool tip gives each name whole.
 const TextException kTrendChartNames{QStringLiteral("trendChart"), TextException::Rule::Cut,
@@ -233,6 +243,21 @@ QWidget* scrolledTo(QWidget* page, const QString& text)
         }
     }
     return nullptr;
+}
+
+// `page`, its scroll area scrolled to the foot.
+QWidget* scrolledToFoot(QWidget* page)
+{
+    auto* area = page->findChild<QScrollArea*>();
+    if (!area)
+        return nullptr;
+    // The area knows how far it scrolls once it has laid out what it holds.
+    if (!waitFor([area] { return area->isVisible() && area->viewport()->height() > 0; }))
+        return nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    return page;
 }
 
 // The frame's content page that the side-menu entry opens, once `loaded` holds.
@@ -649,11 +674,12 @@ private Q_SLOTS:
                  {"Full Mock 1 (sample test)"}},
                 {"speed sheet", speedSheets(false), {"Playback speed"}},
                 {"speed list", speedSheets(true), {"Normal", "0.25x", "5.0x"}},
-                {"speed math", drill(DrillKind::SpeedMath), {}},
-                {"vocabulary", drill(DrillKind::Vocabulary), {}},
+                {"speed math", drill(DrillKind::SpeedMath), {}, {kScoreBadge}},
+                {"vocabulary", drill(DrillKind::Vocabulary), {}, {kScoreBadge}},
                 {"drill score",
                  push([] { return new VocabularyScoreScreen(4, 6, "Speed Math"); }),
-                 {}},
+                 {},
+                 {kScoreBadge}},
                 {"update dialog",
                  [](Navigator& navigator) -> QWidget* {
                      LookPages::current().pushNewUpdateDialog(
@@ -784,6 +810,23 @@ private Q_SLOTS:
                  return tapFirst<MaterialCard>(frameOf(navigator)) ? frameOf(navigator) : nullptr;
              },
              {"Data Interpretation sets"}},
+            {"study material after a search",
+             [&notes](Navigator& navigator) -> QWidget* {
+                 notes.showPdf = false;
+                 if (!menuEntry("Notes", [&notes] { return !notes.isLoading; })(navigator) ||
+                     !tapFirst<MaterialCard>(frameOf(navigator)))
+                     return nullptr;
+                 auto* page = contentOf<StudyMateralsDesktopPage>(navigator);
+                 if (!page || !waitFor([page] {
+                         return page->viewer()->state() == PdfViewer::State::Ready;
+                     }))
+                     return nullptr;
+                 page->searchTools()->search(QStringLiteral("ratio"));
+                 return waitFor([page] { return page->titleLabel()->text().startsWith("1/"); })
+                            ? frameOf(navigator)
+                            : nullptr;
+             },
+             {}},
             {"blogs",
              menuEntry("Blogs", [&blogs] { return !blogs.blogList.isEmpty(); }),
              {"Blog", "Exam Strategy", "Percentages without a calculator"}},
@@ -850,6 +893,12 @@ private Q_SLOTS:
              {"Yes", "No"}},
             {"login", push([] { return new NewLoginScreen; }), {"LOGIN"}},
             {"sign-up", push([] { return new NewSignUpScreen; }), {"SIGN UP"}},
+            {"sign-up at its foot",
+             [](Navigator& navigator) -> QWidget* {
+                 navigator.push(new NewSignUpScreen);
+                 return scrolledToFoot(navigator.top());
+             },
+             {"SIGN UP", "Login"}},
             {"password recovery", push([] { return new NewForgetPassword; }), {"FORGET PASSWORD"}},
             {"one-time code",
              push([] {
@@ -940,6 +989,18 @@ private Q_SLOTS:
                  return page;
              },
              {},
+             reviewColours},
+            {"solution review of an answered question",
+             [reviewOf](Navigator& navigator) -> QWidget* {
+                 auto* page = qobject_cast<ReviewPage*>(reviewOf(navigator));
+                 if (!page)
+                     return nullptr;
+                 // The third question was answered: the answer toggle is hidden.
+                 page->nextButton()->click();
+                 page->nextButton()->click();
+                 return page->answerToggle()->isHidden() ? page : nullptr;
+             },
+             {"Previous", "Next"},
              reviewColours},
             {"learn",
              phonePage([] { return new LearnScreen; },
@@ -1079,7 +1140,9 @@ private Q_SLOTS:
         QWidget* page = open(m_app->navigator());
         QVERIFY2(page, "the page did not open");
         QVERIFY2(settle(), "the window did not come to rest");
-        const QStringList faults = unreadableTexts(page, exceptions);
+        QStringList faults = unreadableTexts(page, exceptions);
+        faults << idleScrollBars(page) << cutFrames(page, exceptions)
+               << paintedOver(page, exceptions);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList texts = textsInSight(page);
         // A page that opened blank, or did not open over the one before, shows nothing new.

@@ -521,6 +521,36 @@ private Q_SLOTS:
         QVERIFY(app.navigator().pages().contains(page));
     }
 
+    // The phone's bottom bar spreads its buttons across it: the answer toggle at the left end
+    // while it shows, "Previous" between and "Next" at the right end; without the toggle,
+    // "Previous" takes the left end.
+    void phoneBottomBarSpreadsItsButtons()
+    {
+        TestApp app;
+        app.root().resize(412, 900);
+        Session::deviceType = "Android";
+        ReviewPage* page = openFromAnalysis(app, fiveQuestions());
+        QVERIFY(page);
+        QWidget* bar = page->previousButton()->parentWidget();
+        auto left = [bar](QWidget* w) { return w->mapTo(bar, QPoint(0, 0)).x(); };
+        auto right = [bar, &left](QWidget* w) { return bar->width() - left(w) - w->width(); };
+        const int end = bar->layout()->contentsMargins().left();
+        for (int question : {0, 2, 3}) {
+            state<ExamQuestionAnswerProveder>().showQuestion(question);
+            QVERIFY(app.waitForRest());
+            QCOMPARE(right(page->nextButton()), end);
+            if (question == 2) {
+                QVERIFY(page->answerToggle()->isVisible());
+                QCOMPARE(left(page->answerToggle()), end);
+                QVERIFY(left(page->previousButton()) >
+                        left(page->answerToggle()) + page->answerToggle()->width());
+            } else {
+                QVERIFY(!page->answerToggle()->isVisible());
+                QCOMPARE(left(page->previousButton()), end);
+            }
+        }
+    }
+
     void rendersWithoutClipping_data() { addWindowSizeRows(); }
     void rendersWithoutClipping()
     {

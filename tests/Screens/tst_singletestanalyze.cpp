@@ -2,6 +2,7 @@
 #include "support/Clipping.h"
 #include "support/DifficultyLegend.h"
 #include "support/TestApp.h"
+#include "support/TextRecorder.h"
 
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
@@ -24,6 +25,7 @@
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/PercentIndicator.h"
+#include "Widgets/Theme.h"
 
 #include <QBarSet>
 #include <QComboBox>
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -474,6 +477,77 @@ private Q_SLOTS:
         QVERIFY(page->filterBox()->isVisible());
         const QImage shot = page->grab().toImage();
         QVERIFY(!shot.isNull());
+    }
+
+    // The chosen chip is painted in the type of the chips beside it, however often the tab
+    // changes and the keyboard comes and goes: the desktop strip's chips are bold.
+    void chosenOverallChipKeepsTheChipsType()
+    {
+        // With the application's style sheet, as the client runs.
+        Theme::apply(*qApp);
+        TestApp app;
+        app.root().resize(1366, 768);
+        Session::deviceType = "Windows";
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        app.root().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.root()));
+        SectionTabStrip* strip = page->tabStrip();
+        auto typeOf = [](QWidget* w) {
+            const QList<TextRecorder::Run> runs = paintedRuns(w);
+            return runs.isEmpty() ? QString()
+                                  : QStringLiteral("%1 px, weight %2")
+                                        .arg(runs.first().font.pixelSize())
+                                        .arg(runs.first().font.weight());
+        };
+        const QString chips = typeOf(strip->sectionChips()->viewport());
+        QVERIFY(!chips.isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(typeOf(strip->overallChip()), chips);
+            strip->overallChip()->setFocus(Qt::TabFocusReason);
+            QCOMPARE(typeOf(strip->overallChip()), chips);
+            tapChip(strip->sectionChips(), 0);
+            QCOMPARE(typeOf(strip->overallChip()), chips);
+            click(strip->overallChip());
+        }
+    }
+
+    // On the ABC tab the letters keep their place when the page begins to scroll under a long
+    // list of topics, and when it stops again: the page's scroll bar keeps its room.
+    void abcTabKeepsItsPlaceWhenThePageScrolls()
+    {
+        TestApp app;
+        app.root().resize(1366, 768);
+        Session::deviceType = "Windows";
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        // Thirty strong topics and no moderate one.
+        QJsonArray rows;
+        for (int i = 0; i < 30; ++i)
+            rows.append(QJsonObject{{"question__topic__topic_name", QString("Topic %1").arg(i)},
+                                    {"question__sub_section__strong", "1.0"},
+                                    {"question__sub_section__weak", "0.5"},
+                                    {"marks_per_minute", 3.0}});
+        app.backend().onJson(
+            "/abc_analysis",
+            QJsonDocument(QJsonObject{{"status", "Success"}, {"topic_statistics", rows}}).toJson());
+        click(page->tabStrip()->abcButton());
+        QTRY_COMPARE(page->abcLetters()->shownTopics(0).size(), 30);
+        QVERIFY(app.waitForRest());
+        auto* scroll = page->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        auto across = [page] {
+            return QPair<int, int>(page->abcLetters()->mapTo(page, QPoint(0, 0)).x(),
+                                   page->abcLetters()->width());
+        };
+        const QPair<int, int> scrolling = across();
+        click(page->abcLetters()->header(1));
+        QVERIFY(app.waitForRest());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(across(), scrolling);
     }
 };
 

@@ -129,3 +129,19 @@ QStringList unreadableTexts(QWidget* page, const QList<TextException>& exception
 
 // The texts unreadableTexts() reads on a page, in sight or in a scroll area that brings them there.
 QStringList textsInSight(QWidget* page);
+
+// The scroll bars in sight on a page that have nothing to scroll, one line each naming the area
+// they belong to: a bar shows only while what it scrolls does not fit.
+QStringList idleScrollBars(QWidget* page);
+
+// The frames of a page that do not show whole, one line each: a control or card cut off at its
+// side by a widget around it (a page that scrolls down cuts nothing off at its sides; only a
+// strip that scrolls sideways may), or a drop-down or field whose outline on its right is not
+// the one on its left (its arrow box drawn over its border). A Cut exception
+// names a frame, by its object name, that its design cuts.
+QStringList cutFrames(QWidget* page, const QList<TextException>& exceptions = {});
+
+// Widgets placed by hand over others (a bar over a document) that lie over what the widget
+// beneath them paints, one line each naming both. What lies over an empty margin hides nothing.
+// A Covered exception names a widget, by its object name, that its design lays over another.
+QStringList paintedOver(QWidget* page, const QList<TextException>& exceptions = {});
