@@ -25,6 +25,7 @@
 #include "Widgets/SnackBarHost.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -476,6 +477,24 @@ private Q_SLOTS:
                                  << false << "Pending orders";
         QTest::newRow("status 500")
             << 500 << QByteArray(R"({"success":true,"message":"x"})") << false << "";
+    }
+
+    void returnOnTheAccountDeletionKeepsTheAccount()
+    {
+        TestApp app;
+        Session::studentId = 42;
+        auto* frame = pushFrame(app);
+        app.backend().onJson("/delete-account", R"({"success":true,"message":"Deleted"})");
+
+        QTest::mouseClick(openProfileMenu(frame)->button("Delete Account"), Qt::LeftButton);
+        auto* dialog = app.navigator().topAs<ConfirmDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == dialog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(app.settle());
+        QCOMPARE(app.backend().count("/delete-account"), 0);
+        QCOMPARE(app.navigator().top(), frame);
     }
 
     void accountDeletion()
