@@ -395,6 +395,18 @@ QString shows(const ShownText& t)
     return QStringLiteral("shows \"%1\"").arg(t.painted.left(60));
 }
 
+// A text as long as names, titles and messages are, which a bound for hostile sizes must never
+// cut.
+bool realisticLength(const QString& text)
+{
+    return text.size() <= kRealisticTextLength + kRealisticTextAround;
+}
+
+QString cutsRealistic(const ShownText& t)
+{
+    return QStringLiteral("cuts a text of %1 characters: ").arg(t.text.size()) + shows(t);
+}
+
 // Why the widget's text does not show whole, beyond what clippedWidgets() says; empty when it does.
 QString cutOf(const ShownText& t, QWidget* entry)
 {
@@ -420,6 +432,9 @@ QString cutOf(const ShownText& t, QWidget* entry)
                 .arg(label->height())
                 .arg(wanted);
         if (label->isElided()) {
+            // Only a place whose design gives it its lines holds a text of a real length to them.
+            if (!label->hasStrictLines() && realisticLength(t.text))
+                return cutsRealistic(t);
             const int room = roomForText(w, entry) - horizontalMargins(label->contentsMargins());
             if (wholeTextFits(label, room))
                 return QStringLiteral("is elided at %1 px although its row has %2")
@@ -431,6 +446,8 @@ QString cutOf(const ShownText& t, QWidget* entry)
     // A rich text view's line limit ends it in an ellipsis by design.
     if (!(elided || t.shrunk) || qobject_cast<HtmlView*>(w))
         return {};
+    if (elided && !t.ownPainting && realisticLength(t.text))
+        return cutsRealistic(t);
     int wanted = w->sizeHint().width();
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QStyleOptionComboBox option;
