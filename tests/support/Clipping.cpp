@@ -385,6 +385,7 @@ bool wholeTextFits(const ElidedLabel* label, int width)
     ElidedLabel probe(label->text());
     probe.setFont(label->font());
     probe.setMaximumLines(label->maximumLines());
+    probe.setStrictLines(label->hasStrictLines());
     probe.setContentsMargins(0, 0, 0, 0);
     probe.resize(width, probe.heightForWidth(width));
     return !probe.isElided();
