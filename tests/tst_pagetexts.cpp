@@ -91,6 +91,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -217,14 +218,72 @@ QList<TextException> phoneTableLabels()
     return out;
 }
 
+// Whether this run fills the pages with long names: the demo's names, each lengthened to the
+// longest a real one is (kRealisticTextLength). The program runs once with the demo's own names
+// and once, with ZENTROVA_LONG_NAMES set, with these.
+bool longNames()
+{
+    static const bool set = qEnvironmentVariableIsSet("ZENTROVA_LONG_NAMES");
+    return set;
+}
+
+// `name` lengthened with words to kRealisticTextLength characters, in a run with long names.
+QString named(const QString& name)
+{
+    if (!longNames() || name.isEmpty())
+        return name;
+    static const QString more = QStringLiteral(
+        " with worked examples, shortcuts and the common traps explained step by step for the "
+        "preliminary and main examinations of every bank and insurance recruitment this year");
+    QString out = name;
+    for (qsizetype i = 0; out.size() < kRealisticTextLength; i = (i + 1) % more.size())
+        out += more.at(i);
+    return out.left(kRealisticTextLength);
+}
+
+// The names and titles a reply to `path` carries, lengthened as named() does. The analyses'
+// tables and the section drop-downs of the analyses and the review keep the demo's names: a table
+// cell cuts a long name, its tool tip holding it whole, and a drop-down's box is sized apart.
+QJsonValue withNamesLengthened(const QString& path, const QJsonValue& value)
+{
+    static const QStringList keys = {
+        "name",        "title",      "section_name",  "sub_section_name",
+        "mock_title",  "blog_title", "category_name", "exam_category_name",
+        "course_name", "topic_name", "faculty_name",  "subtitle"};
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& v : value.toArray())
+            out.append(withNamesLengthened(path, v));
+        return out;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject out = value.toObject();
+    for (auto it = out.begin(); it != out.end(); ++it) {
+        const bool analysisSection =
+            it.key() == QLatin1String("section_name") && path.contains(QLatin1String("analysis"));
+        // The topics of the ABC lists, which are no table.
+        const bool abcTopic = it.key() == QLatin1String("question__topic__topic_name") &&
+                              path.contains(QLatin1String("abc"));
+        if (it.value().isString() && (keys.contains(it.key()) || abcTopic) && !analysisSection)
+            it.value() = named(it.value().toString());
+        else
+            it.value() = withNamesLengthened(path, it.value());
+    }
+    return out;
+}
+
 // A test of the demo's catalogue, as a test list hands it on.
 SectionTestList demoTest(int index)
 {
     QFile file(QStringLiteral(DEMO_DATA_DIR "/section-tests.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing demo tests");
-    const QJsonArray full =
-        QJsonDocument::fromJson(file.readAll()).object().value("full").toArray();
+    const QJsonArray full = withNamesLengthened(QStringLiteral("/section-tests"),
+                                                QJsonDocument::fromJson(file.readAll()).object())
+                                .toObject()
+                                .value("full")
+                                .toArray();
     return SectionTestList::fromJson(full.at(index)).value_or(SectionTestList{});
 }
 
@@ -298,7 +357,7 @@ void loadTestList(int type, const QString& title, std::optional<int> section)
 SingleTestAnalyze* openTestAnalysis(Navigator& navigator)
 {
     auto& single = state<SingleTestAnalysisProveder>();
-    Session::selectedTestTitle = QStringLiteral("Full Mock 3");
+    Session::selectedTestTitle = named(QStringLiteral("Full Mock 3"));
     Session::currentTestType = 5;
     // The analysis is loaded once; the rows after the first show it again, from its whole test.
     const bool loaded =
@@ -532,6 +591,13 @@ private Q_SLOTS:
         Session::apiToken = QStringLiteral("demo-token-1");
         Session::userEmail = QStringLiteral("demo@zentrova.example");
         Session::userName = QStringLiteral("Demo");
+        if (longNames()) {
+            m_demo->setReplyFilter(withNamesLengthened);
+            Session::userName = named(QStringLiteral("Demo"));
+            Session::userEmail = QStringLiteral(
+                "demo.student.with.an.address.as.long.as.a.school.gives.it.firstname.middlename."
+                "lastname.batch.section@zentrova.example");
+        }
         Session::userMobile = QStringLiteral("9876543210");
         Session::examCategoryId = 1;
     }
@@ -1147,8 +1213,17 @@ private Q_SLOTS:
         const QStringList texts = textsInSight(page);
         // A page that opened blank, or did not open over the one before, shows nothing new.
         QVERIFY2(!texts.isEmpty(), "no text is in sight");
-        for (const QString& text : shown)
-            QVERIFY2(texts.contains(text), qPrintable(text + " is not in sight"));
+        for (const QString& text : shown) {
+            // Long names push all but the first of the texts looked for out of sight, and show
+            // a name as its beginning.
+            const bool inSight =
+                longNames() ? std::any_of(texts.begin(), texts.end(),
+                                          [&](const QString& t) { return t.startsWith(text); })
+                            : texts.contains(text);
+            QVERIFY2(inSight, qPrintable(text + " is not in sight"));
+            if (longNames())
+                break;
+        }
     }
 };
 

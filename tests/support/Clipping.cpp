@@ -386,6 +386,7 @@ bool wholeTextFits(const ElidedLabel* label, int width)
     ElidedLabel probe(label->text());
     probe.setFont(label->font());
     probe.setMaximumLines(label->maximumLines());
+    probe.setStrictLines(label->hasStrictLines());
     probe.setContentsMargins(0, 0, 0, 0);
     probe.resize(width, probe.heightForWidth(width));
     return !probe.isElided();
@@ -394,6 +395,18 @@ bool wholeTextFits(const ElidedLabel* label, int width)
 QString shows(const ShownText& t)
 {
     return QStringLiteral("shows \"%1\"").arg(t.painted.left(60));
+}
+
+// A text as long as names, titles and messages are, which a bound for hostile sizes must never
+// cut.
+bool realisticLength(const QString& text)
+{
+    return text.size() <= kRealisticTextLength + kRealisticTextAround;
+}
+
+QString cutsRealistic(const ShownText& t)
+{
+    return QStringLiteral("cuts a text of %1 characters: ").arg(t.text.size()) + shows(t);
 }
 
 // Why the widget's text does not show whole, beyond what clippedWidgets() says; empty when it does.
@@ -421,6 +434,9 @@ QString cutOf(const ShownText& t, QWidget* entry)
                 .arg(label->height())
                 .arg(wanted);
         if (label->isElided()) {
+            // Only a place whose design gives it its lines holds a text of a real length to them.
+            if (!label->hasStrictLines() && realisticLength(t.text))
+                return cutsRealistic(t);
             const int room = roomForText(w, entry) - horizontalMargins(label->contentsMargins());
             if (wholeTextFits(label, room))
                 return QStringLiteral("is elided at %1 px although its row has %2")
@@ -432,6 +448,8 @@ QString cutOf(const ShownText& t, QWidget* entry)
     // A rich text view's line limit ends it in an ellipsis by design.
     if (!(elided || t.shrunk) || qobject_cast<HtmlView*>(w))
         return {};
+    if (elided && !t.ownPainting && realisticLength(t.text))
+        return cutsRealistic(t);
     int wanted = w->sizeHint().width();
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QStyleOptionComboBox option;

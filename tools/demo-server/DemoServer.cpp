@@ -247,6 +247,22 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
 
 DemoReply DemoServer::reply(const DemoRequest& request) const
 {
+    DemoReply answer = unfilteredReply(request);
+    if (!m_filter || answer.contentType != "application/json")
+        return answer;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer.body);
+    if (doc.isNull())
+        return answer;
+    const QJsonValue changed =
+        m_filter(request.path, doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()));
+    answer.body =
+        (changed.isArray() ? QJsonDocument(changed.toArray()) : QJsonDocument(changed.toObject()))
+            .toJson(QJsonDocument::Compact);
+    return answer;
+}
+
+DemoReply DemoServer::unfilteredReply(const DemoRequest& request) const
+{
     const auto handler = m_handlers.constFind(request.path);
     if (handler != m_handlers.cend())
         return (*handler)(request);

@@ -48,6 +48,11 @@ public:
     {
         m_mediaHandlers.insert(folder, std::move(handler));
     }
+    // Passes the JSON of every reply through `filter`, with the path below "/api", before it is
+    // sent: the sample data changed for one run (a test that lengthens its names), the handlers'
+    // logic kept.
+    using ReplyFilter = std::function<QJsonValue(const QString& path, const QJsonValue&)>;
+    void setReplyFilter(ReplyFilter filter) { m_filter = std::move(filter); }
     // The reply to one back-end call, as "/api/<path>" answers it.
     DemoReply reply(const DemoRequest& request) const;
     // The day the demo tells its story of: the machine's date unless set (the tests set it).
@@ -76,6 +81,9 @@ private:
     QHash<QString, Handler> m_handlers;
     QHash<QString, QPair<QString, QByteArray>> m_media;
     QHash<QString, std::function<DemoReply(const QString&)>> m_mediaHandlers;
+    ReplyFilter m_filter;
+
+    DemoReply unfilteredReply(const DemoRequest& request) const;
 };
 
 // Handlers with logic of their own live in one file per area, each with a static

@@ -93,6 +93,8 @@ PhoneOrderRow::PhoneOrderRow(QWidget* parent)
       m_name(new ElidedLabel), m_subtitle(subtitleView())
 {
     m_picture->setFixedSize(PhoneCourseRow::kPictureWidth, PhoneCourseRow::kPictureHeight);
+    // The order card's course name stands on one line, cut with an ellipsis.
+    m_name->setStrictLines(true);
     m_name->setFont(Theme::font(16, QFont::Bold));
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 4, 0, 4);
@@ -136,6 +138,8 @@ DesktopListRow::DesktopListRow(QWidget* parent)
       m_details(Courses::outlinedButton(QStringLiteral("View Details")))
 {
     m_picture->setFixedSize(kPictureSize, kPictureSize);
+    // The desktop course and order cards give the course name one line, cut with an ellipsis.
+    m_name->setStrictLines(true);
     m_name->setFont(Theme::font(18, QFont::Bold));
     m_subtitle->setFont(Theme::font(14));
     m_amount->setWordWrap(false);
