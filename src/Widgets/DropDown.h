@@ -12,6 +12,8 @@ class DropDown : public QComboBox {
 public:
     struct Look {
         QColor text;
+        // The hint's colour while nothing is chosen; the text's when invalid.
+        QColor hint;
         // No border when invalid.
         QColor border;
         QColor background = Qt::white;
@@ -36,5 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void applyLook();
+
     Look m_look;
 };
