@@ -97,11 +97,10 @@ double shareOf(const std::optional<double>& percentile)
 }
 
 QComboBox* dropDown(const QColor& text, const QColor& border, int radius, int arrowSize,
-                    const QString& name, const QColor& hint = {})
+                    const QString& name)
 {
     DropDown::Look look;
     look.text = text;
-    look.hint = hint;
     look.border = border;
     look.arrow = Theme::brandNavy;
     look.focus = Theme::brandNavy;
@@ -168,8 +167,7 @@ void SingleTestAnalyze::buildShared()
 
     m_abcSection =
         m_desktop ? dropDown(Theme::brandNavy, Theme::grey400, 5, 24, QStringLiteral("Section"))
-                  : dropDown(Theme::brandNavy, kFaintBlack, 5, 30, QStringLiteral("Section"),
-                             Theme::grey500);
+                  : dropDown(Theme::brandNavy, kFaintBlack, 5, 30, QStringLiteral("Section"));
     m_abcSection->setFixedHeight(40);
     connect(m_abcSection, &QComboBox::activated, this, &SingleTestAnalyze::chooseAbcSection);
 

@@ -12,8 +12,6 @@ class DropDown : public QComboBox {
 public:
     struct Look {
         QColor text;
-        // The hint's colour while nothing is chosen; the text's when invalid.
-        QColor hint;
         // No border when invalid.
         QColor border;
         QColor background = Qt::white;
@@ -38,7 +36,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyLook();
-
     Look m_look;
 };

@@ -22,7 +22,6 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
-#include "Widgets/DropDown.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/PercentIndicator.h"
@@ -43,27 +42,6 @@ namespace {
 void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-// The darkest colour painted in a drop-down's text, left of its arrow: the colour of its letters.
-QColor textColour(QComboBox* box)
-{
-    const QImage shot = box->grab().toImage();
-    const int right = static_cast<DropDown*>(box)->arrowRect().left() - 2;
-    QColor darkest = Qt::white;
-    for (int y = 4; y < shot.height() - 4; ++y)
-        for (int x = 4; x < right; ++x) {
-            const QColor c = shot.pixelColor(x, y);
-            if (c.lightness() < darkest.lightness())
-                darkest = c;
-        }
-    return darkest;
-}
-
-bool near(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 30 && std::abs(a.green() - b.green()) < 30 &&
-           std::abs(a.blue() - b.blue()) < 30;
 }
 
 QByteArray withSections(const QByteArray& reply)
@@ -291,10 +269,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!page->abcLetters()->shownTopics(0).isEmpty());
         QCOMPARE(page->abcLetters()->shownTopics(0), QStringList({"Averages"}));
         QCOMPARE(page->abcSectionBox()->currentIndex(), -1);
-        // The hint is grey on a phone and navy at the desktop; a chosen section navy on both.
-        const QColor hint = device == "Windows" ? Theme::brandNavy : Theme::grey500;
-        QVERIFY2(near(textColour(page->abcSectionBox()), hint),
-                 qPrintable(textColour(page->abcSectionBox()).name()));
 
         // A section chosen for the topics asks for its topics and stays shown.
         page->abcSectionBox()->setCurrentIndex(0);
@@ -302,8 +276,6 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/abc_analysis", 2));
         QCOMPARE(app.backend().last("/abc_analysis").field("section_id"), QString("1"));
         QCOMPARE(page->selectedAbcSectionId, std::optional<int>(1));
-        QVERIFY2(near(textColour(page->abcSectionBox()), Theme::brandNavy),
-                 qPrintable(textColour(page->abcSectionBox()).name()));
         tapChip(strip->sectionChips(), 0);
         click(strip->abcButton());
         QVERIFY(app.backend().waitFor("/abc_analysis", 3));
