@@ -12,8 +12,8 @@ namespace HtmlWork {
 // (the reader looks up the style of every element above it). Laying out costs for every character
 // of text, and more the longer the run of characters without a place to break the line and the
 // more changes of format it holds (the layout looks ahead for the end of the word on every line);
-// for every line break and block; for every cell of a table's grid (columns
-// times rows); for every item of a list the more items it already has; and for every picture.
+// for every line break and block; for every cell of a table's grid (columns times rows); for every
+// item of a list the more items it already has; and for every picture.
 // Style sheets cost for every element that follows and every element above it, once for every
 // sheet the reader made (it makes one each time a closing tag follows the text of a style
 // element), once for every rule that may apply to any element, and once for every rule that names

@@ -317,13 +317,12 @@ private Q_SLOTS:
             const QString html = randomMix(random, i % 10 == 0 ? 30000 : 2000);
             HtmlView view;
             const qint64 ms = show(view, html);
-            const auto what = [&] {
-                return qPrintable(
-                    QStringLiteral("mix %1, %2 ms: %3").arg(i).arg(ms).arg(html.left(200)));
-            };
-            QVERIFY2(ms < stallBoundMs(), what());
-            QVERIFY2(tableDepth(view.document().rootFrame()) <= HtmlView::kMaxTableDepth, what());
-            QVERIFY2(listDepth(view.document()) <= HtmlView::kMaxListDepth, what());
+            const QByteArray what =
+                QStringLiteral("mix %1, %2 ms: %3").arg(i).arg(ms).arg(html.left(200)).toUtf8();
+            QVERIFY2(ms < stallBoundMs(), what.constData());
+            QVERIFY2(tableDepth(view.document().rootFrame()) <= HtmlView::kMaxTableDepth,
+                     what.constData());
+            QVERIFY2(listDepth(view.document()) <= HtmlView::kMaxListDepth, what.constData());
         }
     }
 
