@@ -45,9 +45,9 @@ public:
     static constexpr int kMaxTableDepth = 6;
     static constexpr int kMaxListDepth = 16;
     static constexpr int kMaxNesting = 48;
-    // About 0.4 s of reading and laying out once, in microseconds of a busy desktop machine: a
-    // question holding a table of 2,000 cells, or a passage of 500,000 characters, comes well
-    // within it.
+    // About 0.4 s of reading a text and laying it out once, in microseconds of a busy desktop
+    // machine (see HtmlWork): a question holding a table of 500 rows (50 KB) takes about half of
+    // it, a passage of 200 KB about a third.
     static constexpr int kMaxWork = 400000;
     // What stands after the beginning of a text that is too long to show.
     static constexpr auto kTooLongText = "… The rest of this text is too long to show.";

@@ -21,7 +21,7 @@ namespace HtmlWork {
 // cells cost kNestedLayout times more for every one.
 constexpr double kRawWork = 0.01;
 constexpr double kCharWork = 0.5;
-constexpr double kRunWork = 1.0e-4;
+constexpr double kRunWork = 4.0e-4;
 constexpr double kRunItemWork = 0.003; // for every change of format earlier in the run
 constexpr double kTagWork = 4;
 constexpr double kLeftOutWork = 1; // a tag this reader leaves out, read all the same
