@@ -7,7 +7,10 @@
 
 void openAccountDeletionDialog()
 {
-    Navigator::current().push(new ConfirmDialog(
-        QStringLiteral("Delete Account"), QStringLiteral("Do you want to delete your Account?"),
-        [] { state<HomeScreenProvider>().deleteAccountDetails(); }));
+    auto* dialog = new ConfirmDialog(QStringLiteral("Delete Account"),
+                                     QStringLiteral("Do you want to delete your Account?"),
+                                     [] { state<HomeScreenProvider>().deleteAccountDetails(); });
+    // Deleting cannot be undone: a Return pressed out of habit keeps the account.
+    dialog->setMainButton(dialog->noButton());
+    Navigator::current().push(dialog);
 }

@@ -11,6 +11,7 @@
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
+#include "DesktopScreen/DeskTopView/StudyMateralsDesktopPage.h"
 #include "DesktopScreen/NewForgetPassword.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewSignUpScreen.h"
@@ -57,11 +58,14 @@
 #include "Screens/LearnScreen.h"
 #include "Screens/Lectures/SpeedSheet.h"
 #include "Screens/Materials/MaterialCard.h"
+#include "Screens/Materials/PdfSearchTools.h"
+#include "Screens/Materials/PdfViewer.h"
 #include "Screens/MobileAllTestScreen.h"
 #include "Screens/NotificationScreen.h"
 #include "Screens/OrderList.h"
 #include "Screens/PDFViewPage.h"
 #include "Screens/RecordedLecturesScreen.h"
+#include "Screens/Review/ReviewPage.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Screens/Start/StartWidgets.h"
 #include "Screens/StartTest.h"
@@ -71,6 +75,7 @@
 #include "Screens/VocabularyScoreScreen.h"
 #include "Session/Session.h"
 #include "Widgets/DialogPage.h"
+#include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -86,6 +91,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -190,6 +196,11 @@ const TextException kSelectMockTest =
     prescribedColours("QPushButton \"Select Mock Test\"",
                       "\"Select Mock Test\" in white, semi-bold, on orange 0xFFF7AA48");
 
+// The drill score's badge: "a navy badge reading \"Test Score\" overlaps the top edge of the
+// frame, centred".
+const TextException kScoreBadge{QStringLiteral("scoreBadge"), TextException::Rule::Covered,
+                                QStringLiteral("the badge overlaps the top edge of the frame")};
+
 // The trend charts' test names, in both looks: "rotated by 30 degrees and at most 50 pixels wide
 // (a longer label is cut short with an ellipsis)"; the tool tip gives each name whole.
 const TextException kTrendChartNames{QStringLiteral("trendChart"), TextException::Rule::Cut,
@@ -207,14 +218,72 @@ QList<TextException> phoneTableLabels()
     return out;
 }
 
+// Whether this run fills the pages with long names: the demo's names, each lengthened to the
+// longest a real one is (kRealisticTextLength). The program runs once with the demo's own names
+// and once, with ZENTROVA_LONG_NAMES set, with these.
+bool longNames()
+{
+    static const bool set = qEnvironmentVariableIsSet("ZENTROVA_LONG_NAMES");
+    return set;
+}
+
+// `name` lengthened with words to kRealisticTextLength characters, in a run with long names.
+QString named(const QString& name)
+{
+    if (!longNames() || name.isEmpty())
+        return name;
+    static const QString more = QStringLiteral(
+        " with worked examples, shortcuts and the common traps explained step by step for the "
+        "preliminary and main examinations of every bank and insurance recruitment this year");
+    QString out = name;
+    for (qsizetype i = 0; out.size() < kRealisticTextLength; i = (i + 1) % more.size())
+        out += more.at(i);
+    return out.left(kRealisticTextLength);
+}
+
+// The names and titles a reply to `path` carries, lengthened as named() does. The analyses'
+// tables and the section drop-downs of the analyses and the review keep the demo's names: a table
+// cell cuts a long name, its tool tip holding it whole, and a drop-down's box is sized apart.
+QJsonValue withNamesLengthened(const QString& path, const QJsonValue& value)
+{
+    static const QStringList keys = {
+        "name",        "title",      "section_name",  "sub_section_name",
+        "mock_title",  "blog_title", "category_name", "exam_category_name",
+        "course_name", "topic_name", "faculty_name",  "subtitle"};
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& v : value.toArray())
+            out.append(withNamesLengthened(path, v));
+        return out;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject out = value.toObject();
+    for (auto it = out.begin(); it != out.end(); ++it) {
+        const bool analysisSection =
+            it.key() == QLatin1String("section_name") && path.contains(QLatin1String("analysis"));
+        // The topics of the ABC lists, which are no table.
+        const bool abcTopic = it.key() == QLatin1String("question__topic__topic_name") &&
+                              path.contains(QLatin1String("abc"));
+        if (it.value().isString() && (keys.contains(it.key()) || abcTopic) && !analysisSection)
+            it.value() = named(it.value().toString());
+        else
+            it.value() = withNamesLengthened(path, it.value());
+    }
+    return out;
+}
+
 // A test of the demo's catalogue, as a test list hands it on.
 SectionTestList demoTest(int index)
 {
     QFile file(QStringLiteral(DEMO_DATA_DIR "/section-tests.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing demo tests");
-    const QJsonArray full =
-        QJsonDocument::fromJson(file.readAll()).object().value("full").toArray();
+    const QJsonArray full = withNamesLengthened(QStringLiteral("/section-tests"),
+                                                QJsonDocument::fromJson(file.readAll()).object())
+                                .toObject()
+                                .value("full")
+                                .toArray();
     return SectionTestList::fromJson(full.at(index)).value_or(SectionTestList{});
 }
 
@@ -233,6 +302,21 @@ QWidget* scrolledTo(QWidget* page, const QString& text)
         }
     }
     return nullptr;
+}
+
+// `page`, its scroll area scrolled to the foot.
+QWidget* scrolledToFoot(QWidget* page)
+{
+    auto* area = page->findChild<QScrollArea*>();
+    if (!area)
+        return nullptr;
+    // The area knows how far it scrolls once it has laid out what it holds.
+    if (!waitFor([area] { return area->isVisible() && area->viewport()->height() > 0; }))
+        return nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    return page;
 }
 
 // The frame's content page that the side-menu entry opens, once `loaded` holds.
@@ -273,7 +357,7 @@ void loadTestList(int type, const QString& title, std::optional<int> section)
 SingleTestAnalyze* openTestAnalysis(Navigator& navigator)
 {
     auto& single = state<SingleTestAnalysisProveder>();
-    Session::selectedTestTitle = QStringLiteral("Full Mock 3");
+    Session::selectedTestTitle = named(QStringLiteral("Full Mock 3"));
     Session::currentTestType = 5;
     // The analysis is loaded once; the rows after the first show it again, from its whole test.
     const bool loaded =
@@ -507,6 +591,13 @@ private Q_SLOTS:
         Session::apiToken = QStringLiteral("demo-token-1");
         Session::userEmail = QStringLiteral("demo@zentrova.example");
         Session::userName = QStringLiteral("Demo");
+        if (longNames()) {
+            m_demo->setReplyFilter(withNamesLengthened);
+            Session::userName = named(QStringLiteral("Demo"));
+            Session::userEmail = QStringLiteral(
+                "demo.student.with.an.address.as.long.as.a.school.gives.it.firstname.middlename."
+                "lastname.batch.section@zentrova.example");
+        }
         Session::userMobile = QStringLiteral("9876543210");
         Session::examCategoryId = 1;
     }
@@ -649,11 +740,12 @@ private Q_SLOTS:
                  {"Full Mock 1 (sample test)"}},
                 {"speed sheet", speedSheets(false), {"Playback speed"}},
                 {"speed list", speedSheets(true), {"Normal", "0.25x", "5.0x"}},
-                {"speed math", drill(DrillKind::SpeedMath), {}},
-                {"vocabulary", drill(DrillKind::Vocabulary), {}},
+                {"speed math", drill(DrillKind::SpeedMath), {}, {kScoreBadge}},
+                {"vocabulary", drill(DrillKind::Vocabulary), {}, {kScoreBadge}},
                 {"drill score",
                  push([] { return new VocabularyScoreScreen(4, 6, "Speed Math"); }),
-                 {}},
+                 {},
+                 {kScoreBadge}},
                 {"update dialog",
                  [](Navigator& navigator) -> QWidget* {
                      LookPages::current().pushNewUpdateDialog(
@@ -784,6 +876,23 @@ private Q_SLOTS:
                  return tapFirst<MaterialCard>(frameOf(navigator)) ? frameOf(navigator) : nullptr;
              },
              {"Data Interpretation sets"}},
+            {"study material after a search",
+             [&notes](Navigator& navigator) -> QWidget* {
+                 notes.showPdf = false;
+                 if (!menuEntry("Notes", [&notes] { return !notes.isLoading; })(navigator) ||
+                     !tapFirst<MaterialCard>(frameOf(navigator)))
+                     return nullptr;
+                 auto* page = contentOf<StudyMateralsDesktopPage>(navigator);
+                 if (!page || !waitFor([page] {
+                         return page->viewer()->state() == PdfViewer::State::Ready;
+                     }))
+                     return nullptr;
+                 page->searchTools()->search(QStringLiteral("ratio"));
+                 return waitFor([page] { return page->titleLabel()->text().startsWith("1/"); })
+                            ? frameOf(navigator)
+                            : nullptr;
+             },
+             {}},
             {"blogs",
              menuEntry("Blogs", [&blogs] { return !blogs.blogList.isEmpty(); }),
              {"Blog", "Exam Strategy", "Percentages without a calculator"}},
@@ -850,6 +959,12 @@ private Q_SLOTS:
              {"Yes", "No"}},
             {"login", push([] { return new NewLoginScreen; }), {"LOGIN"}},
             {"sign-up", push([] { return new NewSignUpScreen; }), {"SIGN UP"}},
+            {"sign-up at its foot",
+             [](Navigator& navigator) -> QWidget* {
+                 navigator.push(new NewSignUpScreen);
+                 return scrolledToFoot(navigator.top());
+             },
+             {"SIGN UP", "Login"}},
             {"password recovery", push([] { return new NewForgetPassword; }), {"FORGET PASSWORD"}},
             {"one-time code",
              push([] {
@@ -940,6 +1055,18 @@ private Q_SLOTS:
                  return page;
              },
              {},
+             reviewColours},
+            {"solution review of an answered question",
+             [reviewOf](Navigator& navigator) -> QWidget* {
+                 auto* page = qobject_cast<ReviewPage*>(reviewOf(navigator));
+                 if (!page)
+                     return nullptr;
+                 // The third question was answered: the answer toggle is hidden.
+                 page->nextButton()->click();
+                 page->nextButton()->click();
+                 return page->answerToggle()->isHidden() ? page : nullptr;
+             },
+             {"Previous", "Next"},
              reviewColours},
             {"learn",
              phonePage([] { return new LearnScreen; },
@@ -1079,13 +1206,24 @@ private Q_SLOTS:
         QWidget* page = open(m_app->navigator());
         QVERIFY2(page, "the page did not open");
         QVERIFY2(settle(), "the window did not come to rest");
-        const QStringList faults = unreadableTexts(page, exceptions);
+        QStringList faults = unreadableTexts(page, exceptions);
+        faults << idleScrollBars(page) << cutFrames(page, exceptions)
+               << paintedOver(page, exceptions);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList texts = textsInSight(page);
         // A page that opened blank, or did not open over the one before, shows nothing new.
         QVERIFY2(!texts.isEmpty(), "no text is in sight");
-        for (const QString& text : shown)
-            QVERIFY2(texts.contains(text), qPrintable(text + " is not in sight"));
+        for (const QString& text : shown) {
+            // Long names push all but the first of the texts looked for out of sight, and show
+            // a name as its beginning.
+            const bool inSight =
+                longNames() ? std::any_of(texts.begin(), texts.end(),
+                                          [&](const QString& t) { return t.startsWith(text); })
+                            : texts.contains(text);
+            QVERIFY2(inSight, qPrintable(text + " is not in sight"));
+            if (longNames())
+                break;
+        }
     }
 };
 

@@ -3,12 +3,15 @@
 #include "Widgets/AppBar.h"
 #include "Widgets/Theme.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const QColor kHeadingSlate = Theme::argb(0xFF34394A);
@@ -83,6 +86,8 @@ DesktopAccountPage::DesktopAccountPage(const QString& heading, const QString& ti
 
     m_picture->setObjectName(QStringLiteral("sidePicture"));
     m_picture->hide();
+    // A form that grows (its messages under the fields) grows the picture beside it.
+    m_panel->installEventFilter(this);
 }
 
 AppBar* DesktopAccountPage::addBackBar()
@@ -135,11 +140,20 @@ void DesktopAccountPage::hideEvent(QHideEvent* event)
     m_picture->clear();
 }
 
+bool DesktopAccountPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panel && event->type() == QEvent::Resize)
+        fitPicture();
+    return Page::eventFilter(watched, event);
+}
+
 void DesktopAccountPage::fitPicture()
 {
     if (!showsPicture() || !isVisible())
         return;
-    const QSize size(width() / 2, height());
+    // As high as the window, or as the form where the form is higher and the page scrolls: the
+    // foot of a long form has the picture beside it, not an empty strip.
+    const QSize size(width() / 2, std::max(height(), m_panel->height()));
     if (m_picture->size() == size && !m_picture->pixmap().isNull())
         return;
     m_picture->setFixedSize(size);

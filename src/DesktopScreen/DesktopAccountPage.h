@@ -9,8 +9,8 @@ class QVBoxLayout;
 
 // The look of the desktop account pages: a white form panel, as wide as the window below 900 and
 // half as wide from 900 on, with the side picture at its right only when the window is wider
-// than 900. The panel holds the logo, the heading, a rule, the page's title and then its form;
-// the whole page scrolls vertically.
+// than 900, as high as the window or the panel, whichever is higher. The panel holds the logo, the
+// heading, a rule, the page's title and then its form; the whole page scrolls vertically.
 class DesktopAccountPage : public Page {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The side picture, made for its present size while the page is in sight.

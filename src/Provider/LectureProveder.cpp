@@ -198,7 +198,11 @@ void LectureProveder::forgetStudentData()
     liveLectures.clear();
     subjects.clear();
     recordedLectures.clear();
-    // What the last student watched goes with them; the page's view and the speed stay.
+    // What the last student watched goes with them, and so does the view of the subject they
+    // opened: its rows are gone and nothing but a subject tap brings them back, so the next
+    // student starts from the subjects. Any other view, and the speed, stay.
+    showRecorded = false;
+    subjectName.reset();
     videoUrl.reset();
     videoTitle.reset();
     isLoading = false;

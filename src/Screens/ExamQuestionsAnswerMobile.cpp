@@ -10,6 +10,7 @@
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/BottomSheet.h"
+#include "Widgets/DropDown.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
@@ -134,6 +135,11 @@ ExamQuestionsAnswerMobile::ExamQuestionsAnswerMobile(QList<ExamAnalysisModel::Se
     tools->setObjectName(QStringLiteral("toolRow"));
     auto* toolRow = new QHBoxLayout(tools);
     toolRow->setContentsMargins(8, 5, 8, 5 + ShadowCard::kShadow);
+    // Without a box of its own in the tool row: a smaller arrow, nearer its ends.
+    DropDown::Look look = m_sectionBox->look();
+    look.arrowSize = 20;
+    look.paddingX = 8;
+    m_sectionBox->setLook(look);
     m_sectionBox->setMinimumContentsLength(6);
     m_sectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_sectionBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -185,8 +191,11 @@ ExamQuestionsAnswerMobile::ExamQuestionsAnswerMobile(QList<ExamAnalysisModel::Se
                                                                QStringLiteral("padding: 5px 8px")));
     m_next->setStyleSheet(m_next->styleSheet().replace(QStringLiteral("padding: 7px 15px"),
                                                        QStringLiteral("padding: 5px 8px")));
+    // The room between the toggle and "Previous" goes with the toggle: without it "Previous"
+    // stands at the left end.
+    m_toggleGap = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
     bottomRow->addWidget(m_toggle);
-    bottomRow->addStretch(1);
+    bottomRow->addItem(m_toggleGap);
     bottomRow->addWidget(m_previous);
     bottomRow->addStretch(1);
     bottomRow->addWidget(m_next);
@@ -212,6 +221,13 @@ void ExamQuestionsAnswerMobile::refresh()
     m_stack->setCurrentIndex(r.isLoading ? 0 : 1);
     m_appBar->setTitle(Session::selectedTestTitle + QStringLiteral(" - Solution"));
     refreshShared();
+    const QSizePolicy::Policy gap =
+        m_toggle->isHidden() ? QSizePolicy::Fixed : QSizePolicy::Expanding;
+    if (m_toggleGap && m_toggleGap->sizePolicy().horizontalPolicy() != gap) {
+        m_toggleGap->changeSize(0, 0, gap, QSizePolicy::Minimum);
+        m_toggleGap->invalidate();
+        m_previous->parentWidget()->layout()->invalidate();
+    }
     m_position->setText(
         QStringLiteral("%1 of %2").arg(r.questionIndex + 1).arg(r.questionAnswers.size()));
     m_time->setText(ReviewRules::timeText(r.questionAnswers, r.questionIndex));

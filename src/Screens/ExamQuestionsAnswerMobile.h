@@ -9,6 +9,7 @@
 class AppBar;
 class ProgressCircle;
 class QLabel;
+class QSpacerItem;
 class QStackedWidget;
 class QToolButton;
 
@@ -63,6 +64,7 @@ private:
     QLabel* m_time;
     ProgressCircle* m_progress;
     QStackedWidget* m_stack;
+    QSpacerItem* m_toggleGap = nullptr;
     QWidget* m_sectionRoom = nullptr;
     QPointer<SideSheet> m_drawerSheet;
     QPointer<ReviewDrawer> m_drawer;

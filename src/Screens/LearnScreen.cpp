@@ -142,7 +142,8 @@ void LearnScreen::fillSubjects(bool large)
     m_subjects->setEstimatedRowHeight(cellHeight);
     auto bind = [large, cellHeight, &lectures](QWidget* widget, int i) {
         auto* card = static_cast<SubjectCard*>(widget);
-        card->setFixedHeight(cellHeight);
+        // The cell's shape, unless a long name needs more lines than it leaves room for.
+        card->setMinimumHeight(cellHeight);
         card->setSizes(large ? 90 : 50, large ? 24 : 16);
         const SubjectListModel subject = lectures.subjects.at(i);
         card->bind(text(subject.section_name), [subject, &lectures] {

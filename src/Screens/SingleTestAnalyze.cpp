@@ -14,11 +14,13 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/DropDown.h"
 #include "Widgets/DropDownItems.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBarRoom.h"
 #include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
@@ -94,21 +96,24 @@ double shareOf(const std::optional<double>& percentile)
     return percentile ? std::clamp(*percentile / 100.0, 0.0, 1.0) : 0.0;
 }
 
-QComboBox* dropDown(const QColor& text, const QColor& border, int radius, const QString& name)
+QComboBox* dropDown(const QColor& text, const QColor& border, int radius, int arrowSize,
+                    const QString& name, const QColor& hint = {})
 {
-    auto* box = new QComboBox;
+    DropDown::Look look;
+    look.text = text;
+    look.hint = hint;
+    look.border = border;
+    look.arrow = Theme::brandNavy;
+    look.focus = Theme::brandNavy;
+    look.radius = radius;
+    look.arrowSize = arrowSize;
+    auto* box = new DropDown(look);
     box->setPlaceholderText(QStringLiteral("Select"));
     box->setAccessibleName(name);
     box->setMinimumWidth(0);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(6);
     box->setFont(Theme::font(14));
-    box->setStyleSheet(QStringLiteral("QComboBox { background: white; color: %1; border: 1px solid "
-                                      "%2; border-radius: %3px; padding: 0 8px; }"
-                                      "QComboBox:focus { border: 2px solid %4; }")
-                           .arg(text.name(QColor::HexArgb), border.name(QColor::HexArgb))
-                           .arg(radius)
-                           .arg(Theme::brandNavy.name()));
     return box;
 }
 
@@ -161,13 +166,14 @@ void SingleTestAnalyze::buildShared()
     connect(m_strip, &SectionTabStrip::sectionTapped, this, &SingleTestAnalyze::showSection);
     connect(m_strip, &SectionTabStrip::abcTapped, this, &SingleTestAnalyze::showAbc);
 
-    m_abcSection = m_desktop
-                       ? dropDown(Theme::brandNavy, Theme::grey400, 5, QStringLiteral("Section"))
-                       : dropDown(Theme::brandNavy, kFaintBlack, 5, QStringLiteral("Section"));
+    m_abcSection =
+        m_desktop ? dropDown(Theme::brandNavy, Theme::grey400, 5, 24, QStringLiteral("Section"))
+                  : dropDown(Theme::brandNavy, kFaintBlack, 5, 30, QStringLiteral("Section"),
+                             Theme::grey500);
     m_abcSection->setFixedHeight(40);
     connect(m_abcSection, &QComboBox::activated, this, &SingleTestAnalyze::chooseAbcSection);
 
-    m_filter = dropDown(kFaintBlack, Qt::white, 5, QStringLiteral("Filter"));
+    m_filter = dropDown(kFaintBlack, Qt::white, 5, m_desktop ? 24 : 30, QStringLiteral("Filter"));
     connect(m_filter, &QComboBox::activated, this, &SingleTestAnalyze::chooseFilter);
 
     m_letters = new AbcLetters(m_desktop ? AbcLetters::Look::Desktop : AbcLetters::Look::Mobile);
@@ -245,6 +251,8 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
 
     m_scroll = scrollBody(content, Qt::white);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A letter's list that opens or closes makes the page scroll or stop: nothing moves sideways.
+    keepScrollBarRoom(m_scroll, Qt::Vertical);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(m_scroll);

@@ -7,6 +7,7 @@
 #include "Screens/Exam/QuestionView.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/ScrollBarRoom.h"
 #include "Widgets/Theme.h"
 #include "Widgets/VerticalScrollArea.h"
 
@@ -169,8 +170,8 @@ QWidget* StartExamScreen::buildQuestionColumn()
     m_questionArea->setObjectName(QStringLiteral("questionArea"));
     m_questionArea->setFrameShape(QFrame::NoFrame);
     // The scroll bar's room is kept while it is not needed, so that the question and the field do
-    // not narrow when the on-screen keyboard makes the area scroll.
-    m_questionArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // not narrow when the on-screen keyboard makes the area scroll; the bar shows only then.
+    keepScrollBarRoom(m_questionArea, Qt::Vertical);
     Theme::fillBackground(m_questionArea->viewport(), kPageGrey);
     Theme::fillBackground(view, kPageGrey);
     m_questionArea->setWidget(view);

@@ -103,10 +103,11 @@ QuestionsPage::QuestionsPage()
 
     auto* titleBar = new QWidget;
     titleBar->setObjectName(QStringLiteral("titleBar"));
-    titleBar->setFixedHeight(56);
+    // A title of more than one line makes the bar taller.
+    titleBar->setMinimumHeight(56);
     Theme::fillBackground(titleBar, Theme::brandNavy);
     auto* titleRow = new QHBoxLayout(titleBar);
-    titleRow->setContentsMargins(16, 0, 8, 0);
+    titleRow->setContentsMargins(16, 6, 8, 6);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(Theme::font(18, QFont::Medium));
     Theme::setTextColour(m_title, Qt::white);

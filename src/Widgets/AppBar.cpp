@@ -34,8 +34,9 @@ AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
 {
     setObjectName(QStringLiteral("appBar"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setFixedHeight(kHeight);
-    m_layout->setContentsMargins(4, 0, 12, 0);
+    // A title that takes more than a line makes the bar taller, never shorter than its height.
+    setMinimumHeight(kHeight);
+    m_layout->setContentsMargins(4, kTitleMargin, 12, kTitleMargin);
     m_layout->setSpacing(8);
 
     m_back->setObjectName(QStringLiteral("backButton"));
@@ -106,5 +107,5 @@ void AppBar::setSizes(int titlePixels, int arrowPixels)
     m_title->setFont(Theme::font(titlePixels, QFont::Bold));
     m_back->setFont(Theme::font(arrowPixels));
     m_back->setFixedSize(arrowPixels + 12, arrowPixels + 12);
-    setFixedHeight(qMax(kHeight, arrowPixels + 16));
+    setMinimumHeight(qMax(kHeight, arrowPixels + 16));
 }

@@ -8,11 +8,14 @@ class QLabel;
 class QToolButton;
 
 // The title bar of a full page: an optional back arrow, the title and actions at the right end.
-// The back arrow asks the navigator to pop, so a page that refuses back stays.
+// A title too long for one line wraps and the bar grows with it. The back arrow asks the
+// navigator to pop, so a page that refuses back stays.
 class AppBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 56;
+    // Above and below a title of several lines.
+    static constexpr int kTitleMargin = 6;
 
     explicit AppBar(const QString& title, bool showBack = true, QWidget* parent = nullptr);
 

@@ -2,8 +2,10 @@
 
 #include "Widgets/LazyColumn.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,7 +17,8 @@ int cellHeightFor(int width, int columns, int spacing, double aspect)
 } // namespace
 
 // One row of an aspect grid: its tiles side by side, sharing the width equally whatever their
-// content asks for, as high as the ratio makes them.
+// content asks for, as high as the ratio makes them, or as the tallest tile needs when a long
+// text on it takes more lines than that height holds.
 class TileRow : public QWidget {
 public:
     explicit TileRow(const AspectGrid* grid) : m_grid(grid)
@@ -30,7 +33,15 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
     {
-        return cellHeightFor(width, m_grid->m_columns, m_grid->m_spacing, m_grid->m_aspect);
+        const int columns = m_grid->m_columns;
+        int height = cellHeightFor(width, columns, m_grid->m_spacing, m_grid->m_aspect);
+        const int cellWidth =
+            std::max(1, int((width - m_grid->m_spacing * (columns - 1)) / double(columns)));
+        for (const QWidget* tile : tiles) {
+            if (!tile->isHidden() && tile->hasHeightForWidth())
+                height = std::max(height, tile->heightForWidth(cellWidth));
+        }
+        return height;
     }
     QSize sizeHint() const override { return {0, heightForWidth(width())}; }
 
@@ -50,6 +61,15 @@ protected:
     {
         QWidget::resizeEvent(event);
         place();
+    }
+
+    bool event(QEvent* event) override
+    {
+        // A tile's text changed and with it the height it needs: the column measures the row
+        // again.
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QWidget::event(event);
     }
 
 private:

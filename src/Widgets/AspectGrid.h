@@ -7,7 +7,8 @@
 
 class LazyColumn;
 
-// A grid whose cells keep a width-to-height ratio, filled row by row. Only the rows near the
+// A grid whose cells keep a width-to-height ratio, filled row by row; a row grows taller only
+// when a tile's text needs more lines than the ratio leaves room for. Only the rows near the
 // visible part of the page's scroll area exist: tiles are made by index, and with a binder a
 // tile that scrolled away shows another index, so a grid of thousands costs what is in sight.
 class AspectGrid : public QWidget {

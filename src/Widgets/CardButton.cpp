@@ -2,7 +2,6 @@
 
 #include "Widgets/Theme.h"
 
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 
@@ -56,13 +55,4 @@ void CardButton::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(box.adjusted(1, 1, -1, -1), kRadius, kRadius);
     }
-}
-
-void CardButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }

@@ -30,7 +30,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return {m_strip->chipWidth(index.data(Qt::DisplayRole).toString()), m_strip->lineHeight()};
+        return {m_strip->chipWidth(m_strip->name(index.row())), m_strip->lineHeight()};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
@@ -53,16 +53,17 @@ public:
             p->setBrush(Qt::NoBrush);
             p->drawRoundedRect(chip.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
         }
-        p->setFont(look.font);
-        p->setPen(chosen ? QColor(Qt::white) : Theme::brandNavy);
-        // The name has the room its chip was measured for; only a name beyond the widest chip
-        // ends in "…".
-        const QRect text = chip.toRect().adjusted(look.padding, 0, -look.padding, 0);
         const QString name = index.data(Qt::DisplayRole).toString();
+        const QFont font = m_strip->fontFor(m_strip->name(index.row()));
+        p->setFont(font);
+        p->setPen(chosen ? QColor(Qt::white) : Theme::brandNavy);
+        // The name has the room its chip was measured for; only a name beyond any real one ends
+        // in "…".
+        const QRect text = chip.toRect().adjusted(look.padding, 0, -look.padding, 0);
         p->drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
-                    nameWidth(look.font, name) <= text.width()
+                    nameWidth(font, name) <= text.width()
                         ? name
-                        : QFontMetrics(look.font).elidedText(name, Qt::ElideRight, text.width()));
+                        : QFontMetrics(font).elidedText(name, Qt::ElideRight, text.width()));
         p->restore();
     }
 
@@ -151,17 +152,52 @@ void ChipStrip::setLook(const Look& look)
     viewport()->update();
 }
 
-int ChipStrip::chipWidth(const QString& name) const
+namespace {
+// The room a chip's outline and padding take beside its name: the outline takes a pixel of the
+// chip's width, which the name must not lose.
+int chipFrame(const ChipStrip::Look& look)
 {
-    const int text = nameWidth(m_look.font, ElidedLabel::headOf(name));
-    // The outline takes a pixel of the chip's width, which the name must not lose.
-    return std::min(text + 2 * m_look.padding + 2, m_look.maximumWidth) + m_look.gap;
+    return 2 * look.padding + 2;
+}
+} // namespace
+
+int ChipStrip::chipWidth(const QString& name, int lineWidth) const
+{
+    int chip = nameWidth(m_look.font, ElidedLabel::headOf(name)) + chipFrame(m_look);
+    if (name.size() > ElidedLabel::kWholeCharacters)
+        chip = std::min(chip, m_look.maximumWidth);
+    if (isWrapped()) {
+        // A chip wider than a line takes the line, its name drawn smaller.
+        if (lineWidth < 0)
+            lineWidth = viewport()->width();
+        if (lineWidth > m_look.gap)
+            chip = std::min(chip, lineWidth - m_look.gap);
+    }
+    return chip + m_look.gap;
+}
+
+QFont ChipStrip::fontFor(const QString& name) const
+{
+    QFont font = m_look.font;
+    if (!isWrapped() || font.pixelSize() <= 0)
+        return font;
+    const QString shown = ElidedLabel::headOf(name);
+    const int room = chipWidth(name) - m_look.gap - chipFrame(m_look);
+    const int wanted = nameWidth(font, shown);
+    if (wanted <= room || room <= 0)
+        return font;
+    int pixels = std::max<int>(kSmallestPixels, font.pixelSize() * room / wanted);
+    for (font.setPixelSize(pixels); pixels > kSmallestPixels && nameWidth(font, shown) > room;
+         font.setPixelSize(--pixels)) {
+    }
+    return font;
 }
 
 bool ChipStrip::cutsName(const QString& name) const
 {
-    return ElidedLabel::headOf(name).size() < name.size() ||
-           chipWidth(name) - m_look.gap >= m_look.maximumWidth;
+    const QString shown = ElidedLabel::headOf(name);
+    return shown.size() < name.size() ||
+           nameWidth(fontFor(name), shown) > chipWidth(name) - m_look.gap - chipFrame(m_look);
 }
 
 void ChipStrip::setWrapped(int maximumLines)
@@ -193,7 +229,7 @@ int ChipStrip::linesAt(int width) const
     int lines = names.isEmpty() ? 0 : 1;
     int used = 0;
     for (qsizetype i = 0; i < names.size() && lines <= m_maximumLines; ++i) {
-        const int chip = chipWidth(names[i]);
+        const int chip = chipWidth(names[i], width);
         if (used > 0 && used + chip > width) {
             ++lines;
             used = 0;

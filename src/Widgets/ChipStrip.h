@@ -8,8 +8,9 @@ class QScrollBar;
 
 // Chips of names from the back end (the sub-sections of an area test list, the blog categories,
 // the sections of an analysis): one rounded chip per name, the chosen one filled navy. By default
-// they stand in a strip that scrolls sideways; wrapped, they flow into lines and the box grows
-// with them up to a number of lines, past which it scrolls. The chips are painted by one view, not
+// they stand in a strip that scrolls sideways, each chip as wide as its name; wrapped, they flow
+// into lines, a name wider than a line is drawn smaller until it fits, and the box grows with the
+// lines up to a number of them, past which it scrolls. The chips are painted by one view, not
 // made as buttons, so a reply with thousands of names costs what is in sight. A tap, or Enter or
 // Space on the chip the keyboard is on, chooses a chip.
 class ChipStrip : public QListView {
@@ -23,7 +24,9 @@ public:
         int radius = 0;
         int padding = 16;
         int gap = 8;
-        // A name wider than its chip may grow ends in "…"; the chip's tool tip holds it whole.
+        // The widest the chip of a name longer than any real one (ElidedLabel::kWholeCharacters)
+        // grows: its beginning shows, ending in "…", and the chip's tool tip holds it whole. A
+        // name of a real length is never cut.
         int maximumWidth = 320;
     };
 
@@ -33,10 +36,15 @@ public:
     const Look& look() const { return m_look; }
     // The height of a line of chips.
     int lineHeight() const { return m_look.chipHeight + 4; }
-    // The width a chip of `name` takes, its gap included.
-    int chipWidth(const QString& name) const;
+    // The width a chip of `name` takes, its gap included, in lines `lineWidth` wide (wrapped
+    // chips; -1 for the view's own width).
+    int chipWidth(const QString& name, int lineWidth = -1) const;
     // Whether the chip of `name` shows less than the whole name.
     bool cutsName(const QString& name) const;
+    // The font the chip of `name` is drawn in: the look's, or for wrapped chips a smaller one when
+    // the name is wider than a line, down to kSmallestPixels.
+    QFont fontFor(const QString& name) const;
+    static constexpr int kSmallestPixels = 10;
 
     // Lets the chips flow into lines, the box as high as `maximumLines` lines at most.
     void setWrapped(int maximumLines);

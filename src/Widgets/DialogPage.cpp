@@ -3,7 +3,9 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -48,6 +50,20 @@ void DialogPage::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(0, 0, 0, 0x8A));
 }
 
+void DialogPage::keyPressEvent(QKeyEvent* event)
+{
+    // What reaches the dialog here was left alone by the focused control, as QDialog has it.
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_main &&
+        m_main->isVisible() && m_main->isEnabled()) {
+        if (!event->isAutoRepeat())
+            m_main->click();
+        return;
+    }
+    Page::keyPressEvent(event);
+}
+
 ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::function<void()> onYes,
                              std::function<void()> onNo, QWidget* parent)
     : DialogPage(parent), m_no(new QPushButton(QStringLiteral("No"))),
@@ -87,6 +103,7 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::fun
         if (onYes)
             onYes();
     });
+    setMainButton(m_yes);
 }
 
 void ConfirmDialog::raiseButtons()

@@ -2,8 +2,11 @@
 
 #include "Widgets/Page.h"
 
+#include <QPointer>
+
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -20,19 +23,27 @@ public:
     // A raised dialog button: white text on a navy fill.
     static void styleRaised(QPushButton* button);
 
+    // The button that Return and Enter press while the focus is in the dialog: on the dialog
+    // itself or on a field that leaves Return alone. A focused button takes the key itself, and a
+    // field that uses Return (a text of several lines) keeps it.
+    void setMainButton(QAbstractButton* button) { m_main = button; }
+    QAbstractButton* mainButton() const { return m_main; }
+
 protected:
     QWidget* card() const { return m_card; }
     QVBoxLayout* cardLayout() const { return m_cardLayout; }
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* m_card;
     QVBoxLayout* m_cardLayout;
+    QPointer<QAbstractButton> m_main;
 };
 
 // The confirmation dialog: a title, a text, and the buttons "No" and "Yes". "No" closes the
 // dialog unless the caller gives it something else to do; "Yes" runs the caller's action and
-// leaves closing to it.
+// leaves closing to it. "Yes" is the main button.
 class ConfirmDialog : public DialogPage {
     Q_OBJECT
 public:

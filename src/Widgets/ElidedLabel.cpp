@@ -36,6 +36,7 @@ ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent)
     // Plain text before the text arrives: a text that looks like HTML is never parsed as such.
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    updateSizePolicy();
     setText(text);
 }
 
@@ -43,11 +44,25 @@ void ElidedLabel::setMaximumLines(int lines)
 {
     m_maxLines = std::max(1, lines);
     invalidateShapes();
-    QSizePolicy policy = sizePolicy();
-    policy.setHeightForWidth(m_maxLines > 1);
-    setSizePolicy(policy);
+    updateSizePolicy();
     updateGeometry();
     update();
+}
+
+void ElidedLabel::setStrictLines(bool strict)
+{
+    m_strict = strict;
+    invalidateShapes();
+    updateSizePolicy();
+    updateGeometry();
+    update();
+}
+
+void ElidedLabel::updateSizePolicy()
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(hasHeightForWidth());
+    setSizePolicy(policy);
 }
 
 const ElidedLabel::Shape& ElidedLabel::shapeFor(int contentWidth) const
@@ -66,11 +81,18 @@ const ElidedLabel::Shape& ElidedLabel::shapeFor(int contentWidth) const
     made = Shape{};
     made.width = width;
 
+    // A text of a real name's length shows whole, on the lines it needs; a longer one is cut to
+    // the label's lines.
+    const bool showWhole = !m_strict && whole.size() <= kWholeCharacters;
+    const int lineLimit = showWhole ? std::max(m_maxLines, int(kWholeLines)) : m_maxLines;
     // No character is narrower than a pixel, so the lines can never show more than this much of
     // the text; the rest is never laid out.
-    const qsizetype room = qsizetype(m_maxLines) * (width + 1) + 1;
+    const qsizetype room = qsizetype(lineLimit) * (width + 1) + 1;
     const bool cut = whole.size() > room;
-    const QString shown = withLineSeparators(whole.left(room));
+    QString shown = withLineSeparators(whole.left(room));
+    // A label of one line wraps a text it shows whole as one paragraph, its line breaks blanks.
+    if (showWhole && m_maxLines == 1)
+        shown = withoutLineBreaks(shown);
     const QFontMetrics metrics(font());
 
     QTextLayout layout(shown, font());
@@ -78,14 +100,14 @@ const ElidedLabel::Shape& ElidedLabel::shapeFor(int contentWidth) const
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    for (int i = 0; i < m_maxLines; ++i) {
+    for (int i = 0; i < lineLimit; ++i) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
         const int start = line.textStart();
         const int end = start + line.textLength();
-        if (i + 1 < m_maxLines || (end >= shown.size() && !cut)) {
+        if (i + 1 < lineLimit || (end >= shown.size() && !cut)) {
             QString piece = shown.mid(start, end - start);
             if (piece.endsWith(QChar::LineSeparator))
                 piece.chop(1);
@@ -100,7 +122,7 @@ const ElidedLabel::Shape& ElidedLabel::shapeFor(int contentWidth) const
         // ends in an ellipsis.
         const QString rest = withoutLineBreaks(shown.mid(start));
         QString elided = metrics.elidedText(rest, Qt::ElideRight, width);
-        if (elided == rest && !cut && m_maxLines == 1) {
+        if (elided == rest && !cut && lineLimit == 1) {
             // A label of one line shows line breaks as blanks, when the whole fits.
             made.lines << rest;
             break;
@@ -181,8 +203,12 @@ QSize ElidedLabel::sizeHint() const
 {
     const QMargins m = contentsMargins();
     const QFontMetrics metrics(font());
-    const QString head = withoutLineBreaks(withLineSeparators(text().left(kMaximumHintCharacters))
-                                               .section(QChar::LineSeparator, 0, 0));
+    // As wide as the first line of the text, or of a one-line label's text shown whole, which
+    // is one paragraph.
+    QString head = withLineSeparators(text().left(kMaximumHintCharacters));
+    if (m_strict || m_maxLines > 1 || text().size() > kWholeCharacters)
+        head = head.section(QChar::LineSeparator, 0, 0);
+    head = withoutLineBreaks(head);
     const int width = metrics.horizontalAdvance(head) + 1;
     const int lines = std::max<qsizetype>(1, shapeFor(width).lines.size());
     return {width + m.left() + m.right(), lines * metrics.height() + m.top() + m.bottom()};
@@ -198,7 +224,7 @@ QSize ElidedLabel::minimumSizeHint() const
 
 bool ElidedLabel::hasHeightForWidth() const
 {
-    return m_maxLines > 1;
+    return m_maxLines > 1 || !m_strict;
 }
 
 int ElidedLabel::heightForWidth(int width) const

@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <QStringList>
 
-// A plain-text label for a text the back end sends (a name, a title, a message) in a place of a
-// few lines: it wraps at word boundaries up to its number of lines, and the last line ends in "…"
-// when the text goes on. Hovering an elided label shows the text in a tool tip. The text is never
-// read as HTML, whatever it holds.
+// A plain-text label for a text the back end sends (a name, a title, a message). A text of a
+// length that names, titles and messages have, up to kWholeCharacters, shows whole: it wraps at
+// word boundaries onto the lines the width needs. Only a longer text, which no real name is (a
+// hostile reply), is held to the label's maximum lines, the last one ending in "…". A place whose
+// design gives it a number of lines ("one line, cut with an ellipsis") holds every text to them
+// (setStrictLines). Hovering an elided label shows the text in a tool tip. The text is never read
+// as HTML, whatever it holds.
 //
 // However long the text (megabytes, thousands of lines), only the part that can show is laid
 // out, once per width: a hostile reply costs what fits in the label, not what it sent. The label
@@ -17,9 +20,12 @@ class ElidedLabel : public QLabel {
 public:
     explicit ElidedLabel(const QString& text = QString(), QWidget* parent = nullptr);
 
-    // One line unless told otherwise.
+    // The lines a text longer than kWholeCharacters is cut to: one unless told otherwise.
     void setMaximumLines(int lines);
     int maximumLines() const { return m_maxLines; }
+    // Holds every text to the maximum lines, however short.
+    void setStrictLines(bool strict);
+    bool hasStrictLines() const { return m_strict; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,7 +54,12 @@ public:
 
     static constexpr int kToolTipCharacters = 2000;
     static constexpr int kToolTipLines = 30;
-    static constexpr int kHeadCharacters = 200;
+    // The longest text shown whole: names and titles are far shorter, a text beyond it comes
+    // from a reply that is not meant to be read.
+    static constexpr int kWholeCharacters = 200;
+    static constexpr int kHeadCharacters = kWholeCharacters;
+    // The most lines a text shown whole takes; more (line breaks, a narrow place) are cut.
+    static constexpr int kWholeLines = 20;
 
 protected:
     bool event(QEvent* event) override;
@@ -65,7 +76,10 @@ private:
     const Shape& shapeFor(int contentWidth) const;
     void invalidateShapes() const;
 
+    void updateSizePolicy();
+
     int m_maxLines = 1;
+    bool m_strict = false;
     // The text the shapes were made for, and the shapes of the last two widths asked for (the
     // layout's and the painted one, which may differ by the margins).
     mutable QString m_shapedText;

@@ -32,7 +32,7 @@ public:
                     const QWidget* widget) const override
     {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return FocusRing::kWidth;
+            return FocusRing::kGap + FocusRing::kWidth;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
@@ -53,10 +53,14 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const qreal half = FocusRing::kWidth / 2.0;
-        p.setPen(QPen(Theme::brandNavy, FocusRing::kWidth));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 4, 4);
+        const qreal half = FocusRing::kWidth / 2.0;
+        const qreal radius = 4 + FocusRing::kGap;
+        p.setPen(QPen(Theme::brandNavy, FocusRing::kWidth));
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), radius, radius);
+        const qreal gap = FocusRing::kWidth + FocusRing::kGap / 2.0;
+        p.setPen(QPen(Qt::white, FocusRing::kGap));
+        p.drawRoundedRect(QRectF(rect()).adjusted(gap, gap, -gap, -gap), 4, 4);
     }
 };
 
@@ -122,11 +126,26 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+bool FocusRing::marks(const QWidget* widget)
+{
+    return widget && g_ring && g_ring->m_marked == widget;
+}
+
 void FocusRing::place()
 {
     m_placing = false;
     QWidget* focused = QApplication::focusWidget();
-    if (!m_keyboard || !showsRing(focused)) {
+    const bool ring = m_keyboard && showsRing(focused);
+    // A control that shows the focus on its face too repaints as the ring comes and goes.
+    QWidget* marked = ring ? focused : nullptr;
+    if (m_marked != marked) {
+        if (m_marked)
+            m_marked->update();
+        m_marked = marked;
+        if (marked)
+            marked->update();
+    }
+    if (!ring) {
         if (m_frame)
             m_frame->setWidget(nullptr);
         return;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -159,6 +160,7 @@ int LazyColumn::heightOf(int index) const
 
 void LazyColumn::recomputeOffsets()
 {
+    const int before = m_offsets.size() > size_t(m_count) ? m_offsets[m_count] : -1;
     m_offsets.resize(m_count + 1);
     int y = 0;
     for (int i = 0; i < m_count; ++i) {
@@ -166,6 +168,8 @@ void LazyColumn::recomputeOffsets()
         y += heightOf(i) + (i + 1 < m_count ? m_spacing : 0);
     }
     m_offsets[m_count] = y;
+    if (y != before)
+        refitScrollArea();
 }
 
 int LazyColumn::indexAt(int y) const
@@ -420,6 +424,30 @@ void LazyColumn::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < m_count; ++i)
         place(i);
     updateVisibleRows();
+}
+
+void LazyColumn::refitScrollArea()
+{
+    // Rows that wrap their texts take another height at another width. The layouts between the
+    // column and its scroll area follow the new height, but the scroll area sizes the page it
+    // holds only on its own layout passes, which they do not start: once the column's height is
+    // settled, bring those layouts up to date and ask the area for one, so that the column is
+    // not left cut at its former height.
+    if (!m_scrollArea || m_refitPending)
+        return;
+    m_refitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refitPending = false;
+        if (!m_scrollArea)
+            return;
+        QWidget* viewport = m_scrollArea->viewport();
+        for (QWidget* w = parentWidget(); w && w != viewport; w = w->parentWidget()) {
+            if (w->layout())
+                w->layout()->activate();
+        }
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(m_scrollArea, &request);
+    });
 }
 
 bool LazyColumn::event(QEvent* event)

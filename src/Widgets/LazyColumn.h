@@ -85,6 +85,8 @@ private:
     void place(int index);
     void orderFocusChain();
     void syncScrollArea();
+    void refitScrollArea();
+    bool m_refitPending = false;
     void remeasureMadeRows();
 
     int m_count = 0;

@@ -3,7 +3,6 @@
 #include "platform/Platform.h"
 #include "Widgets/Theme.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -42,15 +41,6 @@ void LinkPicture::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(box).adjusted(-2, -2, 2, 2), 4, 4);
     }
-}
-
-void LinkPicture::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 QPixmap socialProfileSymbol(int size)

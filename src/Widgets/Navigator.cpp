@@ -1,6 +1,7 @@
 #include "Widgets/Navigator.h"
 
 #include "Widgets/EdgeSheet.h"
+#include "Widgets/ReturnKey.h"
 #include "Widgets/SnackBarHost.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ Navigator::Navigator(QWidget* parent)
     systemBack->setContext(Qt::WindowShortcut);
     connect(systemBack, &QShortcut::activated, this, &Navigator::systemBack);
     qApp->installEventFilter(this);
+    ReturnKey::install(*qApp);
 }
 
 Navigator::~Navigator()

@@ -13,7 +13,9 @@ class SnackBarHost;
 class QVariantAnimation;
 
 // The one navigation stack of the window. Every page change pushes a new page; back pops it.
-// Dialogs are entries of the same stack, so a page can be pushed over an open dialog.
+// Dialogs are entries of the same stack, so a page can be pushed over an open dialog. It gives
+// the window its keys: Escape and the back keys, and Return and Enter that press the focused
+// button (ReturnKey).
 class Navigator : public QWidget {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@ namespace {
 constexpr int kBellIcon = 35;
 constexpr int kBellBox = 48;
 constexpr int kBadgeSize = 18;
+constexpr int kBadgeText = 9;
 constexpr int kBadgeInset = 5;
 const QColor kNearBlack = Theme::argb(0xFF1D1D1D);
 const QColor kBadgeRed = Theme::argb(0xFFF44336);
@@ -23,8 +24,12 @@ NotificationBell::NotificationBell(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     m_badge->setObjectName(QStringLiteral("notificationBadge"));
     m_badge->setAlignment(Qt::AlignCenter);
-    // Bold, and as large as the dot allows: thinner figures blur into the red and cannot be read.
-    m_badge->setFont(Theme::font(11, QFont::Bold));
+    // Figures this small, antialiased, fade into pink on the red; drawn whole pixels they stay
+    // white and readable.
+    QFont badgeFont = Theme::font(kBadgeText, QFont::Medium);
+    badgeFont.setStyleStrategy(QFont::NoAntialias);
+    badgeFont.setHintingPreference(QFont::PreferFullHinting);
+    m_badge->setFont(badgeFont);
     m_badge->setFixedSize(kBadgeSize, kBadgeSize);
     m_badge->setStyleSheet(QStringLiteral("#notificationBadge { background: %1; color: white; "
                                           "border-radius: %2px; }")
@@ -43,8 +48,10 @@ void NotificationBell::setCount(int count)
 {
     const QString text = QString::number(count);
     m_badge->setText(text);
-    // A round dot for one digit, a pill for more, so that a large count is never cut.
-    const int width = qMax(kBadgeSize, m_badge->fontMetrics().horizontalAdvance(text) + 8);
+    // A round dot while the count fits in it (up to two digits); a pill for a longer count, so
+    // that it is never cut.
+    const int advance = m_badge->fontMetrics().horizontalAdvance(text);
+    const int width = advance + 4 <= kBadgeSize ? kBadgeSize : advance + 8;
     m_badge->setFixedSize(width, kBadgeSize);
     m_badge->move(qMax(0, kBellBox - kBadgeInset - width), kBadgeInset);
     m_badge->setVisible(count != 0);

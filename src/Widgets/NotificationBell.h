@@ -5,7 +5,7 @@
 class QLabel;
 
 // The notification bell with its count badge: a red dot over the bell's top right corner
-// carrying the count, a pill for a count of several digits, nothing for 0. What it counts and
+// carrying the count, a pill for a count too long for the dot, nothing for 0. What it counts and
 // what a tap does are its page's.
 class NotificationBell : public QAbstractButton {
     Q_OBJECT

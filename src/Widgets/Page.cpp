@@ -99,11 +99,15 @@ bool Page::focusNextPrevChild(bool next)
     const qsizetype count = stops.size();
     const qsizetype target =
         at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    QWidget* w = stops.at(target);
-    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(p))
-            area->ensureWidgetVisible(w);
-    }
+    focusInView(stops.at(target), next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void Page::focusInView(QWidget* widget, Qt::FocusReason reason)
+{
+    widget->setFocus(reason);
+    for (QWidget* p = widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            area->ensureWidgetVisible(widget);
+    }
 }

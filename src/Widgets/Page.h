@@ -19,6 +19,10 @@ public:
     // (the frame's content page) is part of the one around it.
     QList<QWidget*> tabOrder() const;
 
+    // Gives `widget` the focus as the keyboard moves it, and scrolls it into sight in the scroll
+    // areas around it.
+    static void focusInView(QWidget* widget, Qt::FocusReason reason);
+
 protected:
     bool focusNextPrevChild(bool next) override;
 };

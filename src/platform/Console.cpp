@@ -1,9 +1,13 @@
 #include "platform/Console.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace Console {
 
@@ -15,47 +19,269 @@ std::function<QStringList()> g_secretSource;
 const QStringList kSecretKeys = {"pass", "otp"};
 const QStringList kSecretWords = {"token", "secret", "password"};
 
-const QRegularExpression& jsonPairPattern()
+QString maskedValue()
 {
-    // "key": "text" | number | true/false. The quantifiers never give back what they took, so a
-    // text of megabytes is matched in one pass instead of running out of the matcher's stack
-    // and going unmasked; no key is longer than a few words.
-    static const QRegularExpression re(QStringLiteral(
-        R"re("([^"\\]{1,64}+)"(\s*+:\s*+)("(?:[^"\\]++|\\.)*+"|-?[0-9][0-9.eE+-]*+))re"));
-    return re;
+    return QLatin1Char('"') + QLatin1String(mask) + QLatin1Char('"');
 }
 
 const QRegularExpression& mapPairPattern()
 {
-    // key: value, as a field map prints it; the value runs up to the next comma or brace.
+    // key: value, as a field map prints it; the value runs up to the next comma or brace. The
+    // key is taken whole (possessive, and never starting inside a word), so a key of any length
+    // costs one pass.
     static const QRegularExpression re(
-        QStringLiteral(R"re((?<![\w"])(\w{1,64}+)(\s*:\s*)([^,}\n]*))re"));
+        QStringLiteral(R"re((?<![\w"])(\w++)(\s*:\s*)([^,}\n]*))re"));
     return re;
 }
 
-// The text with the value of every pair under a secret key replaced by `replacement`; `found`
-// gets the values taken out.
-QString maskPairs(const QString& text, const QRegularExpression& pattern,
-                  const QString& replacement, QStringList* found = nullptr)
+// A JSON value as the line shows it: "[x]" without its brackets.
+QString serialized(const QJsonValue& value)
 {
+    const QByteArray list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(list.mid(1, list.size() - 2));
+}
+
+// The texts and numbers inside a secret value, which the line must not show anywhere else either.
+void collectLeaves(const QJsonValue& value, QStringList* found)
+{
+    if (value.isString()) {
+        *found << value.toString();
+    } else if (value.isDouble()) {
+        *found << serialized(value);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            collectLeaves(it.value(), found);
+    } else if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray())
+            collectLeaves(element, found);
+    }
+}
+
+// `value` with every value under a secret key, whole and whatever its kind, replaced by the mask,
+// however deep it stands; none when it holds no secret key. `found` gets what was taken out. The
+// keys are the reader's, with their escapes decoded.
+std::optional<QJsonValue> maskedJson(const QJsonValue& value, QStringList* found)
+{
+    // The reader's document is read, and copied only where a secret is masked.
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        QList<std::pair<QString, QJsonValue>> masked;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (isSecretKey(it.key())) {
+                collectLeaves(it.value(), found);
+                masked.append({it.key(), QLatin1String(mask)});
+            } else if (auto inner = maskedJson(it.value(), found)) {
+                masked.append({it.key(), *inner});
+            }
+        }
+        for (const auto& [key, shown] : std::as_const(masked))
+            object.insert(key, shown);
+        return masked.isEmpty() ? std::nullopt : std::optional<QJsonValue>(object);
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        bool changed = false;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (auto inner = maskedJson(array.at(i), found)) {
+                array.replace(i, *inner);
+                changed = true;
+            }
+        }
+        return changed ? std::optional<QJsonValue>(array) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// --- Text that the JSON reader does not read whole ----------------------------------------
+// Nothing here decides what is safe to show: it only finds more to mask, taking every quoted
+// name followed by a colon for a key and masking the whole value after a secret one.
+
+// One past the closing quote of the string that opens at `from`; the end of the text when the
+// string never closes.
+qsizetype stringEnd(QStringView text, qsizetype from)
+{
+    for (qsizetype i = from + 1; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\\'))
+            ++i;
+        else if (text[i] == QLatin1Char('"'))
+            return i + 1;
+    }
+    return text.size();
+}
+
+// One past the bracket that closes the object or list opening at `from`, strings skipped; the
+// end of the text when it never closes.
+qsizetype bracketEnd(QStringView text, qsizetype from)
+{
+    qsizetype depth = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"'))
+            i = stringEnd(text, i) - 1;
+        else if (c == QLatin1Char('{') || c == QLatin1Char('['))
+            ++depth;
+        else if ((c == QLatin1Char('}') || c == QLatin1Char(']')) && --depth == 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+// One past a bare value (a number, true, a word): up to a separator or a blank.
+qsizetype bareEnd(QStringView text, qsizetype from)
+{
+    qsizetype i = from;
+    while (i < text.size() && !text[i].isSpace() && text[i] != QLatin1Char(',') &&
+           text[i] != QLatin1Char('}') && text[i] != QLatin1Char(']'))
+        ++i;
+    return i;
+}
+
+qsizetype skipBlanks(QStringView text, qsizetype i)
+{
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    return i;
+}
+
+// The text of a quoted string (quotes included, the closing one perhaps missing), decoded by the
+// JSON reader when it can; otherwise its \u escapes decoded by hand and any other backslash
+// dropped, so that an escaped secret name is still told as one.
+QString decodedString(QStringView token)
+{
+    if (!token.contains(QLatin1Char('\\'))) {
+        const bool closed = token.size() > 1 && token.endsWith(QLatin1Char('"'));
+        return token.mid(1, token.size() - (closed ? 2 : 1)).toString();
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        '[' + token.toUtf8() + (token.size() > 1 && token.endsWith(QLatin1Char('"')) ? "]" : "\"]"),
+        &error);
+    if (error.error == QJsonParseError::NoError)
+        return doc.array().at(0).toString();
+    QString out;
+    for (qsizetype i = 1; i < token.size(); ++i) {
+        if (token[i] != QLatin1Char('\\')) {
+            if (token[i] != QLatin1Char('"') || i + 1 < token.size())
+                out += token[i];
+            continue;
+        }
+        bool ok = false;
+        const ushort unit = i + 5 < token.size() && token[i + 1] == QLatin1Char('u')
+                                ? token.mid(i + 2, 4).toUShort(&ok, 16)
+                                : 0;
+        if (ok) {
+            out += QChar(unit);
+            i += 5;
+        } else if (i + 1 < token.size()) {
+            out += token[++i];
+        }
+    }
+    return out;
+}
+
+// The quoted strings and numbers inside a masked object or list, keys left out.
+void collectTokens(QStringView text, QStringList* found)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == QLatin1Char('"')) {
+            const qsizetype end = stringEnd(text, i);
+            const qsizetype after = skipBlanks(text, end);
+            if (after >= text.size() || text[after] != QLatin1Char(':'))
+                *found << decodedString(text.mid(i, end - i));
+            i = end;
+        } else if (text[i].isDigit() || text[i] == QLatin1Char('-')) {
+            const qsizetype end = std::max(bareEnd(text, i), i + 1);
+            *found << text.mid(i, end - i).toString();
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+}
+
+// A bare value worth masking wherever else it stands: not a word that every reply holds.
+bool isBareSecret(QStringView word)
+{
+    return word != QLatin1String("true") && word != QLatin1String("false") &&
+           word != QLatin1String("null");
+}
+
+// The text with the whole value after every quoted secret key masked; `found` gets the values
+// taken out.
+QString maskQuotedPairs(const QString& text, QStringList* found)
+{
+    const QStringView view(text);
     QString out;
     qsizetype copied = 0;
-    for (auto it = pattern.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch pair = it.next();
-        if (!isSecretKey(pair.captured(1)))
+    for (qsizetype i = 0; i < view.size();) {
+        if (view[i] != QLatin1Char('"')) {
+            ++i;
             continue;
-        if (found) {
-            const QString value = pair.captured(3);
-            *found << (value.startsWith(QLatin1Char('"')) ? value.mid(1, value.size() - 2) : value);
         }
-        out += QStringView(text).mid(copied, pair.capturedStart(3) - copied);
-        out += replacement;
-        copied = pair.capturedEnd(3);
+        const qsizetype keyEnd = stringEnd(view, i);
+        const qsizetype colon = skipBlanks(view, keyEnd);
+        if (colon >= view.size() || view[colon] != QLatin1Char(':') ||
+            !isSecretKey(decodedString(view.mid(i, keyEnd - i)))) {
+            i = keyEnd;
+            continue;
+        }
+        const qsizetype value = skipBlanks(view, colon + 1);
+        if (value >= view.size())
+            break;
+        qsizetype valueEnd = 0;
+        const QChar first = view[value];
+        if (first == QLatin1Char('"')) {
+            valueEnd = stringEnd(view, value);
+            QStringView raw = view.mid(value + 1, valueEnd - value - 1);
+            if (raw.endsWith(QLatin1Char('"')))
+                raw.chop(1);
+            *found << decodedString(view.mid(value, valueEnd - value)) << raw.toString();
+        } else if (first == QLatin1Char('{') || first == QLatin1Char('[')) {
+            valueEnd = bracketEnd(view, value);
+            collectTokens(view.mid(value, valueEnd - value), found);
+        } else {
+            valueEnd = std::max(bareEnd(view, value), value + 1);
+            const QStringView word = view.mid(value, valueEnd - value);
+            if (isBareSecret(word))
+                *found << word.toString();
+        }
+        out += view.mid(copied, value - copied);
+        out += maskedValue();
+        copied = valueEnd;
+        i = valueEnd;
     }
     if (copied == 0)
         return text;
-    out += QStringView(text).mid(copied);
+    out += view.mid(copied);
     return out;
+}
+
+// When the line is one JSON document from its first brace or bracket on: the line as it came if
+// the document has no secret key (every key of the text is one of the document's), otherwise in
+// the form the JSON reader gave it with every secret value masked. The label before the document
+// is masked as text.
+std::optional<QString> maskedJsonLine(const QString& text, QStringList* found)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] != QLatin1Char('{') &&
+           text[start] != QLatin1Char('['))
+        ++start;
+    if (start == text.size())
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QStringView(text).mid(start).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    const auto masked =
+        maskedJson(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), found);
+    if (!masked)
+        return maskQuotedPairs(text.left(start), found) + text.mid(start);
+    const QJsonDocument shown =
+        masked->isArray() ? QJsonDocument(masked->toArray()) : QJsonDocument(masked->toObject());
+    return maskQuotedPairs(text.left(start), found) +
+           QString::fromUtf8(shown.toJson(QJsonDocument::Compact));
 }
 } // namespace
 
@@ -73,13 +299,48 @@ QString masked(const QString& text, const QStringList& secretValues)
     // A secret that the text itself carries under its key (a one-time code, a new token) may be
     // repeated elsewhere in it, in a message say, so it is masked by value as well.
     QStringList secrets = secretValues;
-    QString out = maskPairs(text, jsonPairPattern(),
-                            QLatin1Char('"') + QLatin1String(mask) + QLatin1Char('"'), &secrets);
-    for (const QString& secret : std::as_const(secrets)) {
-        if (!secret.isEmpty())
-            out.replace(secret, QLatin1String(mask));
+    QString out = maskedJsonLine(text, &secrets).value_or(QString());
+    if (out.isNull())
+        out = maskQuotedPairs(text, &secrets);
+
+    // Each value is searched for in the whole line: a line that carries more of them than any
+    // real reply (a list of thousands of records, each with its token) is told by its length only,
+    // rather than hold the client while each is searched for.
+    secrets.removeAll(QString());
+    secrets.removeDuplicates();
+    if (secrets.size() > kMaxSecretValues)
+        return QStringLiteral("<a line of %1 characters with %2 secret values, too many to show>")
+            .arg(text.size())
+            .arg(secrets.size());
+
+    // Each secret also as JSON writes it inside a string, and the longest first, so that no
+    // secret that holds a shorter one is left in part.
+    for (qsizetype i = 0, n = secrets.size(); i < n; ++i) {
+        const QString escaped = serialized(secrets[i]);
+        if (escaped.size() > 2)
+            secrets << escaped.mid(1, escaped.size() - 2);
     }
-    return maskPairs(out, mapPairPattern(), QLatin1String(mask));
+    std::sort(secrets.begin(), secrets.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    secrets.removeDuplicates();
+    for (const QString& secret : std::as_const(secrets))
+        out.replace(secret, QLatin1String(mask));
+
+    const QRegularExpression& pairs = mapPairPattern();
+    QString result;
+    qsizetype copied = 0;
+    for (auto it = pairs.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch pair = it.next();
+        if (!isSecretKey(pair.captured(1)))
+            continue;
+        result += QStringView(out).mid(copied, pair.capturedStart(3) - copied);
+        result += QLatin1String(mask);
+        copied = pair.capturedEnd(3);
+    }
+    if (copied == 0)
+        return out;
+    result += QStringView(out).mid(copied);
+    return result;
 }
 
 void write(const QString& line, const QStringList& secretValues)

@@ -15,7 +15,9 @@
 #include "Widgets/Navigator.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 using namespace AccountTest;
 
@@ -231,6 +233,68 @@ private Q_SLOTS:
         QCOMPARE(page->emailField()->text(), QString("asha@zentrova.example"));
         QVERIFY(app.settle()); // a save would be under way in the keychain
         QVERIFY(app.preferences().keys().isEmpty());
+    }
+
+    // A sign-in reply that carries secrets in every shape: under escaped keys, under a key
+    // longer than any real one, as objects and lists, deep in the record; and a reply that is not
+    // JSON. No console line shows any of them: not the reply as received, not the parsed record.
+    void secretsOfEveryShapeStayOutOfTheConsole_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("signsIn");
+        // A key of 76 characters, longer than any a real reply has.
+        const QByteArray longKey = QByteArray(70, 'k') + "_token";
+        QTest::newRow("JSON")
+            << QByteArray(
+                   R"({"success":true,"message":"Login successfully","api_token":"tok-7f3a",)"
+                   R"("remember\u005ftoken":"sec-remember-1","pass\u0077ord":"sec-pass-2",)"
+                   R"("user_data":[{"id":7,"first_name":"Asha","email":"asha@zentrova.example",)"
+                   R"("mobile":"9876543210","city":"Pune","%long%":"sec-long-3",)"
+                   R"("remember_token":{"value":"sec-object-4","expires":"2031"},)"
+                   R"("password":["sec-list-5"],)"
+                   R"("device":{"sessions":[{"name":"Laptop","refresh_token":"sec-deep-6"}]}}]})")
+                   .replace("%long%", longKey)
+            << true;
+        QTest::newRow("not JSON")
+            << QByteArray(
+                   R"({"success":true,"api_token":"tok-nj-7","user_data":[{"id":7,"city":"Pune",)"
+                   R"("pass\u0077ord":"sec-pass-8","remember_token":{"value":"sec-object-9"},)"
+                   R"("password":["sec-list-10"],"%long%":"sec-long-11")")
+                   .replace("%long%", longKey)
+            << false;
+    }
+    void secretsOfEveryShapeStayOutOfTheConsole()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, signsIn);
+        TestApp app;
+        app.backend().onJson("/login", body);
+        auto* page = open(app);
+        click(page->keepLoggedIn());
+        ConsoleCapture console;
+        signIn(page);
+        QVERIFY(app.backend().waitFor("/login"));
+        QTRY_VERIFY(!page->loginButton()->isBusy());
+        if (signsIn)
+            QTRY_VERIFY_WITH_TIMEOUT(app.preferences().contains("LoginUser"), 10000);
+        QVERIFY(app.settle());
+        QCOMPARE(Session::studentId, signsIn ? 7 : 0);
+
+        const QStringList lines = console.lines();
+        // The reply as received, the decoded reply and the record are written, with what is not
+        // secret.
+        QVERIFY2(lines.filter("Pune").size() >= (signsIn ? 3 : 1), qPrintable(lines.join('\n')));
+        if (signsIn)
+            QVERIFY(!lines.filter("userDataString:  {").filter("Laptop").isEmpty());
+        static const QRegularExpression secret(QStringLiteral("sec-[a-z]+-[0-9]+|tok-"));
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(secret), qPrintable(line));
+        app.preferences().sync();
+        QFile file(app.folder().filePath("preferences.ini"));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QString kept = QString::fromUtf8(file.readAll());
+            QVERIFY2(!kept.contains(secret), qPrintable(kept));
+        }
     }
 
     void droppedConnectionBringsTheButtonBack()

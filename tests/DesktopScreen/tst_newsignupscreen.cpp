@@ -3,6 +3,7 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewSignUpScreen.h"
+#include "MyApp.h"
 #include "platform/Platform.h"
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/NotificationsListProvider.h"
@@ -11,6 +12,8 @@
 #include "support/AccountTestHelpers.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace AccountTest;
 
@@ -66,6 +69,34 @@ private Q_SLOTS:
             QVERIFY(app.backend().waitFor("/register"));
             QCOMPARE(app.backend().last("/register").field("first_name"), texts[0]);
             QCOMPARE(app.backend().last("/register").field("mobile"), texts[4]);
+        }
+    }
+
+    // Scrolled to its foot, the page has its picture beside the form down to the window's
+    // bottom edge, also once the form has grown by its messages.
+    void pictureReachesTheFootOfTheForm()
+    {
+        TestApp app;
+        app.root().resize(1366, 768);
+        auto* page = new NewSignUpScreen;
+        app.navigator().push(page);
+        auto* picture = page->findChild<QLabel*>("sidePicture");
+        auto* area = page->findChild<QScrollArea*>();
+        QVERIFY(picture && area);
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(app.waitForRest());
+            QScrollBar* bar = area->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum());
+            QVERIFY(picture->isVisible());
+            const int bottom = picture->mapTo(area->viewport(), QPoint(0, picture->height())).y();
+            QVERIFY2(bottom >= area->viewport()->height(),
+                     qPrintable(QString("the picture ends at %1 of %2")
+                                    .arg(bottom)
+                                    .arg(area->viewport()->height())));
+            QCOMPARE(picture->pixmap().height(), picture->height());
+            // The five messages under the fields make the form longer.
+            press(page->signUpButton());
         }
     }
 

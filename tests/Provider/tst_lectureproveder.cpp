@@ -327,6 +327,7 @@ private Q_SLOTS:
         QTRY_COMPARE(lectures.subjects.size(), 1);
         QTRY_COMPARE(lectures.recordedLectures.size(), 1);
         lectures.showRecorded = true;
+        lectures.subjectName = "Quantitative Aptitude";
         lectures.rate = 1.5;
         lectures.sendData(app.serveSampleVideo());
         lectures.videoTitle = "Percentages";
@@ -336,10 +337,15 @@ private Q_SLOTS:
         QVERIFY(lectures.subjects.isEmpty());
         QVERIFY(lectures.recordedLectures.isEmpty());
         QVERIFY(!lectures.videoUrl && !lectures.videoTitle);
-        // The page's view and the speed are the client's, not the student's.
-        QVERIFY(lectures.showRecorded);
+        // The view of a subject whose rows went with the student returns to the subjects; the
+        // upcoming view, whose rows every way into the page loads again, and the speed stay.
+        QVERIFY(!lectures.showRecorded && !lectures.showUpcoming);
+        QVERIFY(!lectures.subjectName);
         QCOMPARE(lectures.rate, 1.5);
         QTRY_VERIFY(!lectures.player().hasMedia());
+        lectures.showUpcoming = true;
+        lectures.forgetStudentData();
+        QVERIFY(lectures.showUpcoming && !lectures.showRecorded);
     }
 };
 

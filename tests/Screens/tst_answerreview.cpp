@@ -20,6 +20,7 @@
 #include "Widgets/HtmlView.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/SideSheet.h"
 
 #include <QBuffer>
@@ -274,9 +275,8 @@ private Q_SLOTS:
     }
 
     // The marking of the rules, on the rows as the demo back end sends them (the student's answer,
-    // the right answer, both equal, neither): colours by the rules, and the student's own choice
-    // and the right answer told apart by their words and by the tick on the choice alone. Tags:
-    // "Y" the student's answer, "C" the correct answer, "YC" both.
+    // the right answer, both equal, neither): every option carries its colour in the same mark, a
+    // thin border and a navy tick on the desktop, a ring with a dot in it on phones.
     void optionMarking_data()
     {
         QTest::addColumn<QJsonValue>("answer");
@@ -284,36 +284,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("isRight");
         QTest::addColumn<std::optional<QString>>("revealed");
         QTest::addColumn<QList<QColor>>("colours");
-        QTest::addColumn<QStringList>("tags");
         const std::optional<QString> none;
         QTest::newRow("right") << QJsonValue("2") << "2" << 1 << none
-                               << QList<QColor>{grey, green, grey, grey}
-                               << QStringList{"", "YC", "", ""};
+                               << QList<QColor>{grey, green, grey, grey};
         QTest::newRow("wrong") << QJsonValue("2") << "3" << 0 << none
-                               << QList<QColor>{grey, red, green, grey}
-                               << QStringList{"", "Y", "C", ""};
+                               << QList<QColor>{grey, red, green, grey};
         QTest::newRow("no answer")
-            << QJsonValue() << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey}
-            << QStringList{"", "", "", ""};
+            << QJsonValue() << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey};
         QTest::newRow("answer null")
-            << QJsonValue("null") << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey}
-            << QStringList{"", "", "", ""};
+            << QJsonValue("null") << "3" << 0 << none << QList<QColor>{grey, grey, grey, grey};
         QTest::newRow("no answer, revealed")
             << QJsonValue("null") << "3" << 0 << std::optional<QString>("3")
-            << QList<QColor>{grey, grey, green, grey} << QStringList{"", "", "C", ""};
+            << QList<QColor>{grey, grey, green, grey};
         QTest::newRow("answer 0 shows the right option")
-            << QJsonValue("0") << "4" << 0 << none << QList<QColor>{grey, grey, grey, green}
-            << QStringList{"", "", "", "C"};
+            << QJsonValue("0") << "4" << 0 << none << QList<QColor>{grey, grey, grey, green};
         // What cannot be worked out is left unmarked, never a crash.
         QTest::newRow("revealed answer no number")
             << QJsonValue("null") << "three" << 0 << std::optional<QString>("three")
-            << QList<QColor>{grey, grey, grey, grey} << QStringList{"", "", "", ""};
+            << QList<QColor>{grey, grey, grey, grey};
         QTest::newRow("answer beyond the options")
-            << QJsonValue("7") << "2" << 0 << none << QList<QColor>{grey, green, grey, grey}
-            << QStringList{"", "C", "", ""};
+            << QJsonValue("7") << "2" << 0 << none << QList<QColor>{grey, green, grey, grey};
         QTest::newRow("revealed beyond the options")
             << QJsonValue("null") << "9" << 0 << std::optional<QString>("9")
-            << QList<QColor>{grey, grey, grey, grey} << QStringList{"", "", "", ""};
+            << QList<QColor>{grey, grey, grey, grey};
     }
     void optionMarking()
     {
@@ -322,13 +315,15 @@ private Q_SLOTS:
         QFETCH(int, isRight);
         QFETCH(std::optional<QString>, revealed);
         QFETCH(QList<QColor>, colours);
-        QFETCH(QStringList, tags);
         const auto q = QuestionAnswers::fromJson(optionsQuestion(1, answer, correct, isRight));
         QVERIFY(q);
-        const QMap<QString, QString> words = {{"", ""},
-                                              {"Y", "Your answer"},
-                                              {"C", "Correct answer"},
-                                              {"YC", "Your answer, correct"}};
+        // A colour as it shows on the white of the option.
+        const auto onWhite = [](const QColor& c) {
+            const double a = c.alphaF();
+            return QColor::fromRgbF(c.redF() * a + 1 - a, c.greenF() * a + 1 - a,
+                                    c.blueF() * a + 1 - a)
+                .rgb();
+        };
         for (const auto look :
              {ReviewQuestionView::Look::Desktop, ReviewQuestionView::Look::Mobile}) {
             ReviewQuestionView view(look);
@@ -337,23 +332,30 @@ private Q_SLOTS:
             view.show();
             QVERIFY(QTest::qWaitForWindowExposed(&view));
             QList<QColor> shown;
-            QStringList shownTags;
             for (OptionRow* row : view.options()) {
                 QVERIFY(row->marking());
-                shown << row->marking()->colour;
-                shownTags << (row->tag()->isVisible() ? row->tag()->text() : QString());
-                // The mark is filled, in the row's colour, on the student's own choice only.
+                const QColor colour = row->marking()->colour;
+                shown << colour;
                 const QImage image = row->grab().toImage();
-                const QColor inMark = image.pixelColor(12 + 11, image.height() / 2 - 6);
-                const bool chosen = tags.value(int(shown.size()) - 1).contains('Y');
-                QCOMPARE(inMark.rgb() == row->marking()->colour.rgb(), chosen);
-                QCOMPARE(inMark.rgb() == QColor(Qt::white).rgb(), !chosen);
+                const int middle = image.height() / 2;
+                if (look == ReviewQuestionView::Look::Desktop) {
+                    // The navy tick on every option; a border one pixel wide in its colour.
+                    QCOMPARE(image.pixelColor(12 + 11, middle - 6).rgb(), Theme::brandNavy.rgb());
+                    const QColor border = image.pixelColor(image.width() / 2, 0);
+                    const QColor inside = image.pixelColor(image.width() / 2, 1);
+                    QCOMPARE(inside.rgb(), QColor(Qt::white).rgb());
+                    if (colour.alpha() == 255)
+                        QCOMPARE(border.rgb(), colour.rgb());
+                    else
+                        QVERIFY(qGray(border.rgb()) < qGray(inside.rgb()));
+                } else {
+                    // The dot in the ring's colour fills every option's marker; the card is white.
+                    QCOMPARE(image.pixelColor(ShadowCard::kShadow + 12 + 11, middle - 2).rgb(),
+                             onWhite(colour));
+                    QCOMPARE(image.pixelColor(image.width() / 2, 3).rgb(), QColor(Qt::white).rgb());
+                }
             }
             QCOMPARE(shown, colours);
-            QStringList expected;
-            for (const QString& t : tags)
-                expected << words.value(t);
-            QCOMPARE(shownTags, expected);
         }
     }
 
@@ -517,6 +519,36 @@ private Q_SLOTS:
         click(page->drawer()->homeButton());
         QTRY_VERIFY(app.navigator().topAs<Home>());
         QVERIFY(app.navigator().pages().contains(page));
+    }
+
+    // The phone's bottom bar spreads its buttons across it: the answer toggle at the left end
+    // while it shows, "Previous" between and "Next" at the right end; without the toggle,
+    // "Previous" takes the left end.
+    void phoneBottomBarSpreadsItsButtons()
+    {
+        TestApp app;
+        app.root().resize(412, 900);
+        Session::deviceType = "Android";
+        ReviewPage* page = openFromAnalysis(app, fiveQuestions());
+        QVERIFY(page);
+        QWidget* bar = page->previousButton()->parentWidget();
+        auto left = [bar](QWidget* w) { return w->mapTo(bar, QPoint(0, 0)).x(); };
+        auto right = [bar, &left](QWidget* w) { return bar->width() - left(w) - w->width(); };
+        const int end = bar->layout()->contentsMargins().left();
+        for (int question : {0, 2, 3}) {
+            state<ExamQuestionAnswerProveder>().showQuestion(question);
+            QVERIFY(app.waitForRest());
+            QCOMPARE(right(page->nextButton()), end);
+            if (question == 2) {
+                QVERIFY(page->answerToggle()->isVisible());
+                QCOMPARE(left(page->answerToggle()), end);
+                QVERIFY(left(page->previousButton()) >
+                        left(page->answerToggle()) + page->answerToggle()->width());
+            } else {
+                QVERIFY(!page->answerToggle()->isVisible());
+                QCOMPARE(left(page->previousButton()), end);
+            }
+        }
     }
 
     void rendersWithoutClipping_data() { addWindowSizeRows(); }

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(drawer->initial(), QString());
     }
 
-    void aLongNameAndEmailStayInsideTheDrawer()
+    void aLongNameAndEmailShowWholeInsideTheDrawer()
     {
         TestApp app;
         const QString name = QStringLiteral("Venkataramanasubramaniyan Chandrasekharan");
@@ -105,15 +105,20 @@ private Q_SLOTS:
                     label = candidate;
             }
             QVERIFY2(label, qPrintable(text));
-            // Not cut off at both edges: what is painted fits the label, which keeps within the
-            // panel, and the cut is shown by an ellipsis.
+            // Not cut off at both edges: the label keeps within the panel, each line painted
+            // fits it, and the lines hold the whole text, wrapped.
             const QRect box(label->mapTo(drawer->panel(), QPoint(0, 0)), label->size());
             QVERIFY2(panel.contains(box), qPrintable(text));
             const auto* elided = qobject_cast<ElidedLabel*>(label);
-            const QString shown = elided ? elided->shownText() : label->text();
-            QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
-                     qPrintable(text));
-            QVERIFY(shown.endsWith(QChar(0x2026)));
+            QVERIFY(elided);
+            QVERIFY2(!elided->isElided(), qPrintable(elided->shownText()));
+            QVERIFY(elided->shownLines().size() > 1);
+            QCOMPARE(elided->shownLines().join(QString()).remove(' '), QString(text).remove(' '));
+            for (const QString& line : elided->shownLines())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <=
+                             label->contentsRect().width(),
+                         qPrintable(line));
+            QVERIFY(label->height() >= elided->heightForWidth(label->width()));
         }
     }
 

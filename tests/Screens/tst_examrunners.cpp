@@ -894,6 +894,41 @@ private Q_SLOTS:
         QVERIFY(page->markButton()->styleSheet().contains(Palette::markedPurple.name()));
     }
 
+    // One press, one save: Save & Next pressed again while the back end holds the first save's
+    // answer sends nothing more, and the question moves once, when that answer comes.
+    void aSecondSaveAndNextWhileTheFirstIsOnItsWay_data()
+    {
+        QTest::addColumn<QString>("deviceType");
+        QTest::newRow("Windows") << "Windows";
+        QTest::newRow("Android") << "Android";
+    }
+    void aSecondSaveAndNextWhileTheFirstIsOnItsWay()
+    {
+        QFETCH(QString, deviceType);
+        TestApp app;
+        Session::deviceType = deviceType;
+        app.backend().on(
+            "/save-answer",
+            ScriptedReply::json(R"({"success":true,"message":"Saved"})").heldUntilReleased());
+        QPushButton* save = deviceType == "Windows" ? openRunner<StartExamScreen>(app)->saveButton()
+                                                    : openRunner<QuestionsPage>(app)->saveButton();
+        auto& session = state<StartTestProveder>();
+        click(save);
+        QVERIFY(app.backend().waitFor("/save-answer"));
+        click(save);
+        // A second save would be held beside the first by the time the client comes to rest.
+        QVERIFY(app.settle());
+        QCOMPARE(app.backend().count("/save-answer"), 1);
+        QCOMPARE(session.currentIndex, 0);
+
+        QVERIFY(app.backend().release("/save-answer"));
+        QTRY_COMPARE(session.currentIndex, 1);
+        QVERIFY(app.settle());
+        QCOMPARE(app.backend().count("/save-answer"), 1);
+        QCOMPARE(session.currentIndex, 1);
+        QCOMPARE(session.answerList[1].attempted, 1);
+    }
+
     void previousStaysOnTheFirstQuestion()
     {
         TestApp app;

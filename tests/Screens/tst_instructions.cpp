@@ -102,7 +102,9 @@ private Q_SLOTS:
         QTRY_COMPARE(page->startButton()->mapTo(page, QPoint(0, 0)).x(), margin + 10);
     }
 
-    void aLongTitleEndsInAnEllipsis()
+    // A long title wraps in a bar that grows with it, inside the window; only a title far beyond
+    // any real one ends in an ellipsis.
+    void aLongTitleWrapsInTheBar()
     {
         TestApp app;
         SectionTestList test = sixtyMinuteTest();
@@ -114,8 +116,21 @@ private Q_SLOTS:
         auto* title = qobject_cast<ElidedLabel*>(page->appBar()->titleLabel());
         QVERIFY(title);
         QCOMPARE(title->text(), *test.mockTitle);
-        QVERIFY(title->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(app.waitForRest());
+        QVERIFY(!title->isElided());
+        QVERIFY(title->shownLines().size() > 1);
+        QCOMPARE(title->shownLines().join(' '), *test.mockTitle);
+        QVERIFY(title->height() >= title->heightForWidth(title->width()));
+        QVERIFY(page->appBar()->height() > AppBar::kHeight);
         QVERIFY(title->mapTo(page, QPoint(title->width(), 0)).x() <= 390);
+
+        test.mockTitle = QString(ElidedLabel::kWholeCharacters + 1, QLatin1Char('x'));
+        auto* hostile = new InstructionScreen(test);
+        app.navigator().push(hostile);
+        QVERIFY(app.waitForRest());
+        auto* cut = qobject_cast<ElidedLabel*>(hostile->appBar()->titleLabel());
+        QCOMPARE(cut->shownLines().size(), 1);
+        QVERIFY(cut->shownText().endsWith(QChar(0x2026)));
     }
 
     void startTestStartsOneTest()

@@ -20,6 +20,7 @@
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -238,6 +239,72 @@ private Q_SLOTS:
         QTest::mouseClick(p.rows(page->list()).at(2)->button(), Qt::LeftButton);
         QCOMPARE(page->appBar()->title(), QString("Lecture 3"));
         QVERIFY(startsAndPlaysOn(player));
+    }
+
+    // Play on a card under the video plays that card's lecture, in place of the one playing or
+    // ended: its title in the app bar, its address asked of the back end, the keyboard on the
+    // Play pressed. The page as it opened, or scrolled so the card stands at the top of the
+    // screen.
+    void playOnACardPlaysThatCardsLecture_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<RowPlace>("place");
+        QTest::addColumn<bool>("ended");
+        for (bool ended : {false, true}) {
+            const char* when = ended ? ", after the end" : ", playing";
+            // The second card shows under the video as the page opens.
+            QTest::addRow("as opened%s", when) << QSize(412, 900) << RowPlace::AsOpened << ended;
+            QTest::addRow("card at the top, 412%s", when)
+                << QSize(412, 900) << RowPlace::AtTheTop << ended;
+            QTest::addRow("card at the top, 360%s", when)
+                << QSize(360, 780) << RowPlace::AtTheTop << ended;
+        }
+    }
+    void playOnACardPlaysThatCardsLecture()
+    {
+        QFETCH(QSize, window);
+        QFETCH(RowPlace, place);
+        QFETCH(bool, ended);
+        // Without a sound track the engine holds a lecture that has ended at once.
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}, {"aid", "no"}});
+        const auto restore = qScopeGuard([] {
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Phone p(window.width(), window.height());
+        const QString shortTwelve = p.app.serveSampleVideo(QStringLiteral("/media/short.mp4"));
+        const QString longForty = p.app.serveSampleVideo(QStringLiteral("/media/long.mp4"));
+        p.app.backend().onJson("/video_lectures", twoVideosReply(shortTwelve, longForty, 20));
+        state<LectureProveder>().loadRecordedVideo(1);
+        QTRY_COMPARE(state<LectureProveder>().recordedLectures.size(), 22);
+        auto* recorded = new RecordedLecturesScreen;
+        p.app.navigator().push(recorded);
+        QVERIFY(p.app.waitForRest());
+        QVERIFY(clickAsShown(static_cast<LectureRow*>(recorded->list()->scrollToRow(0))->button()));
+        auto* page = p.app.navigator().topAs<LearnPlaylist>();
+        QVERIFY(page);
+        QCOMPARE(page->appBar()->title(), QString("Short Twelve"));
+        VideoPlayer& player = page->player();
+        QTRY_VERIFY(player.isPlaying());
+        if (ended)
+            QVERIFY(playToTheEnd(player));
+        QVERIFY(p.app.waitForRest());
+
+        QVERIFY(scrollRowTo(page->list(), 1, place));
+        QVERIFY(p.app.waitForRest());
+        auto* second = static_cast<LectureRow*>(page->list()->rowWidget(1));
+        QVERIFY(second);
+        QCOMPARE(second->title(), QString("Long Forty"));
+        QVERIFY(clickAsShown(second->button()));
+
+        QCOMPARE(page->appBar()->title(), QString("Long Forty"));
+        QCOMPARE(page->videoTitle(), QString("Long Forty"));
+        QVERIFY(p.app.backend().waitFor(QStringLiteral("/media/long.mp4"), 1, kEngineWaitMs));
+        QVERIFY(startsAndPlaysOn(player));
+        QCOMPARE(afterTheFirst(p.app.backend(), "/media/long.mp4", "/media/short.mp4"), 0);
+        // The keyboard is on the Play that was pressed, in the card that shows "Long Forty".
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second->button()));
+        QCOMPARE(page->list()->rowWidget(1), static_cast<QWidget*>(second));
+        QCOMPARE(second->title(), QString("Long Forty"));
     }
 
     void withoutAnAddressThePlaylistWaitsForACard()

@@ -9,6 +9,7 @@
 #include "Provider/StateRegistry.h"
 #include "Provider/StudyMateralsProveder.h"
 #include "Screens/Materials/MaterialCard.h"
+#include "Screens/Materials/PdfPageView.h"
 #include "Screens/Materials/PdfSearch.h"
 #include "Screens/Materials/PdfSearchDialog.h"
 #include "Screens/Materials/PdfSearchTools.h"
@@ -265,7 +266,14 @@ private Q_SLOTS:
         QVERIFY(page->inlineViewer()->isVisible());
         QTRY_COMPARE(page->viewer()->state(), PdfViewer::State::Ready);
         QCOMPARE(page->titleLabel()->text(), QString("Data Interpretation sets"));
-        QCOMPARE(page->viewerBar()->pos(), QPoint(0, 0));
+        // The bar stands in the viewer's top left corner, inside its frame, and the first page
+        // begins under it.
+        PdfPageView* pages = page->viewer()->pageView();
+        QCOMPARE(
+            page->viewerBar()->pos(),
+            pages->mapTo(page->inlineViewer(), QPoint(pages->frameWidth(), pages->frameWidth())));
+        QVERIFY(pages->viewport()->mapTo(page->inlineViewer(), pages->pageRect(0).topLeft()).y() >
+                page->viewerBar()->geometry().bottom());
         QTRY_VERIFY(insideWindow(page->viewerBar()));
 
         QTest::mouseClick(page->searchTools()->searchButton(), Qt::LeftButton);

@@ -38,6 +38,8 @@
 #include <QJsonObject>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -68,10 +70,27 @@ QByteArray analysisWith(int tests)
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
+// The overall reply with `tests` tests: the fixture's, then more of the same figures under
+// titles of their own.
+QByteArray analysisOf(int tests)
+{
+    QJsonObject reply = QJsonDocument::fromJson(testData("analysis.json")).object();
+    const QJsonArray fixture = reply.value("exam_wise_stats").toArray();
+    QJsonArray rows;
+    for (int i = 0; i < tests; ++i) {
+        QJsonObject row = fixture.at(i % fixture.size()).toObject();
+        if (i >= fixture.size())
+            row.insert("mock_test__mock_title", QStringLiteral("Full Mock %1").arg(i + 1));
+        rows.append(row);
+    }
+    reply.insert("exam_wise_stats", rows);
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
 void serve(TestApp& app, int tests = 6)
 {
     app.backend().onJson("/getExam", testData("getExam.json"));
-    app.backend().onJson("/analysis", analysisWith(tests));
+    app.backend().onJson("/analysis", tests <= 6 ? analysisWith(tests) : analysisOf(tests));
     app.backend().onJson("/section_analysis", testData("section-analysis.json"));
     app.backend().onJson("/filter_analysis", testData("filter-analysis.json"));
     // The fixture's topics up to the one whose missing limit ends the sorting.
@@ -613,6 +632,57 @@ private Q_SLOTS:
                                                 .arg(points[there].attempted)
                                                 .arg(points[there].right)
                                                 .arg(points[there].wrong));
+        }
+    }
+
+    // On the narrowest phone each chart names every test under its axis, each name painted where
+    // the student can bring it into sight: eight tests fit the page; twenty make the charts
+    // scroll sideways under a scroll bar that shows.
+    void everyTestIsNamedOnANarrowPhone_data()
+    {
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("8 tests") << 8 << false;
+        QTest::newRow("20 tests") << 20 << true;
+    }
+    void everyTestIsNamedOnANarrowPhone()
+    {
+        QFETCH(int, tests);
+        QFETCH(bool, scrolls);
+        TestApp app;
+        app.root().resize(360, 780);
+        serve(app, tests);
+        OverallAnalysisView* view = open(app, "Android");
+        QVERIFY(waitUntilShown(view, Data));
+        TestTrendCharts* charts = view->overallCharts();
+        QTRY_COMPARE(charts->points().size(), tests);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
+        QList<int> all;
+        for (int i = 0; i < tests; ++i)
+            all << i;
+        for (auto chart : {TestTrendCharts::Performance, TestTrendCharts::Percentile,
+                           TestTrendCharts::Mpm, TestTrendCharts::Score}) {
+            QCOMPARE(charts->namedTests(chart), all);
+            QScrollArea* frame = charts->frame(chart);
+            const QRect inWindow(frame->mapTo(&app.root(), QPoint(0, 0)), frame->size());
+            QVERIFY(inWindow.left() >= 0 && inWindow.right() < app.root().width());
+            QCOMPARE(frame->horizontalScrollBar()->isVisible(), scrolls);
+            QChartView* chartView = charts->views()[chart];
+            for (const TestTrendCharts::Mark& name : charts->testNames(chart)) {
+                const QRect box = chartView->mapFromScene(name.box).boundingRect();
+                frame->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + 1,
+                                     box.height() / 2 + 1);
+                const QImage painted = frame->viewport()->grab().toImage();
+                const QRect shown(chartView->mapTo(frame->viewport(), box.topLeft()), box.size());
+                QVERIFY2(painted.rect().contains(shown), qPrintable(name.text));
+                int ink = 0;
+                for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                    for (int x = shown.left(); x <= shown.right(); ++x)
+                        ink += qGray(painted.pixel(x, y)) <= 200 ? 1 : 0;
+                }
+                QVERIFY2(ink >= 10, qPrintable(name.text));
+            }
         }
     }
 

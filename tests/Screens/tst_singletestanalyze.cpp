@@ -2,6 +2,7 @@
 #include "support/Clipping.h"
 #include "support/DifficultyLegend.h"
 #include "support/TestApp.h"
+#include "support/TextRecorder.h"
 
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
@@ -21,9 +22,11 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/DropDown.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/PercentIndicator.h"
+#include "Widgets/Theme.h"
 
 #include <QBarSet>
 #include <QComboBox>
@@ -33,12 +36,34 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
 void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The darkest colour painted in a drop-down's text, left of its arrow: the colour of its letters.
+QColor textColour(QComboBox* box)
+{
+    const QImage shot = box->grab().toImage();
+    const int right = static_cast<DropDown*>(box)->arrowRect().left() - 2;
+    QColor darkest = Qt::white;
+    for (int y = 4; y < shot.height() - 4; ++y)
+        for (int x = 4; x < right; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness())
+                darkest = c;
+        }
+    return darkest;
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 30 && std::abs(a.green() - b.green()) < 30 &&
+           std::abs(a.blue() - b.blue()) < 30;
 }
 
 QByteArray withSections(const QByteArray& reply)
@@ -266,6 +291,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!page->abcLetters()->shownTopics(0).isEmpty());
         QCOMPARE(page->abcLetters()->shownTopics(0), QStringList({"Averages"}));
         QCOMPARE(page->abcSectionBox()->currentIndex(), -1);
+        // The hint is grey on a phone and navy at the desktop; a chosen section navy on both.
+        const QColor hint = device == "Windows" ? Theme::brandNavy : Theme::grey500;
+        QVERIFY2(near(textColour(page->abcSectionBox()), hint),
+                 qPrintable(textColour(page->abcSectionBox()).name()));
 
         // A section chosen for the topics asks for its topics and stays shown.
         page->abcSectionBox()->setCurrentIndex(0);
@@ -273,6 +302,8 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/abc_analysis", 2));
         QCOMPARE(app.backend().last("/abc_analysis").field("section_id"), QString("1"));
         QCOMPARE(page->selectedAbcSectionId, std::optional<int>(1));
+        QVERIFY2(near(textColour(page->abcSectionBox()), Theme::brandNavy),
+                 qPrintable(textColour(page->abcSectionBox()).name()));
         tapChip(strip->sectionChips(), 0);
         click(strip->abcButton());
         QVERIFY(app.backend().waitFor("/abc_analysis", 3));
@@ -474,6 +505,77 @@ private Q_SLOTS:
         QVERIFY(page->filterBox()->isVisible());
         const QImage shot = page->grab().toImage();
         QVERIFY(!shot.isNull());
+    }
+
+    // The chosen chip is painted in the type of the chips beside it, however often the tab
+    // changes and the keyboard comes and goes: the desktop strip's chips are bold.
+    void chosenOverallChipKeepsTheChipsType()
+    {
+        // With the application's style sheet, as the client runs.
+        Theme::apply(*qApp);
+        TestApp app;
+        app.root().resize(1366, 768);
+        Session::deviceType = "Windows";
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        app.root().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.root()));
+        SectionTabStrip* strip = page->tabStrip();
+        auto typeOf = [](QWidget* w) {
+            const QList<TextRecorder::Run> runs = paintedRuns(w);
+            return runs.isEmpty() ? QString()
+                                  : QStringLiteral("%1 px, weight %2")
+                                        .arg(runs.first().font.pixelSize())
+                                        .arg(runs.first().font.weight());
+        };
+        const QString chips = typeOf(strip->sectionChips()->viewport());
+        QVERIFY(!chips.isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(typeOf(strip->overallChip()), chips);
+            strip->overallChip()->setFocus(Qt::TabFocusReason);
+            QCOMPARE(typeOf(strip->overallChip()), chips);
+            tapChip(strip->sectionChips(), 0);
+            QCOMPARE(typeOf(strip->overallChip()), chips);
+            click(strip->overallChip());
+        }
+    }
+
+    // On the ABC tab the letters keep their place when the page begins to scroll under a long
+    // list of topics, and when it stops again: the page's scroll bar keeps its room.
+    void abcTabKeepsItsPlaceWhenThePageScrolls()
+    {
+        TestApp app;
+        app.root().resize(1366, 768);
+        Session::deviceType = "Windows";
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        // Thirty strong topics and no moderate one.
+        QJsonArray rows;
+        for (int i = 0; i < 30; ++i)
+            rows.append(QJsonObject{{"question__topic__topic_name", QString("Topic %1").arg(i)},
+                                    {"question__sub_section__strong", "1.0"},
+                                    {"question__sub_section__weak", "0.5"},
+                                    {"marks_per_minute", 3.0}});
+        app.backend().onJson(
+            "/abc_analysis",
+            QJsonDocument(QJsonObject{{"status", "Success"}, {"topic_statistics", rows}}).toJson());
+        click(page->tabStrip()->abcButton());
+        QTRY_COMPARE(page->abcLetters()->shownTopics(0).size(), 30);
+        QVERIFY(app.waitForRest());
+        auto* scroll = page->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        auto across = [page] {
+            return QPair<int, int>(page->abcLetters()->mapTo(page, QPoint(0, 0)).x(),
+                                   page->abcLetters()->width());
+        };
+        const QPair<int, int> scrolling = across();
+        click(page->abcLetters()->header(1));
+        QVERIFY(app.waitForRest());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(across(), scrolling);
     }
 };
 

@@ -7,7 +7,9 @@
 #include "Widgets/SnackBarHost.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -113,6 +115,58 @@ private Q_SLOTS:
         const TypedLogin pre = prefill();
         QCOMPARE(pre.email, withTyped ? QString("Asha@Zentrova.example ") : QString());
         QCOMPARE(pre.password, withTyped ? QString("pass word1") : QString());
+    }
+
+    // The sign-in record as the reply's JSON gives it, with secrets in it: none is kept in the
+    // settings file, whatever its key or shape, and the session still restores whole.
+    void secretsOfTheRecordStayOutOfTheSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("secrets");
+        QTest::newRow("plain keys")
+            << QByteArray(R"("remember_token":"sec-1","Password_Hash":"sec-2","otp":"sec-3")");
+        QTest::newRow("escaped keys")
+            << QByteArray(R"("remember\u005ftoken":"sec-4","pass\u0077ord":"sec-5")");
+        QTest::newRow("key of 80 characters")
+            << QByteArray(R"("%long%_token":"sec-6")").replace("%long%", QByteArray(74, 'k'));
+        QTest::newRow("object and list values")
+            << QByteArray(R"("remember_token":{"value":"sec-7","expires":"2031"},)"
+                          R"("password":["sec-8",{"old":"sec-9"}])");
+        QTest::newRow("deep in the record")
+            << QByteArray(R"("devices":[{"name":"Laptop","sessions":[{"refresh_token":"sec-10",)"
+                          R"("client\u005fsecret":{"v":"sec-11"}}]}])");
+    }
+    void secretsOfTheRecordStayOutOfTheSettingsFile()
+    {
+        QFETCH(QByteArray, secrets);
+        TestApp app;
+        SignedInStudent s = student();
+        const QJsonObject carried =
+            QJsonDocument::fromJson("{" + secrets + ",\"city\":\"Pune\"}").object();
+        QVERIFY(!carried.isEmpty());
+        for (auto it = carried.begin(); it != carried.end(); ++it)
+            s.record.insert(it.key(), it.value());
+        saveSession(s, "tok-abc", QString("9876543210"), TypedLogin{"a@b.example", "secret1"});
+        QTRY_VERIFY_WITH_TIMEOUT(app.preferences().contains("LoginUser"), 10000);
+
+        const QByteArray file = preferenceFile(app);
+        static const QRegularExpression secret(QStringLiteral("sec-[0-9]+|tok-abc|secret1"));
+        QVERIFY2(!QString::fromUtf8(file).contains(secret), file.constData());
+        const QJsonObject stored =
+            QJsonDocument::fromJson(app.preferences().value("user_data").toString().toUtf8())
+                .object();
+        QCOMPARE(stored.value("id").toInt(), 7);
+        QCOMPARE(stored.value("city").toString(), QString("Pune"));
+        if (carried.contains("devices"))
+            QCOMPARE(stored.value("devices").toArray().first().toObject().value("name"),
+                     QJsonValue("Laptop"));
+
+        Session::studentId = 0;
+        Session::apiToken.clear();
+        const auto restored = restore();
+        QVERIFY(restored && restored->exists && restored->loggedIn);
+        QCOMPARE(Session::studentId, 7);
+        QCOMPARE(Session::apiToken, QString("tok-abc"));
+        QCOMPARE(Session::userMobile, QString("9876543210"));
     }
 
     void restoreWithoutSavedSessionChangesNothing()

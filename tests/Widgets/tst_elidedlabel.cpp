@@ -27,6 +27,15 @@ private Q_SLOTS:
         QTest::newRow("keeps line breaks") << "a\nb" << 3 << QStringList{"a", "b"} << false;
         QTest::newRow("markup is text")
             << "<b>bold</b>" << 1 << QStringList{"<b>bold</b>"} << false;
+        // A text of a name's length shows whole, however few lines the label keeps for one far
+        // longer.
+        QTest::newRow("a name wraps past one line")
+            << "alpha beta gamma delta" << 1 << QStringList{"alpha beta", "gamma delta"} << false;
+        QTest::newRow("a name wraps past its lines")
+            << "alpha beta gamma delta alpha beta" << 2
+            << QStringList{"alpha beta", "gamma delta", "alpha beta"} << false;
+        QTest::newRow("a one-line label wraps line breaks as blanks")
+            << "alpha\nbeta gamma delta" << 1 << QStringList{"alpha beta", "gamma delta"} << false;
     }
     void showsWhatFitsInItsLines()
     {
@@ -46,6 +55,35 @@ private Q_SLOTS:
         QCOMPARE(label.elisionToolTip().isEmpty(), !elided);
         QCOMPARE(label.text(), text);
         QCOMPARE(label.heightForWidth(room), int(shown.size()) * label.fontMetrics().height());
+    }
+
+    // A place whose design gives it its lines holds every text to them; any label holds a text
+    // longer than any name to them.
+    void cutsToItsLinesWhereItMust_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("strict");
+        QTest::newRow("strict") << "alpha beta gamma delta" << true;
+        QString beyond;
+        while (beyond.size() <= ElidedLabel::kWholeCharacters)
+            beyond += QStringLiteral("alpha beta ");
+        QTest::newRow("beyond a name's length") << beyond << false;
+    }
+    void cutsToItsLinesWhereItMust()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, strict);
+        ElidedLabel label(text);
+        label.setStrictLines(strict);
+        label.setMaximumLines(1);
+        QCOMPARE(label.hasHeightForWidth(), !strict);
+        const int room = label.fontMetrics().horizontalAdvance(QStringLiteral("alpha beta ")) + 2;
+        label.resize(room, label.heightForWidth(room));
+        QCOMPARE(label.shownLines().size(), 1);
+        QVERIFY(label.shownText().startsWith(QStringLiteral("alpha")));
+        QVERIFY(label.shownText().endsWith(kEllipsis));
+        QVERIFY(label.isElided());
+        QCOMPARE(label.heightForWidth(room), label.fontMetrics().height());
     }
 
     // A text of megabytes or thousands of lines is laid out only as far as the label shows it:
@@ -97,6 +135,7 @@ private Q_SLOTS:
         const QString text = QStringLiteral("<img src=x> & a very long message that goes on "
                                             "well past the width of the label");
         ElidedLabel label(text);
+        label.setStrictLines(true);
         label.resize(120, label.sizeHint().height());
         label.show();
         QVERIFY(QTest::qWaitForWindowExposed(&label));

@@ -2,6 +2,7 @@
 
 #include "Account/AccountWidgets.h"
 #include "DesktopScreen/ChangePasswordScreen.h"
+#include "DesktopScreen/DeskTopView/AllTestScreen.h"
 #include "DesktopScreen/DeskTopView/GetExamScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewForgetPassword.h"
@@ -15,20 +16,25 @@
 #include "MyApp.h"
 #include "Provider/AllTestListProveder.h"
 #include "Provider/MenueProveder.h"
+#include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
+#include "Screens/Catalogue/TestListBody.h"
 #include "Screens/Exam/ExamActions.h"
 #include "Screens/Exam/QuestionView.h"
 #include "Screens/Home.h"
 #include "Screens/InstructionScreen.h"
 #include "Screens/MobileAllTestScreen.h"
+#include "Screens/Review/ReviewPage.h"
+#include "Screens/SingleTestAnalyze.h"
 #include "Screens/StartTest.h"
 #include "Screens/TestQuestions.h"
 #include "Screens/TestSeriesScreen.h"
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/DialogPage.h"
+#include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/FocusRing.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
@@ -37,11 +43,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -116,6 +126,112 @@ QByteArray startReply()
     return testData("start-test.json");
 }
 
+// Starts test 501 and returns the runner that opened; the timers only tick by hand.
+template <class Runner> Runner* openRunner(TestApp& app)
+{
+    auto& s = state<StartTestProveder>();
+    s.setTickInterval(3600 * 1000);
+    app.backend().onJson("/start-test", startReply());
+    s.loadStartTestData(501);
+    if (!QTest::qWaitFor([&] { return app.navigator().topAs<Runner>() != nullptr; }))
+        qWarning("the runner did not open");
+    return app.navigator().topAs<Runner>();
+}
+
+// The submit dialog of the runner of the device, opened with the mouse.
+ConfirmDialog* openSubmitDialog(TestApp& app)
+{
+    if (Session::deviceType == "Windows") {
+        QTest::mouseClick(openRunner<StartExamScreen>(app)->submitButton(), Qt::LeftButton);
+    } else {
+        auto* runner = openRunner<QuestionsPage>(app);
+        runner->openDrawer();
+        QTest::mouseClick(runner->drawer()->submitButton(), Qt::LeftButton);
+    }
+    return app.navigator().topAs<ConfirmDialog>();
+}
+
+ConfirmDialog* openPauseDialog(TestApp& app)
+{
+    if (Session::deviceType == "Windows")
+        QTest::mouseClick(openRunner<StartExamScreen>(app)->pauseButton(), Qt::LeftButton);
+    else
+        QTest::mouseClick(openRunner<QuestionsPage>(app)->pauseControl(), Qt::LeftButton);
+    return app.navigator().topAs<ConfirmDialog>();
+}
+
+// The list of full mocks in the look of the device, with the third test finished.
+TestCard* finishedTestCard(TestApp& app)
+{
+    app.backend().onJson("/section-tests", testData("section-tests-full.json"));
+    state<AllTestListProveder>().loadSectionTestList(5, "Full Mock", 0, 11);
+    TestListBody* body = nullptr;
+    if (Session::isDesktopLook()) {
+        auto* page = new AllTestScreen;
+        app.navigator().push(page);
+        body = page->body();
+    } else {
+        auto* page = new MobileAllTestScreen("Full Mocks");
+        app.navigator().push(page);
+        body = page->body();
+    }
+    if (!QTest::qWaitFor([] { return !state<AllTestListProveder>().isLoading; }))
+        qWarning("the list did not load");
+    return body->scrollToCard(2);
+}
+
+SingleTestAnalyze* openAnalysis(TestApp& app)
+{
+    app.backend().onJson("/exam-analysis", testData("exam-analysis.json"));
+    state<SingleTestAnalysisProveder>().loadData(501);
+    auto* page = new SingleTestAnalyze(0);
+    app.navigator().push(page);
+    if (!QTest::qWaitFor([] { return !state<SingleTestAnalysisProveder>().isLoading; }))
+        qWarning("the analysis did not load");
+    return page;
+}
+
+bool reviewOnTop(TestApp& app)
+{
+    return qobject_cast<ReviewPage*>(app.navigator().top()) != nullptr;
+}
+
+// A key held down: the presses the keyboard repeats after the first.
+void holdDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    }
+}
+
+// Relative luminance and contrast ratio, as accessibility guidelines measure them.
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+int distance(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+QColor pixelAt(const QImage& window, QPoint p)
+{
+    const qreal ratio = window.devicePixelRatio();
+    return window.pixelColor(int(p.x() * ratio), int(p.y() * ratio));
+}
+
 // The names Tab visits from the page's start, once round.
 QStringList tabRound(Page* page, int count)
 {
@@ -132,6 +248,12 @@ QStringList tabRound(Page* page, int count)
 
 using Scenario = std::function<void(TestApp&)>;
 Q_DECLARE_METATYPE(Scenario)
+// Opens a page and returns the control that the keyboard is to be on.
+using Reach = std::function<QWidget*(TestApp&)>;
+Q_DECLARE_METATYPE(Reach)
+// Whether what a click does has happened.
+using Happened = std::function<bool(TestApp&)>;
+Q_DECLARE_METATYPE(Happened)
 
 class TestKeyboardAccess : public QObject {
     Q_OBJECT
@@ -311,20 +433,19 @@ private Q_SLOTS:
         QTRY_VERIFY(FocusRing::shown());
         QCOMPARE(FocusRing::shown()->widget(), focused);
 
-        // The ring is drawn in navy just outside the button, which has no border of its own.
+        // The ring is drawn in navy around the button, past the white gap that keeps it apart.
         const QImage window = app.root().grab().toImage();
         const QRect button(focused->mapTo(&app.root(), QPoint(0, 0)), focused->size());
-        const qreal ratio = window.devicePixelRatio();
         int navy = 0;
         for (int x = button.left(); x <= button.right(); ++x) {
-            for (int y : {button.top() - 1, button.bottom() + 1}) {
-                const QColor c = window.pixelColor(int(x * ratio), int(y * ratio));
-                if (qAbs(c.red() - 0x23) < 40 && qAbs(c.green() - 0x36) < 40 &&
-                    qAbs(c.blue() - 0x68) < 40)
-                    ++navy;
+            for (int d = FocusRing::kGap + 1; d <= FocusRing::kGap + FocusRing::kWidth; ++d) {
+                for (int y : {button.top() - d, button.bottom() + d}) {
+                    if (distance(pixelAt(window, {x, y}), Theme::brandNavy) < 60)
+                        ++navy;
+                }
             }
         }
-        QVERIFY2(navy > button.width(), qPrintable(QString::number(navy)));
+        QVERIFY2(navy > 2 * button.width(), qPrintable(QString::number(navy)));
 
         QTest::mouseClick(login->emailField()->edit(), Qt::LeftButton);
         QTRY_VERIFY(!FocusRing::shown());
@@ -350,6 +471,381 @@ private Q_SLOTS:
         QCOMPARE(accessibleName(QApplication::focusWidget()), QString("FORGOT PASSWORD ?"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(app.navigator().topAs<ForegtPasswordScreen>());
+    }
+
+    // Return and Enter press the focused button as a click does, on every kind of button of the
+    // test's road: push and tool buttons, the test cards' buttons, the dialogs' "Yes" and "No";
+    // in a dialog whose own focus holds, they press its main button. Holding the key down presses
+    // once.
+    void returnAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<Reach>("reach");
+        QTest::addColumn<Happened>("happened");
+        auto saves = [](const QString& bookmark) {
+            return Happened([bookmark](TestApp& app) {
+                return app.backend().count("/save-answer") == 1 &&
+                       app.backend().last("/save-answer").field("is_bookmarked") == bookmark;
+            });
+        };
+        auto sends = [](const QString& path) {
+            return Happened([path](TestApp& app) { return app.backend().count(path) == 1; });
+        };
+        const Happened closesSendingNothing = [](TestApp& app) {
+            return !app.navigator().topAs<ConfirmDialog>() &&
+                   app.backend().count("/end-test") + app.backend().count("/pause-test") == 0;
+        };
+        const Happened opensTheDialog = [](TestApp& app) {
+            return app.navigator().topAs<ConfirmDialog>() &&
+                   app.backend().count("/pause-test") == 0;
+        };
+        struct Row {
+            const char* name;
+            const char* device;
+            Reach reach;
+            Happened happened;
+        };
+        const QList<Row> rows = {
+            {"Windows runner, Save & Next", "Windows",
+             [](TestApp& app) { return openRunner<StartExamScreen>(app)->saveButton(); },
+             saves("0")},
+            {"Windows runner, Mark for Review & Next", "Windows",
+             [](TestApp& app) { return openRunner<StartExamScreen>(app)->markButton(); },
+             saves("1")},
+            {"Windows runner, pause icon", "Windows",
+             [](TestApp& app) { return openRunner<StartExamScreen>(app)->pauseButton(); },
+             opensTheDialog},
+            {"Windows submit dialog, Yes", "Windows",
+             [](TestApp& app) { return openSubmitDialog(app)->yesButton(); }, sends("/end-test")},
+            {"Windows submit dialog, No", "Windows",
+             [](TestApp& app) { return openSubmitDialog(app)->noButton(); }, closesSendingNothing},
+            {"Windows submit dialog, the dialog itself", "Windows",
+             [](TestApp& app) { return openSubmitDialog(app); }, sends("/end-test")},
+            {"Windows pause dialog, Yes", "Windows",
+             [](TestApp& app) { return openPauseDialog(app)->yesButton(); }, sends("/pause-test")},
+            {"Windows pause dialog, No", "Windows",
+             [](TestApp& app) { return openPauseDialog(app)->noButton(); }, closesSendingNothing},
+            {"phone runner, save & next", "Android",
+             [](TestApp& app) { return openRunner<QuestionsPage>(app)->saveButton(); }, saves("0")},
+            {"phone runner, mark review", "Android",
+             [](TestApp& app) { return openRunner<QuestionsPage>(app)->markButton(); }, saves("1")},
+            {"phone submit dialog, Yes", "Android",
+             [](TestApp& app) { return openSubmitDialog(app)->yesButton(); }, sends("/end-test")},
+            {"phone pause dialog, No", "Android",
+             [](TestApp& app) { return openPauseDialog(app)->noButton(); }, closesSendingNothing},
+            {"phone pause dialog, the dialog itself", "Android",
+             [](TestApp& app) { return openPauseDialog(app); }, sends("/pause-test")},
+            {"instructions, Start Test", "Windows",
+             [](TestApp& app) {
+                 state<StartTestProveder>().setTickInterval(3600 * 1000);
+                 app.backend().onJson("/start-test", startReply());
+                 SectionTestList test;
+                 test.id = 501;
+                 auto* page = new InstructionScreen(test);
+                 app.navigator().push(page);
+                 return page->startButton();
+             },
+             [](TestApp& app) {
+                 return app.backend().count("/start-test") == 1 &&
+                        app.navigator().topAs<StartExamScreen>();
+             }},
+            {"desktop test list, Analyse", "Windows",
+             [](TestApp& app) { return finishedTestCard(app)->actionButton(); },
+             [](TestApp& app) {
+                 return app.backend().count("/exam-analysis") == 1 &&
+                        state<MenueProveder>().screenName == "SingleTestAnalyze";
+             }},
+            {"phone test list, Analyse", "Android",
+             [](TestApp& app) { return finishedTestCard(app)->actionButton(); },
+             [](TestApp& app) {
+                 return app.backend().count("/exam-analysis") == 1 &&
+                        app.navigator().topAs<SingleTestAnalyze>();
+             }},
+            {"desktop analysis, View Solution", "Windows",
+             [](TestApp& app) { return openAnalysis(app)->viewSolutionButton(); },
+             [](TestApp& app) {
+                 return app.backend().count("/exam_question_answer") == 1 && reviewOnTop(app);
+             }},
+            {"phone analysis, View Solution", "Android",
+             [](TestApp& app) { return openAnalysis(app)->viewSolutionButton(); },
+             [](TestApp& app) {
+                 return app.backend().count("/exam_question_answer") == 1 && reviewOnTop(app);
+             }},
+        };
+        for (const Row& row : rows) {
+            for (const char* key : {"Return", "Enter"})
+                QTest::addRow("%s, %s", row.name, key)
+                    << QString(row.device) << row.reach << row.happened;
+        }
+    }
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(QString, device);
+        QFETCH(Reach, reach);
+        QFETCH(Happened, happened);
+        const bool enter = QString(QTest::currentDataTag()).endsWith("Enter");
+        const int key = enter ? Qt::Key_Enter : Qt::Key_Return;
+        // Enter is the key of the number pad.
+        const Qt::KeyboardModifiers modifiers = enter ? Qt::KeypadModifier : Qt::NoModifier;
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
+        const QByteArray refused = R"({"success":false,"message":"Not now"})";
+        for (const char* path : {"/save-answer", "/end-test", "/pause-test"})
+            app.backend().onJson(path, refused);
+        app.backend().onJson("/exam-analysis", testData("exam-analysis.json"));
+        app.backend().onJson("/exam_question_answer", testData("exam-question-answer.json"));
+
+        QWidget* target = reach(app);
+        QVERIFY(target);
+        QVERIFY(app.settle());
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QVERIFY(!happened(app));
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QTRY_VERIFY(happened(app));
+
+        holdDown(key, modifiers);
+        QVERIFY(app.settle());
+        QVERIFY(happened(app));
+    }
+
+    // The arrow keys move the focus from option to option of the question, and stop at the
+    // first and the last; Space or Return chooses the focused one. Nothing is saved until the
+    // student saves.
+    void arrowsMoveBetweenOptionsAndSpaceOrReturnChooses_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("Windows runner") << "Windows";
+        QTest::newRow("phone runner") << "Android";
+    }
+    void arrowsMoveBetweenOptionsAndSpaceOrReturnChooses()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        Page* runner = device == "Windows" ? static_cast<Page*>(openRunner<StartExamScreen>(app))
+                                           : openRunner<QuestionsPage>(app);
+        QVERIFY(runner);
+        QuestionView* view = device == "Windows"
+                                 ? static_cast<StartExamScreen*>(runner)->questionView()
+                                 : static_cast<QuestionsPage*>(runner)->questionView();
+        const QList<OptionRow*> rows = view->options();
+        QCOMPARE(rows.size(), 3);
+        auto focused = [&rows] {
+            return rows.indexOf(qobject_cast<OptionRow*>(QApplication::focusWidget()));
+        };
+        auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+        rows[0]->setFocus(Qt::TabFocusReason);
+        const QList<std::pair<Qt::Key, int>> moves = {
+            {Qt::Key_Down, 1},  {Qt::Key_Down, 2}, {Qt::Key_Down, 2},
+            {Qt::Key_Up, 1},    {Qt::Key_Up, 0},   {Qt::Key_Up, 0},
+            {Qt::Key_Right, 1}, {Qt::Key_Left, 0}, {Qt::Key_Right, 1}};
+        for (const auto& [key, row] : moves) {
+            press(key);
+            QCOMPARE(focused(), row);
+        }
+        QVERIFY(std::none_of(rows.begin(), rows.end(), [](OptionRow* r) { return r->isChosen(); }));
+
+        press(Qt::Key_Space);
+        QVERIFY(rows[1]->isChosen());
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QVERIFY(rows[2]->isChosen() && !rows[1]->isChosen());
+        QCOMPARE(focused(), 2);
+        QVERIFY(app.settle());
+        QCOMPARE(app.backend().count("/save-answer"), 0);
+        // The answer goes out with the next save.
+        QTest::keyClick(
+            device == "Windows"
+                ? static_cast<QWidget*>(static_cast<StartExamScreen*>(runner)->saveButton())
+                : static_cast<QuestionsPage*>(runner)->saveButton(),
+            Qt::Key_Space);
+        QVERIFY(app.backend().waitFor("/save-answer"));
+        QCOMPARE(app.backend().last("/save-answer").field("answer"), QString("3"));
+    }
+
+    // The ring stands out on navy and orange buttons as on white ones: a line of it all round
+    // contrasts with what was there before the button had the focus, and the button's own edge
+    // stays apart from it, so that the ring does not pass for a larger button.
+    void theFocusRingStandsOutOnNavyAndOrange_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<Reach>("reach");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("Save & Next, navy on white") << "Windows" << Reach([](TestApp& app) {
+            return openRunner<StartExamScreen>(app)->saveButton();
+        }) << Theme::brandNavy;
+        QTest::newRow("SUBMIT, orange on the navy bar") << "Windows" << Reach([](TestApp& app) {
+            return openRunner<StartExamScreen>(app)->submitButton();
+        }) << Theme::analyseOrange;
+        QTest::newRow("save & next, navy pill") << "Android" << Reach([](TestApp& app) {
+            return openRunner<QuestionsPage>(app)->saveButton();
+        }) << Theme::brandNavy;
+        QTest::newRow("Analyse, orange on a card") << "Windows" << Reach([](TestApp& app) {
+            return finishedTestCard(app)->actionButton();
+        }) << Theme::analyseOrange;
+        QTest::newRow("View Solution, navy") << "Windows" << Reach([](TestApp& app) {
+            return openAnalysis(app)->viewSolutionButton();
+        }) << Theme::brandNavy;
+    }
+    void theFocusRingStandsOutOnNavyAndOrange()
+    {
+        QFETCH(QString, device);
+        QFETCH(Reach, reach);
+        QFETCH(QColor, fill);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
+        QWidget* button = reach(app);
+        QVERIFY(button);
+        QVERIFY(app.settle());
+        // Away from the button first, with no ring anywhere.
+        app.navigator().top()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!FocusRing::shown());
+        QVERIFY(app.waitForRest());
+        const QImage before = app.root().grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(FocusRing::shown() && FocusRing::shown()->widget() == button);
+        QVERIFY(app.waitForRest());
+        const QImage after = app.root().grab().toImage();
+
+        // Along the top and bottom sides, leaving out the rounded ends: the pixel next to the
+        // button differs from its fill, and the ring shows within a few pixels.
+        const QRect box(button->mapTo(&app.root(), QPoint(0, 0)), button->size());
+        constexpr int kBand = FocusRing::kGap + FocusRing::kWidth + 2;
+        int columns = 0;
+        int apart = 0;
+        int seen = 0;
+        for (int x = box.left() + box.height() / 2; x <= box.right() - box.height() / 2; ++x) {
+            for (int side : {-1, 1}) {
+                const int edge = side < 0 ? box.top() : box.bottom();
+                ++columns;
+                if (contrast(pixelAt(after, {x, edge + side}), fill) >= 1.5)
+                    ++apart;
+                for (int d = 1; d <= kBand; ++d) {
+                    const QPoint p(x, edge + side * d);
+                    if (contrast(pixelAt(after, p), pixelAt(before, p)) >= 3) {
+                        ++seen;
+                        break;
+                    }
+                }
+            }
+        }
+        QVERIFY(columns > 40);
+        QVERIFY2(apart >= columns * 9 / 10,
+                 qPrintable(QString("%1 of %2 apart from the button").arg(apart).arg(columns)));
+        QVERIFY2(seen >= columns * 9 / 10,
+                 qPrintable(QString("%1 of %2 seen").arg(seen).arg(columns)));
+    }
+
+    // On an option the keyboard's place is not taken for the choice: the focused row's face
+    // changes, where the chosen row keeps its face and shows its border and mark.
+    void aFocusedOptionLooksApartFromTheChosenOne_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("Windows runner") << "Windows";
+        QTest::newRow("phone runner") << "Android";
+    }
+    void aFocusedOptionLooksApartFromTheChosenOne()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
+        Page* runner = device == "Windows" ? static_cast<Page*>(openRunner<StartExamScreen>(app))
+                                           : openRunner<QuestionsPage>(app);
+        QVERIFY(runner);
+        QuestionView* view = device == "Windows"
+                                 ? static_cast<StartExamScreen*>(runner)->questionView()
+                                 : static_cast<QuestionsPage*>(runner)->questionView();
+        const QList<OptionRow*> rows = view->options();
+        QCOMPARE(rows.size(), 3);
+        QTest::mouseClick(rows[0], Qt::LeftButton);
+        QVERIFY(rows[0]->isChosen());
+        rows[1]->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(FocusRing::shown() && FocusRing::shown()->widget() == rows[1]);
+        QVERIFY(app.waitForRest());
+        const QImage window = app.root().grab().toImage();
+        // A point of each row's face away from its text, its mark and its border.
+        auto face = [&](OptionRow* row) {
+            return pixelAt(window,
+                           row->mapTo(&app.root(), QPoint(row->width() - 14, row->height() / 2)));
+        };
+        const QColor chosen = face(rows[0]);
+        const QColor focused = face(rows[1]);
+        const QColor idle = face(rows[2]);
+        QVERIFY2(distance(focused, chosen) >= 40 && distance(focused, idle) >= 40,
+                 qPrintable(QString("focused %1, chosen %2, idle %3")
+                                .arg(focused.name(), chosen.name(), idle.name())));
+        QVERIFY(!rows[1]->isChosen());
+
+        // Once the mouse is used the ring steps aside, and the face with it.
+        QTest::mouseClick(rows[2], Qt::LeftButton);
+        QTRY_VERIFY(!FocusRing::shown());
+        QVERIFY(app.waitForRest());
+        const QImage later = app.root().grab().toImage();
+        QCOMPARE(pixelAt(later, rows[1]->mapTo(&app.root(), QPoint(rows[1]->width() - 14,
+                                                                   rows[1]->height() / 2))),
+                 idle);
+    }
+
+    // The sign-in and sign-up fields keep their Enter: it moves on to the next field and never
+    // sends the form. Return on the form's button then sends it.
+    void enterMovesFromFieldToFieldAndReturnOnTheButtonSends_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<Scenario>("open");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("desktop login")
+            << "Windows" << Scenario([](TestApp& app) { app.navigator().push(new NewLoginScreen); })
+            << QStringList{"a@b.example", "secret1"} << "/login";
+        QTest::newRow("desktop sign-up")
+            << "Windows"
+            << Scenario([](TestApp& app) { app.navigator().push(new NewSignUpScreen); })
+            << QStringList{"Asha", "Rao", "a@b.example", "secret1", "9876543210"} << "/register";
+        QTest::newRow("phone login")
+            << "Android" << Scenario([](TestApp& app) { app.navigator().push(new LoginScreen); })
+            << QStringList{"a@b.example", "secret1"} << "/login";
+    }
+    void enterMovesFromFieldToFieldAndReturnOnTheButtonSends()
+    {
+        QFETCH(QString, device);
+        QFETCH(Scenario, open);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, path);
+        TestApp app;
+        Session::deviceType = device;
+        app.backend().onJson(path, R"({"success":false,"message":"Not now"})");
+        open(app);
+        Page* page = app.navigator().top();
+        QList<QLineEdit*> fields;
+        for (TextFormField* f : page->findChildren<TextFormField*>())
+            fields << f->edit();
+        std::sort(fields.begin(), fields.end(), [page](QLineEdit* a, QLineEdit* b) {
+            return page->tabOrder().indexOf(a) < page->tabOrder().indexOf(b);
+        });
+        QCOMPARE(fields.size(), texts.size());
+
+        fields[0]->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), fields[i]);
+            QTest::keyClicks(fields[i], texts[i]);
+            QTest::keyClick(fields[i], i % 2 ? Qt::Key_Enter : Qt::Key_Return);
+        }
+        QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QVERIFY(app.settle());
+        QCOMPARE(app.backend().count(path), 0);
+
+        QPushButton* send = page->findChild<ActionButton*>()->button();
+        send->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(send, Qt::Key_Return);
+        QVERIFY(app.backend().waitFor(path));
+        QCOMPARE(app.backend().last(path).field("password"), QString("secret1"));
     }
 };
 

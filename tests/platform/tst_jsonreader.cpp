@@ -1,3 +1,5 @@
+#include "support/TestApp.h"
+
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 
@@ -171,6 +173,73 @@ private Q_SLOTS:
         QVERIFY2(line.contains(R"("id":4)"), qPrintable(line));
     }
 
+    // Every shape a reply can give a secret, checked on the line that is really written: keys
+    // written with escapes or longer than any real key, values that are objects or lists, secrets
+    // deep in the record, and text that is not JSON at all.
+    void everyShapeOfSecretIsMaskedInTheWrittenLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("secrets");
+        QTest::addColumn<QStringList>("kept");
+        const QString longName = QString(70, QLatin1Char('k'));
+        QTest::newRow("escaped underscore")
+            << R"(requestBodyData: {"success":true,"remember\u005ftoken":"rt-1","id":7})"
+            << QStringList{"rt-1"} << QStringList{"requestBodyData: ", R"("id":7)"};
+        QTest::newRow("escaped letter") << R"({"pass\u0077ord":"pw-2","city":"Pune"})"
+                                        << QStringList{"pw-2"} << QStringList{"Pune"};
+        QTest::newRow("every letter escaped")
+            << R"({"\u0070\u0061\u0073\u0073":"pw-3","\u006f\u0074\u0070":482913})"
+            << QStringList{"pw-3", "482913"} << QStringList{};
+        QTest::newRow("key of 80 characters")
+            << QStringLiteral(R"({"%1_token":"long-4","id":7})").arg(longName)
+            << QStringList{"long-4"} << QStringList{R"("id":7)"};
+        QTest::newRow("object value")
+            << R"(userDataString:  {"id":7,"remember_token":{"value":"obj-5","expires":"2031-02-03"}})"
+            << QStringList{"obj-5", "2031-02-03", "value"}
+            << QStringList{"userDataString:  ", R"("id":7)"};
+        QTest::newRow("list value")
+            << R"({"password":["list-6",{"old":"list-7"}],"otp":[55123]})"
+            << QStringList{"list-6", "list-7", "55123", "old"} << QStringList{};
+        QTest::newRow("deep in the record")
+            << R"({"user_data":[{"id":7,"devices":[{"name":"Laptop","sessions":)"
+               R"([{"refresh_token":"deep-8","client_secret":{"v":["deep-9"]}}]}]}]})"
+            << QStringList{"deep-8", "deep-9"} << QStringList{"Laptop", R"("id":7)"};
+        QTest::newRow("escaped value repeated in a message")
+            << "{\"api_token\":\"a\\\"b-10\",\"message\":\"your token is a\\\"b-10\"}"
+            << QStringList{"b-10"} << QStringList{"your token is"};
+        QTest::newRow("not JSON: cut short")
+            << R"(requestBodyData: {"api_token":"nj-11","user":{"pass\u0077ord":"nj-12","id":7)"
+            << QStringList{"nj-11", "nj-12"} << QStringList{"requestBodyData: "};
+        QTest::newRow("not JSON: text after the record")
+            << QStringLiteral(R"({"remember_token": {"v": "nj-13"}, "%1_secret": "nj-14", )"
+                              R"("otp": 99173} and more)")
+                   .arg(longName)
+            << QStringList{"nj-13", "nj-14", "99173"} << QStringList{"and more"};
+        QTest::newRow("not JSON: markup") << R"(<p>"client\u005fsecret" : "nj-15", "a": "b"</p>)"
+                                          << QStringList{"nj-15"} << QStringList{R"("a": "b"</p>)"};
+        QTest::newRow("not JSON: string never ends")
+            << "<html>\"pass\": \"nj-16 and the rest" << QStringList{"nj-16", "the rest"}
+            << QStringList{"<html>"};
+        QTest::newRow("field map")
+            << "requestBody: {email: a@b.c, password: fm-17, " + longName + "_token: fm-18}"
+            << QStringList{"fm-17", "fm-18"} << QStringList{"a@b.c"};
+    }
+    void everyShapeOfSecretIsMaskedInTheWrittenLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, secrets);
+        QFETCH(QStringList, kept);
+        ConsoleCapture console;
+        Console::write(line);
+        QCOMPARE(console.lines().size(), 1);
+        const QString written = console.lines().constFirst();
+        for (const QString& secret : secrets)
+            QVERIFY2(!written.contains(secret), qPrintable(written));
+        for (const QString& part : kept)
+            QVERIFY2(written.contains(part), qPrintable(written));
+        QVERIFY2(written.contains(QLatin1String(Console::mask)), qPrintable(written));
+    }
+
     // A secret of megabytes is masked as well as a short one, and a line far longer than any
     // real reply is told by its length, never written out.
     void aHugeSecretIsMaskedAndAHugeLineIsNotWritten()
@@ -178,7 +247,7 @@ private Q_SLOTS:
         const QString token(1024 * 1024, QLatin1Char('t'));
         const QString line =
             Console::masked(QStringLiteral(R"({"api_token": "%1", "id": 4})").arg(token));
-        QCOMPARE(line, QStringLiteral(R"({"api_token": "****", "id": 4})"));
+        QCOMPARE(line, QStringLiteral(R"({"api_token":"****","id":4})"));
 
         QStringList written;
         static QStringList* sink = nullptr;

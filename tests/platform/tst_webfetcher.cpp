@@ -120,8 +120,8 @@ private Q_SLOTS:
         app.backend().on("/media/loop.pdf", ScriptedReply::redirect("/media/loop.pdf"));
         const auto loop = fetch(app.backend().url("/media/loop.pdf"));
         QVERIFY(loop && !loop->ok);
-        QVERIFY(app.backend().count("/media/loop.pdf") > 1);
-        QVERIFY(app.backend().count("/media/loop.pdf") <= WebFetcher::kMaxRedirects + 1);
+        // The first request and the five redirects that are followed.
+        QCOMPARE(app.backend().count("/media/loop.pdf"), 6);
     }
 
     void picturesAreFetchedOnceAndKept()
@@ -149,15 +149,14 @@ private Q_SLOTS:
     }
 
     // A failed picture answers null, and asks soon after it (a list that shows it again on each
-    // change) cost no request: a picture that redirects to itself costs one request and the
-    // redirects the cap allows, however often it is asked for.
+    // change) cost no request: a picture that redirects to itself costs six requests (the first
+    // and the five redirects that are followed), however often it is asked for.
     void aFailedPictureIsNullAndNotAskedForAgainAtOnce_data()
     {
         QTest::addColumn<ScriptedReply>("reply");
         QTest::addColumn<int>("requests");
         QTest::newRow("no picture") << ScriptedReply::json("not a picture") << 1;
-        QTest::newRow("a redirect to itself")
-            << ScriptedReply::redirect("/media/broken.png") << WebFetcher::kMaxRedirects + 1;
+        QTest::newRow("a redirect to itself") << ScriptedReply::redirect("/media/broken.png") << 6;
     }
     void aFailedPictureIsNullAndNotAskedForAgainAtOnce()
     {

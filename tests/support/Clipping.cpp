@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -385,6 +386,7 @@ bool wholeTextFits(const ElidedLabel* label, int width)
     ElidedLabel probe(label->text());
     probe.setFont(label->font());
     probe.setMaximumLines(label->maximumLines());
+    probe.setStrictLines(label->hasStrictLines());
     probe.setContentsMargins(0, 0, 0, 0);
     probe.resize(width, probe.heightForWidth(width));
     return !probe.isElided();
@@ -393,6 +395,18 @@ bool wholeTextFits(const ElidedLabel* label, int width)
 QString shows(const ShownText& t)
 {
     return QStringLiteral("shows \"%1\"").arg(t.painted.left(60));
+}
+
+// A text as long as names, titles and messages are, which a bound for hostile sizes must never
+// cut.
+bool realisticLength(const QString& text)
+{
+    return text.size() <= kRealisticTextLength + kRealisticTextAround;
+}
+
+QString cutsRealistic(const ShownText& t)
+{
+    return QStringLiteral("cuts a text of %1 characters: ").arg(t.text.size()) + shows(t);
 }
 
 // Why the widget's text does not show whole, beyond what clippedWidgets() says; empty when it does.
@@ -420,6 +434,9 @@ QString cutOf(const ShownText& t, QWidget* entry)
                 .arg(label->height())
                 .arg(wanted);
         if (label->isElided()) {
+            // Only a place whose design gives it its lines holds a text of a real length to them.
+            if (!label->hasStrictLines() && realisticLength(t.text))
+                return cutsRealistic(t);
             const int room = roomForText(w, entry) - horizontalMargins(label->contentsMargins());
             if (wholeTextFits(label, room))
                 return QStringLiteral("is elided at %1 px although its row has %2")
@@ -431,6 +448,8 @@ QString cutOf(const ShownText& t, QWidget* entry)
     // A rich text view's line limit ends it in an ellipsis by design.
     if (!(elided || t.shrunk) || qobject_cast<HtmlView*>(w))
         return {};
+    if (elided && !t.ownPainting && realisticLength(t.text))
+        return cutsRealistic(t);
     int wanted = w->sizeHint().width();
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QStyleOptionComboBox option;
@@ -720,4 +739,244 @@ QStringList textsInSight(QWidget* page)
     for (const ShownText& t : shownTexts(page))
         out << t.text;
     return out;
+}
+
+namespace {
+
+QAbstractScrollArea* areaOfBar(const QScrollBar* bar)
+{
+    for (QWidget* w = bar->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            return area;
+    }
+    return nullptr;
+}
+
+// The scroll area whose viewport `w` is.
+QAbstractScrollArea* areaOfViewport(const QWidget* w)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w ? area : nullptr;
+}
+
+// Controls and cards whose outline the student sees around them.
+bool drawsFrame(const QWidget* w)
+{
+    if (qobject_cast<const QComboBox*>(w) || w->inherits("ShadowCard"))
+        return true;
+    if (qobject_cast<const QLineEdit*>(w))
+        return !qobject_cast<const QComboBox*>(w->parentWidget());
+    if (auto* button = qobject_cast<const QPushButton*>(w))
+        return !button->isFlat() && !button->text().isEmpty();
+    return false;
+}
+
+// The controls whose outline is a box drawn the same on both sides: drop-downs and fields (a
+// button's rounded ends, hovered or not, are left to the cut above).
+bool drawsOutline(const QWidget* w)
+{
+    return drawsFrame(w) &&
+           (qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w));
+}
+
+// Why `w` is cut off at a side by a widget around it; empty when nothing cuts it, or only a
+// scroll area along the way it scrolls: a page scrolling down, or a strip scrolling sideways.
+QString sideCut(QWidget* w, QWidget* entry)
+{
+    const QRect whole(w->mapTo(entry, QPoint(0, 0)), w->size());
+    QRect shown = whole;
+    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+        const QRect box(a == entry ? QPoint(0, 0) : a->mapTo(entry, QPoint(0, 0)), a->size());
+        const QRect clipped = shown & box;
+        if (clipped != shown) {
+            const bool sideways = shown.left() < box.left() || shown.right() > box.right();
+            const bool downwards = shown.top() < box.top() || shown.bottom() > box.bottom();
+            bool excused = false;
+            if (QAbstractScrollArea* area = areaOfViewport(a)) {
+                const bool scrollsDown = area->verticalScrollBar()->maximum() > 0;
+                // Scrolled out of sight above or below: the page brings it back whole.
+                if (scrollsDown && (shown.bottom() < box.top() || shown.top() > box.bottom()))
+                    return {};
+                const bool strip = !scrollsDown && area->horizontalScrollBar()->maximum() > 0;
+                excused = (!sideways || strip) && (!downwards || scrollsDown);
+            }
+            if (!excused)
+                return QStringLiteral("is cut off %1 by %2: %3x%4 of %5x%6 show")
+                    .arg(sideways ? QStringLiteral("at its side")
+                                  : QStringLiteral("above or below"),
+                         nameOf(a))
+                    .arg(clipped.width())
+                    .arg(clipped.height())
+                    .arg(whole.width())
+                    .arg(whole.height());
+            shown = clipped;
+            if (shown.isEmpty())
+                return {};
+        }
+        if (a == entry)
+            break;
+    }
+    return {};
+}
+
+// The colour most of column `x` of `rect` is painted in, over the middle half of its height.
+QRgb columnColour(const QImage& image, const QRect& rect, int x)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top() + rect.height() / 4; y <= rect.top() + 3 * rect.height() / 4; ++y)
+        ++counts[image.pixel(x, y) | 0xFF000000];
+    QRgb most = 0;
+    int times = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > times) {
+            times = it.value();
+            most = it.key();
+        }
+    }
+    return most;
+}
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+// Why the outline of `w` differs on its right from its left in the grab `image` of `entry`;
+// empty when its three outer columns on each side mirror each other.
+QString lopsidedOutline(QWidget* w, QWidget* entry, const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRect placed(w->mapTo(entry, QPoint(0, 0)), w->size());
+    const QRect rect(QPoint(qFloor(placed.left() * ratio), qFloor(placed.top() * ratio)),
+                     QSize(qFloor(placed.width() * ratio), qFloor(placed.height() * ratio)));
+    if (rect.width() < 8 || rect.height() < 4 || !image.rect().contains(rect))
+        return {};
+    for (int i = 0; i < 3; ++i) {
+        const QRgb left = columnColour(image, rect, rect.left() + i);
+        const QRgb right = columnColour(image, rect, rect.right() - i);
+        if (colourDistance(left, right) > 60)
+            return QStringLiteral(
+                       "draws its outline %1 px in from its left edge in %2 but from its "
+                       "right edge in %3")
+                .arg(i)
+                .arg(QColor(left).name(), QColor(right).name());
+    }
+    return {};
+}
+
+bool excusedWidget(const QList<TextException>& exceptions, const QWidget* w,
+                   TextException::Rule rule)
+{
+    return std::any_of(exceptions.begin(), exceptions.end(), [w, rule](const TextException& e) {
+        return e.rule == rule && !w->objectName().isEmpty() && e.where == w->objectName();
+    });
+}
+
+QString frameName(const QWidget* w)
+{
+    QString text;
+    if (auto* combo = qobject_cast<const QComboBox*>(w))
+        text = comboText(combo);
+    else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        text = button->text().remove(QLatin1Char('&'));
+    else
+        text = w->accessibleName();
+    return QStringLiteral("%1 \"%2\"").arg(nameOf(w), text.left(40));
+}
+
+} // namespace
+
+QStringList idleScrollBars(QWidget* page)
+{
+    QStringList faults;
+    for (QScrollBar* bar : page->findChildren<QScrollBar*>()) {
+        if (!bar->isVisible() || bar->window() != page->window() ||
+            bar->visibleRegion().isEmpty() || bar->maximum() > bar->minimum())
+            continue;
+        QAbstractScrollArea* area = areaOfBar(bar);
+        faults << QStringLiteral("%1 shows a %2 scroll bar with nothing to scroll")
+                      .arg(area ? nameOf(area) : QStringLiteral("a scroll area"),
+                           bar->orientation() == Qt::Vertical ? QStringLiteral("vertical")
+                                                              : QStringLiteral("horizontal"));
+    }
+    return faults;
+}
+
+QStringList cutFrames(QWidget* page, const QList<TextException>& exceptions)
+{
+    QStringList faults;
+    QWidget* entry = entryOf(page);
+    QImage image;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != page->window() || !drawsFrame(w) ||
+            excusedWidget(exceptions, w, TextException::Rule::Cut))
+            continue;
+        const QString cut = sideCut(w, entry);
+        if (!cut.isEmpty()) {
+            faults << frameName(w) + QLatin1Char(' ') + cut;
+            continue;
+        }
+        if (!drawsOutline(w) || w->visibleRegion().isEmpty())
+            continue;
+        if (image.isNull())
+            image = entry->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString lopsided = lopsidedOutline(w, entry, image);
+        if (!lopsided.isEmpty())
+            faults << frameName(w) + QLatin1Char(' ') + lopsided;
+    }
+    return faults;
+}
+
+QStringList paintedOver(QWidget* page, const QList<TextException>& exceptions)
+{
+    QStringList faults;
+    for (QWidget* above : page->findChildren<QWidget*>()) {
+        QWidget* parent = above->parentWidget();
+        // Only what is placed by hand lies over its neighbours: a layout sets its items apart.
+        if (!above->isVisible() || above->isWindow() || isEntry(above) || !parent ||
+            qobject_cast<QFocusFrame*>(above) || qobject_cast<QAbstractScrollArea*>(parent) ||
+            areaOfContent(above) || holderOf(above).first)
+            continue;
+        if ((!paintsOver(above) && !above->testAttribute(Qt::WA_StyledBackground)) ||
+            excusedWidget(exceptions, above, TextException::Rule::Covered))
+            continue;
+        const QObjectList& siblings = parent->children();
+        const qsizetype place = siblings.indexOf(above);
+        for (qsizetype i = 0; i < place; ++i) {
+            auto* below = qobject_cast<QWidget*>(siblings[i]);
+            if (!below || !below->isVisible() || below->isWindow() || !holderOf(below).first)
+                continue;
+            const QRect overlap = above->geometry() & below->geometry();
+            if (overlap.width() < 2 || overlap.height() < 2)
+                continue;
+            // What the widget beneath paints there by itself: anything but an even ground.
+            const QImage under = below->grab(overlap.translated(-below->pos()))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < under.height(); ++y) {
+                for (int x = 0; x < under.width(); ++x)
+                    ++counts[under.pixel(x, y)];
+            }
+            QRgb ground = 0;
+            int most = -1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > most) {
+                    most = it.value();
+                    ground = it.key();
+                }
+            }
+            int marks = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (colourDistance(it.key(), ground) > 48)
+                    marks += it.value();
+            }
+            if (marks >= 10)
+                faults << QStringLiteral("%1 lies over %2 pixels that %3 paints beneath it")
+                              .arg(nameOf(above))
+                              .arg(marks)
+                              .arg(nameOf(below));
+        }
+    }
+    return faults;
 }

@@ -104,6 +104,12 @@ inline void addWindowSizeRows()
     QTest::newRow("phone 412") << "Android" << 412 << 892;
 }
 
+// The longest name or title of a realistic length. Such a text shows whole wherever it stands,
+// with the few words a page puts around it (" - Solution"), whatever bounds a page keeps for
+// hostile sizes.
+constexpr int kRealisticTextLength = 150;
+constexpr int kRealisticTextAround = 30;
+
 // A cut, colour or overlap that a page's design prescribes for one text, excused by name where
 // the check is called: the widget's object name, the text itself, or both as the faults name them
 // (`name "text"`), the rule it is excused from, and the words that prescribe it.
@@ -121,6 +127,9 @@ struct TextException {
 // - have room: not zero-sized, not cut off by a widget around it, not beyond the window;
 // - show whole where it fits: no line cut by a height, no text cut or elided although the width
 //   its layout could give it holds the whole text (lists that scroll sideways give any width);
+// - show whole when it is of a realistic length (kRealisticTextLength), wherever it stands: only
+//   a place whose design gives it its lines (an ElidedLabel with strict lines) or the rule
+//   excused by name may cut it;
 // - have ink: in a grab of what is painted, its rectangle holds pixels that contrast with the
 //   colour painted behind it by 3:1 (disabled controls are exempt);
 // - not lie under another widget stacked above it.
@@ -129,3 +138,19 @@ QStringList unreadableTexts(QWidget* page, const QList<TextException>& exception
 
 // The texts unreadableTexts() reads on a page, in sight or in a scroll area that brings them there.
 QStringList textsInSight(QWidget* page);
+
+// The scroll bars in sight on a page that have nothing to scroll, one line each naming the area
+// they belong to: a bar shows only while what it scrolls does not fit.
+QStringList idleScrollBars(QWidget* page);
+
+// The frames of a page that do not show whole, one line each: a control or card cut off at its
+// side by a widget around it (a page that scrolls down cuts nothing off at its sides; only a
+// strip that scrolls sideways may), or a drop-down or field whose outline on its right is not
+// the one on its left (its arrow box drawn over its border). A Cut exception
+// names a frame, by its object name, that its design cuts.
+QStringList cutFrames(QWidget* page, const QList<TextException>& exceptions = {});
+
+// Widgets placed by hand over others (a bar over a document) that lie over what the widget
+// beneath them paints, one line each naming both. What lies over an empty margin hides nothing.
+// A Covered exception names a widget, by its object name, that its design lays over another.
+QStringList paintedOver(QWidget* page, const QList<TextException>& exceptions = {});

@@ -4,12 +4,17 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using Fields = QList<QPair<QString, QString>>;
@@ -20,11 +25,32 @@ QDate dateOf(const QJsonValue& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-// Whether `date` lies from `from` to `to` days after today (negative: before).
-bool within(const QDate& date, int from, int to)
+// Whether `date` lies from `from` to `to` days after `today` (negative: before).
+bool within(const QDate& today, const QDate& date, int from, int to)
 {
-    const QDate today = QDate::currentDate();
     return date.isValid() && date >= today.addDays(from) && date <= today.addDays(to);
+}
+
+// Calls `check` with each date of `written` (a text that starts with an ISO date) and the date
+// at the same place in `moved`.
+void forEachDatePair(const QJsonValue& written, const QJsonValue& moved,
+                     const std::function<void(const QDate&, const QDate&)>& check)
+{
+    if (written.isString()) {
+        const QDate was = dateOf(written);
+        if (was.isValid())
+            check(was, dateOf(moved));
+    } else if (written.isArray()) {
+        const QJsonArray a = written.toArray();
+        const QJsonArray b = moved.toArray();
+        for (qsizetype i = 0; i < a.size(); ++i)
+            forEachDatePair(a.at(i), b.at(i), check);
+    } else if (written.isObject()) {
+        const QJsonObject a = written.toObject();
+        const QJsonObject b = moved.toObject();
+        for (auto it = a.begin(); it != a.end(); ++it)
+            forEachDatePair(it.value(), b.value(it.key()), check);
+    }
 }
 } // namespace
 
@@ -69,23 +95,40 @@ private Q_SLOTS:
         DemoHandlers::addAll(*m_server);
     }
 
-    // Upcoming lectures lie in the coming days, notices in the last days, finished tests and
-    // orders in the past weeks, whatever day the demo runs on.
+    // The story is told of the week that holds today, whatever day of it the demo runs on:
+    // notices of the last days, finished tests and orders of the past weeks, the live lectures of
+    // this week, still ahead from Sunday to Wednesday.
+    void datesFollowToday_data()
+    {
+        QTest::addColumn<QDate>("today");
+        const QDate now = QDate::currentDate();
+        for (int day = 0; day < 7; ++day) {
+            const QDate today = now.addDays(day);
+            QTest::newRow(qPrintable(today.toString(QStringLiteral("dddd")))) << today;
+        }
+    }
     void datesFollowToday()
     {
+        QFETCH(QDate, today);
+        m_server->setToday(today);
+        const auto restore = qScopeGuard([this] { m_server->setToday({}); });
+
         const QJsonObject home = ask("/index").toObject();
-        QCOMPARE(dateOf(home.value("today")), QDate::currentDate());
+        QCOMPARE(dateOf(home.value("today")), today);
 
         const QJsonArray live = ask("/live_lectures").toObject().value("data").toArray();
         QVERIFY(!live.isEmpty());
+        const bool beforeThursday =
+            today.dayOfWeek() == Qt::Sunday || today.dayOfWeek() <= Qt::Wednesday;
         for (const QJsonValue& l : live)
-            QVERIFY2(within(dateOf(l.toObject().value("lacture_date")), 1, 14),
+            QVERIFY2(within(today, dateOf(l.toObject().value("lacture_date")),
+                            beforeThursday ? 0 : -6, 6),
                      qPrintable(l.toObject().value("lacture_date").toString()));
 
         for (const QJsonValue& n : ask("/notifications").toArray())
-            QVERIFY(within(dateOf(n.toObject().value("created_at")), -7, 0));
+            QVERIFY(within(today, dateOf(n.toObject().value("created_at")), -9, 0));
         for (const QJsonValue& o : ask("/my-orders").toArray())
-            QVERIFY(within(dateOf(o.toObject().value("created_at")), -70, 0));
+            QVERIFY(within(today, dateOf(o.toObject().value("created_at")), -70, 0));
 
         int finished = 0;
         for (const char* type : {"4", "5"}) {
@@ -96,11 +139,66 @@ private Q_SLOTS:
                 if (t.toObject().value("is_end").toInt() != 1)
                     continue;
                 ++finished;
-                QVERIFY2(within(dateOf(t.toObject().value("attempted_at")), -56, 0),
+                QVERIFY2(within(today, dateOf(t.toObject().value("attempted_at")), -56, 0),
                          qPrintable(t.toObject().value("attempted_at").toString()));
             }
         }
         QVERIFY(finished >= 2);
+    }
+
+    // Dates move by whole weeks, so the weekdays of the data stay true: the notice of a live
+    // class "this Wednesday" points at a lecture on the Wednesday after it.
+    void datesKeepTheirWeekdays_data() { datesFollowToday_data(); }
+    void datesKeepTheirWeekdays()
+    {
+        QFETCH(QDate, today);
+        m_server->setToday(today);
+        const auto restore = qScopeGuard([this] { m_server->setToday({}); });
+
+        const QDir data(QStringLiteral(DEMO_DATA_DIR));
+        int dates = 0;
+        QStringList shifted;
+        for (const QString& file : data.entryList({QStringLiteral("*.json")})) {
+            QFile raw(data.filePath(file));
+            QVERIFY(raw.open(QIODevice::ReadOnly));
+            const QJsonDocument written = QJsonDocument::fromJson(raw.readAll());
+            const QJsonDocument moved = m_server->fileJson(QFileInfo(file).completeBaseName());
+            const auto root = [](const QJsonDocument& doc) {
+                return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+            };
+            forEachDatePair(root(written), root(moved), [&](const QDate& was, const QDate& is) {
+                ++dates;
+                if (!is.isValid() || was.daysTo(is) % 7 != 0)
+                    shifted << file + ": " + was.toString(Qt::ISODate) + " moved to " +
+                                   is.toString(Qt::ISODate);
+            });
+        }
+        QVERIFY(dates > 100);
+        QVERIFY2(shifted.isEmpty(), qPrintable(shifted.mid(0, 5).join(QStringLiteral("; "))));
+
+        const QJsonArray live = ask("/live_lectures").toObject().value("data").toArray();
+        int named = 0;
+        for (const QJsonValue& n : ask("/notifications").toArray()) {
+            const QString message = n.toObject().value("message").toString();
+            for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+                const QString weekday = QLocale::c().dayName(day);
+                if (!message.contains(QStringLiteral("this ") + weekday))
+                    continue;
+                const QDate sent = dateOf(n.toObject().value("created_at"));
+                const QString address = n.toObject().value("redirect_url").toString();
+                for (const QJsonValue& l : live) {
+                    if (l.toObject().value("url").toString() != address)
+                        continue;
+                    ++named;
+                    const QDate on = dateOf(l.toObject().value("lacture_date"));
+                    QCOMPARE(on.dayOfWeek(), day);
+                    QVERIFY2(sent < on && on <= sent.addDays(7),
+                             qPrintable(message + " sent " + sent.toString(Qt::ISODate) +
+                                        ", lecture on " + on.toString(Qt::ISODate)));
+                }
+            }
+        }
+        QCOMPARE(named, 1);
     }
 
     // The home data carries the notices and the upcoming lectures of their own endpoints: both

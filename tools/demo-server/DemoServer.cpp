@@ -124,10 +124,18 @@ void writeMedia(QHttpServerResponder& responder, const QByteArray& range, const 
 } // namespace
 
 namespace {
-// The sample data is written as if today were this day. Every date in it moves by as many days
-// as have passed since, so that the demo always tells a story of today: upcoming lectures in
-// the coming days, finished tests and orders in the past weeks, notices of the last days.
-const QDate kDataWrittenOn(2025, 3, 10);
+// The sample data is written as if today were Monday 10 March 2025: its notices and finished
+// tests lie in the days before, its live lectures later that week ("this Wednesday"). Every date
+// in it moves by whole weeks, so that each keeps its weekday, to the week that holds today, taken
+// from Sunday to Saturday: the notices of that Sunday have been sent by then, and from Sunday to
+// Wednesday both live lectures are still ahead.
+const QDate kDataWeekStart(2025, 3, 9);
+
+qint64 daysToMove(const QDate& today)
+{
+    const QDate weekStart = today.addDays(-(today.dayOfWeek() % 7)); // Sunday is day 7
+    return kDataWeekStart.daysTo(weekStart);
+}
 
 QJsonValue movedDates(const QJsonValue& value, qint64 days)
 {
@@ -157,6 +165,11 @@ QJsonValue movedDates(const QJsonValue& value, qint64 days)
 constexpr char kNoDataFile[] = R"({"success":false,"message":"Not found"})";
 } // namespace
 
+QDate DemoServer::today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
 DemoReply DemoServer::fileReply(const QString& name) const
 {
     if (!QFileInfo::exists(m_data.filePath(name + QStringLiteral(".json"))))
@@ -170,9 +183,8 @@ QJsonDocument DemoServer::fileJson(const QString& name) const
     if (!file.open(QIODevice::ReadOnly))
         return QJsonDocument::fromJson(kNoDataFile);
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    const QJsonValue moved =
-        movedDates(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()),
-                   kDataWrittenOn.daysTo(QDate::currentDate()));
+    const QJsonValue moved = movedDates(
+        doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), daysToMove(today()));
     return moved.isArray() ? QJsonDocument(moved.toArray()) : QJsonDocument(moved.toObject());
 }
 
@@ -234,6 +246,22 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
 }
 
 DemoReply DemoServer::reply(const DemoRequest& request) const
+{
+    DemoReply answer = unfilteredReply(request);
+    if (!m_filter || answer.contentType != "application/json")
+        return answer;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer.body);
+    if (doc.isNull())
+        return answer;
+    const QJsonValue changed =
+        m_filter(request.path, doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()));
+    answer.body =
+        (changed.isArray() ? QJsonDocument(changed.toArray()) : QJsonDocument(changed.toObject()))
+            .toJson(QJsonDocument::Compact);
+    return answer;
+}
+
+DemoReply DemoServer::unfilteredReply(const DemoRequest& request) const
 {
     const auto handler = m_handlers.constFind(request.path);
     if (handler != m_handlers.cend())

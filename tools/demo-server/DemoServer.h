@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <QDate>
 #include <QDir>
 #include <QHash>
 #include <QJsonDocument>
@@ -47,9 +48,17 @@ public:
     {
         m_mediaHandlers.insert(folder, std::move(handler));
     }
+    // Passes the JSON of every reply through `filter`, with the path below "/api", before it is
+    // sent: the sample data changed for one run (a test that lengthens its names), the handlers'
+    // logic kept.
+    using ReplyFilter = std::function<QJsonValue(const QString& path, const QJsonValue&)>;
+    void setReplyFilter(ReplyFilter filter) { m_filter = std::move(filter); }
     // The reply to one back-end call, as "/api/<path>" answers it.
     DemoReply reply(const DemoRequest& request) const;
-    // data/<name>.json, its dates moved to today (see DemoServer.cpp).
+    // The day the demo tells its story of: the machine's date unless set (the tests set it).
+    QDate today() const;
+    void setToday(const QDate& day) { m_today = day; }
+    // data/<name>.json, its dates moved to the week of today (see DemoServer.cpp).
     DemoReply fileReply(const QString& name) const;
     QJsonDocument fileJson(const QString& name) const;
     DemoReply mediaReply(const QString& storedPath) const;
@@ -68,9 +77,13 @@ protected:
 
 private:
     QDir m_data;
+    QDate m_today;
     QHash<QString, Handler> m_handlers;
     QHash<QString, QPair<QString, QByteArray>> m_media;
     QHash<QString, std::function<DemoReply(const QString&)>> m_mediaHandlers;
+    ReplyFilter m_filter;
+
+    DemoReply unfilteredReply(const DemoRequest& request) const;
 };
 
 // Handlers with logic of their own live in one file per area, each with a static

@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -9,6 +10,8 @@ static DemoHandlers services([](DemoServer& s) {
     // "/live_lectures".
     s.handle("/index", [&s](const DemoRequest&) -> DemoReply {
         QJsonObject home = s.fileJson("index").object();
+        // The data moves by whole weeks; the day it names as today is today itself.
+        home.insert("today", s.today().toString(Qt::ISODate));
         home.insert("notifications", s.fileJson("notifications").array());
         home.insert("lectures", s.fileJson("live_lectures").object().value("data"));
         return json(home);

@@ -220,7 +220,7 @@ int ABC_AnalysisDesktop::sideMargin() const
 void ABC_AnalysisDesktop::refresh()
 {
     for (QPushButton* chip : m_viewChips)
-        SectionTabStrip::styleChip(chip, chip->text() == selectedTab);
+        SectionTabStrip::styleChip(chip, chip->text() == selectedTab, Theme::font(14));
     const bool strip = selectedTab != kOverall;
     m_mockGap->setVisible(strip);
     m_mockStrip->setVisible(strip);

@@ -218,7 +218,9 @@ void AllLectureScreen::fillList()
                 if (i > first)
                     layout->addStretch();
                 auto* card = new SubjectCard;
-                card->setFixedSize(cardW, kCardHeight);
+                // 120 high, or taller when a long name needs more lines.
+                card->setFixedWidth(cardW);
+                card->setMinimumHeight(kCardHeight);
                 card->setSizes(80, 18);
                 const SubjectListModel subject = lectures.subjects.at(i);
                 card->bind(text(subject.section_name), [this, subject, &lectures] {

@@ -19,14 +19,16 @@ class BlogScreen : public Page {
     Q_OBJECT
 public:
     static constexpr int kSideMargin = 50;
-    static constexpr int kChipLines = 4;
+    // Lines of category chips shown before their box scrolls: more than a blog's categories
+    // fill, so that only a reply of hundreds of them scrolls there.
+    static constexpr int kChipLines = 10;
 
     explicit BlogScreen(QWidget* parent = nullptr);
 
     QScrollArea* scrollArea() const { return m_scroll; }
     QLabel* heading() const { return m_heading; }
     EmptyListView* emptyView() const { return m_empty; }
-    // The category chips; they flow into lines, and past a few lines their box scrolls.
+    // The category chips; they flow into lines, and past kChipLines lines their box scrolls.
     ChipStrip* chips() const { return m_chips; }
     CardGrid* cards() const { return m_cards; }
     QPushButton* viewMoreButton() const { return m_viewMore; }

@@ -91,13 +91,10 @@ Dashboard::Dashboard()
       m_lectures(new LazyColumn), m_lecturesMore(new ElevatedButtonWidget(
                                       QStringLiteral("View More"),
                                       [] {
-                                          // The button stands beside the upcoming
-                                          // lectures: it leads to them, whatever view the
-                                          // lecture page was left in.
-                                          auto& lectures = state<LectureProveder>();
-                                          lectures.showUpcoming = true;
-                                          lectures.showRecorded = false;
+                                          // The lecture page opens in the view it was
+                                          // left in, as from the side menu.
                                           state<MenueProveder>().updateScreen(PageName::Learn);
+                                          auto& lectures = state<LectureProveder>();
                                           lectures.loadSubjectData();
                                           lectures.loadLiveLecturesData();
                                       })),

@@ -114,6 +114,7 @@ QWidget* StudyMateralsDesktopPage::buildInlineViewer()
     row->addWidget(m_searchTools->nextButton());
     m_bar->raise();
     m_inline->installEventFilter(this);
+    connect(m_viewer, &PdfViewer::stateChanged, this, &StudyMateralsDesktopPage::placeBar);
     // The bar lies over the document and is read first.
     QWidget::setTabOrder(m_back, m_searchTools->searchButton());
     QWidget::setTabOrder(m_searchTools->searchButton(), m_searchTools->clearButton());
@@ -138,10 +139,19 @@ void StudyMateralsDesktopPage::placeBar()
 {
     if (!m_bar)
         return;
+    // The bar lies inside the viewer's frame, over its top margin, not over the frame or the
+    // first page: the document starts under it, and only pages scrolled up pass beneath it.
+    PdfPageView* pages = m_viewer->pageView();
+    const QPoint inside = pages->mapTo(m_inline, QPoint(pages->frameWidth(), pages->frameWidth()));
     m_bar->adjustSize();
-    m_bar->resize(qMin(m_bar->sizeHint().width(), m_inline->width()), m_bar->sizeHint().height());
-    m_bar->move(0, 0);
+    m_bar->resize(qMin(m_bar->sizeHint().width(), m_inline->width() - 2 * inside.x()),
+                  m_bar->sizeHint().height());
+    m_bar->move(inside);
     m_bar->raise();
+    const QMargins margins = pages->documentMargins();
+    const int top = m_bar->height() + margins.left();
+    if (margins.top() != top)
+        pages->setDocumentMargins(QMargins(margins.left(), top, margins.right(), margins.bottom()));
 }
 
 bool StudyMateralsDesktopPage::eventFilter(QObject* watched, QEvent* event)

@@ -9,11 +9,13 @@
 #include "Screens/Analysis/MockTestSheet.h"
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
+#include "Widgets/DropDown.h"
 #include "Widgets/DropDownItems.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/EmptyListView.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/ScrollBarRoom.h"
 #include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
@@ -49,19 +51,20 @@ const QStringList kTestLabels = {
     QStringLiteral("MPM")};
 
 QComboBox* dropDown(const QString& name, const QColor& text, const QColor& border, int pixels,
-                    bool semiBold)
+                    bool semiBold, int arrowSize)
 {
-    auto* box = new QComboBox;
+    DropDown::Look look;
+    look.text = text;
+    look.border = border;
+    look.arrow = Theme::brandNavy;
+    look.focus = Theme::analyseOrange;
+    look.arrowSize = arrowSize;
+    auto* box = new DropDown(look);
     box->setPlaceholderText(QStringLiteral("Select"));
     box->setAccessibleName(name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(8);
     box->setFont(Theme::font(pixels, semiBold ? QFont::DemiBold : QFont::Normal));
-    box->setStyleSheet(QStringLiteral("QComboBox { background: white; color: %1; border: 1px solid "
-                                      "%2; border-radius: 5px; padding: 0 8px; }"
-                                      "QComboBox:focus { border: 2px solid %3; }")
-                           .arg(text.name(QColor::HexArgb), border.name(QColor::HexArgb),
-                                Theme::analyseOrange.name()));
     return box;
 }
 
@@ -159,6 +162,10 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
     m_scroll =
         scrollBody(m_data, look == Look::Desktop ? QColor(Qt::white) : Theme::mobileBackground);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A letter's list that opens or closes makes the page scroll or stop: on the desktop nothing
+    // moves sideways.
+    if (look == Look::Desktop)
+        keepScrollBarRoom(m_scroll, Qt::Vertical);
 
     m_states = new QStackedWidget;
     for (QWidget* page : {busy, empty, fewPage, static_cast<QWidget*>(m_scroll)})
@@ -176,8 +183,8 @@ OverallAnalysisView::OverallAnalysisView(Look look, QWidget* parent)
 void OverallAnalysisView::buildControls()
 {
     const bool desktop = m_look == Look::Desktop;
-    m_category =
-        dropDown(QStringLiteral("Exam category"), Theme::brandNavy, Theme::grey400, 16, true);
+    m_category = dropDown(QStringLiteral("Exam category"), Theme::brandNavy, Theme::grey400, 16,
+                          true, desktop ? 20 : 30);
     m_category->setParent(this);
     m_category->setFixedHeight(desktop ? 40 : 36);
     m_category->setMaximumWidth(desktop ? 260 : 150);
@@ -199,8 +206,9 @@ void OverallAnalysisView::buildControls()
     tail->addWidget(m_mockButton);
 
     m_abcSection =
-        desktop ? dropDown(QStringLiteral("Section"), Theme::brandNavy, Theme::grey400, 16, false)
-                : dropDown(QStringLiteral("Section"), kFaintBlack, kAbcBlue, 14, false);
+        desktop
+            ? dropDown(QStringLiteral("Section"), Theme::brandNavy, Theme::grey400, 16, false, 30)
+            : dropDown(QStringLiteral("Section"), kFaintBlack, kAbcBlue, 14, false, 30);
     m_abcSection->setFixedHeight(desktop ? 40 : 30);
     connect(m_abcSection, &QComboBox::activated, this, &OverallAnalysisView::chooseAbcSection);
 
@@ -218,14 +226,9 @@ void OverallAnalysisView::buildControls()
     connect(m_strip, &SectionTabStrip::overallTapped, this, &OverallAnalysisView::showOverall);
     connect(m_strip, &SectionTabStrip::sectionTapped, this, &OverallAnalysisView::showSection);
 
-    m_filter = dropDown(QStringLiteral("Filter"), kFaintBlack, Qt::white, 14, true);
+    m_filter = dropDown(QStringLiteral("Filter"), kFaintBlack, Qt::white, 14, true, 30);
     m_filter->setParent(this);
     m_filter->hide();
-    if (desktop) {
-        m_filter->setStyleSheet(
-            m_filter->styleSheet() +
-            QStringLiteral("QComboBox::down-arrow { color: %1; }").arg(Theme::brandNavy.name()));
-    }
     connect(m_filter, &QComboBox::activated, this, &OverallAnalysisView::chooseFilter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Widgets/ChipStrip.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/ScrollBarRoom.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -27,8 +28,12 @@ SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(look == Look::Desktop ? Qt::ScrollBarAlwaysOn
-                                                       : Qt::ScrollBarAlwaysOff);
+    // The desktop strip's scroll bar shows only while the chips run past the page; its room
+    // stays, so the chips do not move when it comes. Phones scroll the strip by touch alone.
+    if (look == Look::Desktop)
+        keepScrollBarRoom(this, Qt::Horizontal);
+    else
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setAccessibleName(QStringLiteral("Sections"));
@@ -69,18 +74,26 @@ SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
     setSections({});
 }
 
-void SectionTabStrip::styleChip(QPushButton* chip, bool selected)
+void SectionTabStrip::styleChip(QPushButton* chip, bool selected, const QFont& font)
 {
     const QColor background = selected ? Theme::brandNavy : QColor(Qt::white);
     const QColor text = selected ? QColor(Qt::white) : Theme::brandNavy;
     const QColor border = selected ? Theme::brandNavy : Theme::grey400;
-    chip->setStyleSheet(
+    // The type goes into the style sheet too: a button whose style sheet is replaced, or whose
+    // surroundings are styled again, falls back to the application's type otherwise.
+    const QString sheet =
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid "
-                       "%3; border-radius: %5px; padding: 0 %6px; }"
+                       "%3; border-radius: %5px; padding: 0 %6px; font-size: %7px;"
+                       " font-weight: %8; }"
                        "QPushButton:focus { border: 2px solid %4; }")
             .arg(background.name(), text.name(), border.name(), Theme::analyseOrange.name())
             .arg(kChipRadius)
-            .arg(kChipPadding));
+            .arg(kChipPadding)
+            .arg(font.pixelSize())
+            .arg(font.weight());
+    chip->setFont(font);
+    if (chip->styleSheet() != sheet)
+        chip->setStyleSheet(sheet);
 }
 
 void SectionTabStrip::applyMetrics()
@@ -91,7 +104,7 @@ void SectionTabStrip::applyMetrics()
                        : desktop        ? Theme::font(15, QFont::Bold)
                                         : Theme::font(14, QFont::Medium);
     m_overall->setFixedHeight(height);
-    m_overall->setFont(font);
+    styleChip(m_overall, m_selected == QLatin1String("Overall"), font);
     ChipStrip::Look chips;
     chips.font = font;
     chips.chipHeight = height;
@@ -157,6 +170,6 @@ void SectionTabStrip::setChipMetrics(int textPixels, int height, int spacing)
 void SectionTabStrip::setSelectedTab(const QString& selectedTab)
 {
     m_selected = selectedTab;
-    styleChip(m_overall, selectedTab == QLatin1String("Overall"));
+    styleChip(m_overall, selectedTab == QLatin1String("Overall"), m_chips->look().font);
     m_chips->setChosen(int(m_names.indexOf(selectedTab)));
 }

@@ -34,8 +34,9 @@ public:
     ChipStrip* sectionChips() const { return m_chips; }
     QPushButton* abcButton() const { return m_abc; }
 
-    // A chip's colours: navy filled when chosen, white with a grey border when not.
-    static void styleChip(QPushButton* chip, bool selected);
+    // A chip's colours: navy filled when chosen, white with a grey border when not; its text in
+    // `font`.
+    static void styleChip(QPushButton* chip, bool selected, const QFont& font);
 
 Q_SIGNALS:
     void overallTapped();

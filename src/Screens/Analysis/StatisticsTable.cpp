@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QtMath>
@@ -131,7 +132,7 @@ StatisticsTable::StatisticsTable(Orientation orientation, QWidget* parent)
                       .arg(Theme::grey400.name()));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (orientation == Orientation::HeaderRow)
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     else
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -258,13 +259,26 @@ void StatisticsTable::sizeColumns()
     }
     for (int c = 0; c < count; ++c)
         setColumnWidth(c, std::max(1, widths[c]));
+    fitHeight();
+}
+
+bool StatisticsTable::scrollsSideways() const
+{
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return false;
+    int columns = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        columns += columnWidth(c);
+    // The table never scrolls down, so its view is as wide as the table less its frame.
+    return columns > width() - 2 * frameWidth();
 }
 
 void StatisticsTable::fitHeight()
 {
     // Every line is as high as the others.
     int height = 2 * frameWidth() + 2 + m_model->rowCount() * m_lineHeight;
-    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+    // The scroll bar shows under the lines only while they are wider than the table.
+    if (scrollsSideways())
         height += horizontalScrollBar()->sizeHint().height();
     setFixedHeight(height);
 }
@@ -284,4 +298,6 @@ void StatisticsTable::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
     if (m_tableWidth <= 0)
         sizeColumns();
+    else if (event->size().width() != event->oldSize().width())
+        fitHeight();
 }

@@ -13,7 +13,8 @@ class StatisticsModel;
 // the test table lies on its side). Columns keep their shares of the table's width, so a long
 // name is cut with an ellipsis in its cell instead of widening the table; the whole text stays in
 // the cell's tooltip. A header label's longest word always fits while the table has room for it.
-// When the table is wider than its room it scrolls sideways under a scroll bar that always shows.
+// When the table is wider than its room it scrolls sideways under a scroll bar, which shows only
+// then.
 // The cells are drawn from the records as they come into sight, so a table of thousands of records
 // costs what is on screen.
 class StatisticsTable : public QTableView {
@@ -58,6 +59,8 @@ private:
     // The width column `column` needs for its header label's longest word; 0 when any will do.
     int headerRoom(int column) const;
     void fitHeight();
+    // Whether the columns are wider than the table, which then shows its scroll bar.
+    bool scrollsSideways() const;
 
     Orientation m_orientation;
     StatisticsModel* m_model;

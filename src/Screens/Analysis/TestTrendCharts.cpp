@@ -8,12 +8,15 @@
 #include <QChartView>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QTransform>
 #include <QValueAxis>
@@ -29,8 +32,6 @@ const QColor kIndigo = Theme::argb(0xFF3F51B5);
 const QColor kNameGrey = Theme::argb(0x8A000000);
 constexpr int kNamePixels = 14;
 constexpr int kPointValuePixels = 12;
-// Names turned 30 degrees clear one another when they stand this far apart.
-constexpr int kNameSpacing = 36;
 // Between the lowest point of the plot and the start of a name.
 constexpr int kNameGap = 6;
 // Points this far apart or more carry markers; values are tried from this spacing on.
@@ -49,6 +50,8 @@ constexpr int kChartMargin = 4;
 constexpr int kTopMargin = 12;
 // Room right of the plot for the start of the last names.
 constexpr int kRightMargin = 24;
+// The width of the value axis's labels, taken before a chart was laid out.
+constexpr int kValueAxisGuess = 40;
 // What a chart gives its names when they are short: the rest of kChartHeight is the plot.
 constexpr int kBaseNameBand = 40;
 
@@ -181,7 +184,7 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
     lineSeries(m_charts[Performance], name("Attempted"), Theme::brandNavy);
     lineSeries(m_charts[Performance], name("Right"), kGreen);
     lineSeries(m_charts[Performance], name("Wrong"), kRed);
-    column->addWidget(m_charts[Performance].view);
+    column->addWidget(m_charts[Performance].frame);
     column->addSpacing(30);
 
     column->addWidget(heading(QStringLiteral("Overall Percentile"), headingPixels));
@@ -206,26 +209,28 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
     percentile.view->chart()->addSeries(percentile.area);
     percentile.area->attachAxis(percentile.x);
     percentile.area->attachAxis(percentile.y);
-    column->addWidget(percentile.view);
+    column->addWidget(percentile.frame);
     column->addSpacing(30);
 
     column->addWidget(heading(QStringLiteral("Test Wise MPM"), headingPixels));
     m_charts[Mpm] = makeChart();
     lineSeries(m_charts[Mpm], name("MPM"), kIndigo);
-    column->addWidget(m_charts[Mpm].view);
+    column->addWidget(m_charts[Mpm].frame);
     column->addSpacing(30);
 
     column->addWidget(heading(QStringLiteral("Scores by Test"), headingPixels));
     m_charts[Score] = makeChart();
     lineSeries(m_charts[Score], name("Score"), kIndigo);
-    column->addWidget(m_charts[Score].view);
+    column->addWidget(m_charts[Score].frame);
 
     for (int c = Performance; c <= Score; ++c) {
         const auto chart = Chart(c);
         // The plot area moves with the value axis's width and the window's; what is written
         // around the points follows it.
-        connect(m_charts[c].view->chart(), &QChart::plotAreaChanged, this,
-                [this, chart] { layOut(chart); });
+        connect(m_charts[c].view->chart(), &QChart::plotAreaChanged, this, [this, chart] {
+            fitWidths();
+            layOut(chart);
+        });
     }
 }
 
@@ -255,6 +260,18 @@ TestTrendCharts::ChartParts TestTrendCharts::makeChart()
     parts.view->setMinimumWidth(0);
     parts.view->setFocusPolicy(Qt::NoFocus);
     parts.view->viewport()->installEventFilter(this);
+    // The chart lies in an area that scrolls it sideways, under a scroll bar, while it is wider
+    // than the page; fitWidths() sizes both.
+    parts.frame = new QScrollArea;
+    parts.frame->setObjectName(QStringLiteral("trendChartFrame"));
+    parts.frame->setFrameShape(QFrame::NoFrame);
+    parts.frame->setWidgetResizable(false);
+    parts.frame->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    parts.frame->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    parts.frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    parts.frame->setFocusPolicy(Qt::NoFocus);
+    parts.frame->setWidget(parts.view);
+    parts.frame->setFixedHeight(kChartHeight);
     return parts;
 }
 
@@ -365,12 +382,54 @@ void TestTrendCharts::setPoints(const QList<TrendPoint>& points)
         layOut(Chart(c));
 }
 
+void TestTrendCharts::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitWidths();
+}
+
+void TestTrendCharts::fitWidths()
+{
+    const int page = width();
+    if (page <= 0)
+        return;
+    const qsizetype count = m_points.size();
+    for (ChartParts& chart : m_charts) {
+        int wanted = page;
+        if (count <= kMostNamedTests) {
+            // Beside its plot a chart takes the value axis and its margins, whatever its width.
+            QChart* plotChart = chart.view->chart();
+            const double measured = plotChart->size().width() - plotChart->plotArea().width();
+            const int beside = plotChart->plotArea().width() > 0 && measured > 0
+                                   ? int(std::ceil(measured))
+                                   : kChartMargin + kRightMargin + kValueAxisGuess;
+            wanted = std::max<int>(page, int(count * nameSpacing()) + beside);
+        }
+        const int bar = wanted > page ? chart.frame->horizontalScrollBar()->sizeHint().height() : 0;
+        chart.view->resize(wanted, chart.view->height());
+        chart.frame->setFixedHeight(chart.view->height() + bar);
+    }
+}
+
 int TestTrendCharts::labelRoom() const
 {
     const QRectF plot = m_charts[Performance].view->chart()->plotArea();
     // Before the first layout the page is about as wide as a phone.
     const double wide = plot.width() > 0 ? plot.width() : 300;
-    return std::max(1, int(wide / kNameSpacing));
+    return std::max(1, int(wide / nameSpacing()));
+}
+
+int TestTrendCharts::nameSpacing()
+{
+    // Names turned kNameAngle degrees run in parallel strips as high as their ink, from the top
+    // of a bracket to the foot of a descender: tests that stand that height over the angle's
+    // sine apart keep the strips apart.
+    static const int spacing = [] {
+        const double ink =
+            QFontMetricsF(nameFont()).tightBoundingRect(QStringLiteral("(Mgjy|)")).height();
+        return int(std::ceil(ink / std::sin(kNameAngle * M_PI / 180)));
+    }();
+    return spacing;
 }
 
 bool TestTrendCharts::columnsFit() const
@@ -460,7 +519,7 @@ void TestTrendCharts::placeNames(ChartParts& chart)
     QChart* plotChart = chart.view->chart();
     const QRectF plot = plotChart->plotArea();
     const qsizetype count = m_points.size();
-    const int room = std::max(1, int(plot.width() / kNameSpacing));
+    const int room = std::max(1, int(plot.width() / nameSpacing()));
     const qsizetype step = std::max<qsizetype>(1, (count + room - 1) / room);
     const QFontMetrics metrics(chart.marks->nameFont);
     const double sine = std::sin(kNameAngle * M_PI / 180);
@@ -511,6 +570,7 @@ void TestTrendCharts::fitNameBand()
         chart.view->setFixedHeight(kChartHeight - kBaseNameBand + band);
         chart.view->chart()->setMargins(QMargins(kChartMargin, kTopMargin, kRightMargin, band));
     }
+    fitWidths();
 }
 
 double TestTrendCharts::valueOf(Chart chart, int series, int test) const

@@ -10,6 +10,7 @@ class QAreaSeries;
 class QChartView;
 class ChartMarks;
 class QLineSeries;
+class QScrollArea;
 class QValueAxis;
 
 // One test's point in the charts of all tests. Missing counts are 0 here: a chart has no gap to
@@ -33,11 +34,13 @@ struct TrendPoint {
 // percentile.
 //
 // The charts stay readable from a handful of tests to thousands. The test names run under the
-// axis, turned 30 degrees, at most kNameWidth long; when more tests were taken than names
-// fit along the axis, every n-th name stands. Points carry markers only where they stand far
-// enough apart, and a value over a point only where it clears every marker and every other value;
-// otherwise the line alone shows the trend. Resting the pointer on a chart tells the nearest
-// test's name and values.
+// axis, turned 30 degrees, at most kNameWidth long, one under every test: when the tests are too
+// many for their names to stand apart at the page's width, a chart grows wider than the page and
+// scrolls sideways under a scroll bar. Only past kMostNamedTests tests, far more than a student
+// takes in a category, does a chart keep the page's width and name every n-th test. Points carry
+// markers only where they stand far enough apart, and a value over a point only where it clears
+// every marker and every other value; otherwise the line alone shows the trend. Resting the
+// pointer on a chart tells the nearest test's name and values.
 class TestTrendCharts : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +52,7 @@ public:
     static constexpr int kNameWidth = 50;
     static constexpr int kMarkerSize = 8;
     static constexpr int kNameAngle = 30;
+    static constexpr int kMostNamedTests = 100;
 
     TestTrendCharts(bool sectionView, int headingPixels, QWidget* parent = nullptr);
 
@@ -59,6 +63,10 @@ public:
     int fills() const { return m_fills; }
 
     QList<QChartView*> views() const;
+    // The area a chart scrolls sideways in when it is wider than the page.
+    QScrollArea* frame(Chart chart) const { return m_charts[chart].frame; }
+    // How far apart tests stand when each has its name: turned names clear one another then.
+    static int nameSpacing();
     // Attempted, right and wrong.
     QList<QLineSeries*> performanceSeries() const { return m_charts[Performance].lines; }
     // The percentiles shown, one per test: as columns while there is room for a column per
@@ -93,9 +101,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct ChartParts {
+        QScrollArea* frame = nullptr;
         QChartView* view = nullptr;
         QValueAxis* x = nullptr;
         QValueAxis* y = nullptr;
@@ -117,6 +127,8 @@ private:
     void placeMarkers(ChartParts& chart, bool shown);
     void placeNames(ChartParts& chart);
     void fitNameBand();
+    // Makes each chart as wide as its tests' names need, at least the page's width.
+    void fitWidths();
     bool columnsFit() const;
     void fillPercentiles();
     void placeValues(ChartParts& chart);

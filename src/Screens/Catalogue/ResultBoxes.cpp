@@ -3,6 +3,7 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmapCache>
@@ -13,7 +14,11 @@
 namespace {
 constexpr int kBoxPicture = 50;
 constexpr int kBoxLeftMargin = 12;
-constexpr int kBoxTextLeft = kBoxLeftMargin + kBoxPicture + 10;
+constexpr int kBoxTextGap = 10;
+constexpr int kBoxTextLeft = kBoxLeftMargin + kBoxPicture + kBoxTextGap;
+// How far the margins and the gap beside the picture give way, together, before a value that
+// does not fit its box ends in "…": two boxes share a phone's card 360 wide.
+constexpr int kBoxMostSqueeze = 16;
 // As narrow as the rounded corner allows: two boxes share a 360-wide phone's card.
 constexpr int kBoxRightMargin = 12;
 const QColor kBoxColor(0xEE, 0xEE, 0xEE);
@@ -107,6 +112,107 @@ void TextPieces::reshape()
     update();
 }
 
+DateAndAction::DateAndAction(TextPieces* date, QWidget* parent) : QWidget(parent), m_date(date)
+{
+    date->setParent(this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void DateAndAction::setAction(QWidget* action)
+{
+    if (action == m_action)
+        return;
+    m_action = action;
+    if (action) {
+        action->setParent(this);
+        action->show();
+    }
+    refit();
+}
+
+void DateAndAction::refit()
+{
+    updateGeometry();
+    place();
+}
+
+QSize DateAndAction::dateSize() const
+{
+    return m_date->isHidden() ? QSize(0, 0) : m_date->sizeHint();
+}
+
+QSize DateAndAction::actionSize() const
+{
+    return m_action && !m_action->isHidden() ? m_action->sizeHint() : QSize(0, 0);
+}
+
+bool DateAndAction::oneLine(int width) const
+{
+    const QSize date = dateSize();
+    const QSize action = actionSize();
+    return date.isEmpty() || action.isEmpty() || date.width() + kGap + action.width() <= width;
+}
+
+int DateAndAction::heightForWidth(int width) const
+{
+    const QSize date = dateSize();
+    const QSize action = actionSize();
+    if (oneLine(width))
+        return std::max(date.height(), action.height());
+    return date.height() + kGap + action.height();
+}
+
+QSize DateAndAction::sizeHint() const
+{
+    const QSize date = dateSize();
+    const QSize action = actionSize();
+    const int gap = date.isEmpty() || action.isEmpty() ? 0 : kGap;
+    return {date.width() + gap + action.width(), std::max(date.height(), action.height())};
+}
+
+QSize DateAndAction::minimumSizeHint() const
+{
+    const int width = std::max(dateSize().width(), actionSize().width());
+    return {width, heightForWidth(width)};
+}
+
+bool DateAndAction::event(QEvent* event)
+{
+    // A piece that changed its size asks again for room.
+    if (event->type() == QEvent::LayoutRequest) {
+        refit();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void DateAndAction::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void DateAndAction::place()
+{
+    const QSize date = dateSize();
+    const QSize action = actionSize();
+    const int w = width();
+    if (oneLine(w)) {
+        const int h = std::max(date.height(), action.height());
+        m_date->setGeometry(0, (h - date.height()) / 2, std::min(date.width(), w), date.height());
+        if (m_action)
+            m_action->setGeometry(w - action.width(), (h - action.height()) / 2, action.width(),
+                                  action.height());
+        return;
+    }
+    m_date->setGeometry(0, 0, std::min(date.width(), w), date.height());
+    if (m_action)
+        m_action->setGeometry(w - action.width(), date.height() + kGap, action.width(),
+                              action.height());
+}
+
 ResultBox::ResultBox(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("resultBox"));
@@ -153,21 +259,28 @@ void ResultBox::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(kBoxColor);
     p.drawRoundedRect(rect(), 8, 8);
-    p.drawPixmap(kBoxLeftMargin + (kBoxPicture - m_picture.width()) / 2,
-                 (height() - m_picture.height()) / 2, m_picture);
+    // A box narrower than it asks takes the room from its margins and the gap first, each down
+    // to 6 pixels.
+    const int squeeze = std::clamp(sizeHint().width() - width(), 0, kBoxMostSqueeze);
+    const int left = kBoxLeftMargin - squeeze * 6 / kBoxMostSqueeze;
+    const int textLeft = left + kBoxPicture + kBoxTextGap - squeeze * 4 / kBoxMostSqueeze;
+    const int right =
+        kBoxRightMargin - (squeeze - squeeze * 6 / kBoxMostSqueeze - squeeze * 4 / kBoxMostSqueeze);
+    p.drawPixmap(left + (kBoxPicture - m_picture.width()) / 2, (height() - m_picture.height()) / 2,
+                 m_picture);
 
     const QFontMetrics valueMetrics(m_valueFont);
     const QFontMetrics labelMetrics(boxLabelFont());
-    const int room = std::max(0, width() - kBoxTextLeft - kBoxRightMargin);
+    const int room = std::max(0, width() - textLeft - right);
     const int top = (height() - valueMetrics.height() - labelMetrics.height()) / 2;
     p.setPen(Qt::black);
     p.setFont(m_valueFont);
     p.drawText(
-        QRect(kBoxTextLeft, top, room, valueMetrics.height()),
+        QRect(textLeft, top, room, valueMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
         valueMetrics.elidedText(m_value.left(maximum), Qt::ElideRight, std::min(room, maximum)));
     p.setFont(boxLabelFont());
-    p.drawText(QRect(kBoxTextLeft, top + valueMetrics.height(), room, labelMetrics.height()),
+    p.drawText(QRect(textLeft, top + valueMetrics.height(), room, labelMetrics.height()),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                labelMetrics.elidedText(m_label, Qt::ElideRight, room));
 }

@@ -46,6 +46,43 @@ private:
     int m_height = 0;
 };
 
+// A card's date line with its action at the right end, or, where the card is too narrow for
+// both (a phone 360 wide), the action on a line of its own under the date, still at the right
+// end: neither is cut, and the card never asks for more than the wider of the two.
+class DateAndAction : public QWidget {
+public:
+    // Room kept between the date and the action on one line, and between the two lines.
+    static constexpr int kGap = 8;
+
+    explicit DateAndAction(TextPieces* date, QWidget* parent = nullptr);
+
+    // The action beside the date; null takes it away, for the card to put elsewhere.
+    void setAction(QWidget* action);
+    QWidget* action() const { return m_action; }
+    // Places the date and the action again after the date changed or was shown or hidden.
+    void refit();
+    // Whether the action stands on the date's line at the present width.
+    bool oneLine() const { return oneLine(width()); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize dateSize() const;
+    QSize actionSize() const;
+    bool oneLine(int width) const;
+    void place();
+
+    TextPieces* m_date;
+    QWidget* m_action = nullptr;
+};
+
 // One result: a picture beside its value over its label on a light grey rounded box, painted in
 // one widget. Tapping it does nothing.
 class ResultBox : public QWidget {

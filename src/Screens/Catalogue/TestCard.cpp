@@ -44,12 +44,9 @@ TestCard::TestCard(Look look, QWidget* parent)
         column->addWidget(m_boxArea);
     } else {
         column->addWidget(m_counts);
-        m_dateRow = new QHBoxLayout;
-        m_dateRow->setSpacing(0);
-        m_dateRow->addWidget(m_date);
-        m_dateRow->addStretch();
-        m_dateRow->addWidget(m_action);
-        column->addLayout(m_dateRow);
+        m_dateRow = new DateAndAction(m_date);
+        m_dateRow->setAction(m_action);
+        column->addWidget(m_dateRow);
         // Score and MPM share the card's width, Percentile and Rank below them.
         auto pair = [this](int first, int second) {
             auto* w = new QWidget;
@@ -131,6 +128,9 @@ void TestCard::bind(Facts facts, bool showPercentileAndRank)
     }
     if (m_look == Look::Mobile) {
         placeAction(finished);
+        // A card with neither a date line nor its action there keeps no room for them.
+        m_dateRow->setVisible(!m_date->isHidden() || !finished);
+        m_dateRow->refit();
         if (finished)
             sharePairsByNeed();
     }
@@ -219,11 +219,11 @@ void TestCard::placeAction(bool atBottom)
         return;
     m_actionAtBottom = atBottom;
     if (atBottom) {
-        m_dateRow->removeWidget(m_action);
+        m_dateRow->setAction(nullptr);
         m_bottomRow->addWidget(m_action, 0, Qt::AlignHCenter);
     } else {
         m_bottomRow->removeWidget(m_action);
-        m_dateRow->addWidget(m_action);
+        m_dateRow->setAction(m_action);
     }
 }
 

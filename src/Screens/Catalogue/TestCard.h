@@ -98,7 +98,7 @@ private:
     TextPieces* m_counts;
     TextPieces* m_date;
     ElevatedButtonWidget* m_action;
-    QHBoxLayout* m_dateRow = nullptr;
+    DateAndAction* m_dateRow = nullptr;
     QHBoxLayout* m_bottomRow = nullptr;
     bool m_actionAtBottom = false;
     // The result boxes: the four of the card (Score, MPM, Percentile, Rank), made when a finished

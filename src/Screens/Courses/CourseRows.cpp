@@ -15,6 +15,8 @@ namespace {
 constexpr int kWideFrom = 601;
 constexpr double kPhoneTextShare = 1 / 2.3;
 constexpr int kArrowSize = 24;
+constexpr int kSmallPictureBelow = 400;
+constexpr int kSmallPictureWidth = 100;
 constexpr int kSubtitleLines = 2;
 
 HtmlView* subtitleView()
@@ -77,6 +79,10 @@ void PhoneCourseRow::applyWindowWidth(int windowWidth)
 {
     const bool wide = windowWidth >= kWideFrom;
     m_texts->setFixedWidth(qRound(windowWidth * kPhoneTextShare));
+    // Beside a text column of its share, the picture of a full size leaves a phone 360 wide no
+    // room for the arrow and the page's scroll bar: it is drawn smaller there.
+    const int picture = windowWidth < kSmallPictureBelow ? kSmallPictureWidth : kPictureWidth;
+    m_picture->setFixedSize(picture, kPictureHeight * picture / kPictureWidth);
     m_name->setFont(Theme::font(wide ? 22 : 16, QFont::Bold));
     m_subtitle->setFont(Theme::font(wide ? 20 : 14));
     m_price->setFont(Theme::font(wide ? 20 : 14, QFont::Bold));
@@ -87,6 +93,8 @@ PhoneOrderRow::PhoneOrderRow(QWidget* parent)
       m_name(new ElidedLabel), m_subtitle(subtitleView())
 {
     m_picture->setFixedSize(PhoneCourseRow::kPictureWidth, PhoneCourseRow::kPictureHeight);
+    // The order card's course name stands on one line, cut with an ellipsis.
+    m_name->setStrictLines(true);
     m_name->setFont(Theme::font(16, QFont::Bold));
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 4, 0, 4);
@@ -130,6 +138,8 @@ DesktopListRow::DesktopListRow(QWidget* parent)
       m_details(Courses::outlinedButton(QStringLiteral("View Details")))
 {
     m_picture->setFixedSize(kPictureSize, kPictureSize);
+    // The desktop course and order cards give the course name one line, cut with an ellipsis.
+    m_name->setStrictLines(true);
     m_name->setFont(Theme::font(18, QFont::Bold));
     m_subtitle->setFont(Theme::font(14));
     m_amount->setWordWrap(false);

@@ -5,7 +5,6 @@
 #include "Widgets/Theme.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -84,15 +83,6 @@ void TapCard::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(card.adjusted(1, 1, -1, -1), kRadius, kRadius);
     }
-}
-
-void TapCard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 TwoBlocks::TwoBlocks(QWidget* first, QWidget* second, QWidget* parent)

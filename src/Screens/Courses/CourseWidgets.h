@@ -43,7 +43,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Two blocks that stand side by side on wide windows, each 1/2.3 of the window wide, and one

@@ -3,14 +3,17 @@
 #include "platform/JsonReader.h"
 #include "Provider/StartTestProvider.h"
 #include "Screens/Exam/ExamActions.h"
+#include "Widgets/FocusRing.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/Page.h"
+#include "Widgets/ShadowCard.h"
 #include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,8 +22,18 @@
 namespace {
 const QColor kLightBorder(0, 0, 0, 31);
 const QColor kGreenAccent = QColor::fromRgba(0xFF69F0AE);
+// The face of the row that the keyboard is on: a light tint, so that it is never taken for the
+// chosen row, which keeps its white face and shows its border and mark.
+const QColor kFocusFace = QColor::fromRgba(0xFFDCE5F7);
 constexpr int kBoxPadding = 12;
 constexpr int kFieldPadding = 10;
+// An option row: its mark at the start, the text after it.
+constexpr int kRowMargin = 12;
+constexpr int kMarkSize = 22;
+// The phone review's marker: a ring 20 across with a dot of its colour 3 pixels in.
+constexpr int kRingSize = 20;
+constexpr int kRingBorder = 2;
+constexpr int kDotInset = 3;
 
 // A white box around one piece of the question.
 QWidget* whiteBox(QWidget* content, const QString& name)
@@ -50,7 +63,7 @@ QStringList optionTexts(const std::optional<QString>& options)
 } // namespace
 
 OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent)
-    : QWidget(parent), m_number(number), m_mark(mark), m_text(new HtmlView), m_tag(new QLabel)
+    : QWidget(parent), m_number(number), m_mark(mark), m_text(new HtmlView)
 {
     setObjectName(QStringLiteral("optionRow"));
     setCursor(Qt::PointingHandCursor);
@@ -58,16 +71,9 @@ OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent
                  [this] { Q_EMIT tapped(m_number); });
     setHtml(html);
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_tag->setObjectName(QStringLiteral("optionTag"));
-    m_tag->setTextFormat(Qt::PlainText);
-    m_tag->setFont(Theme::font(13, QFont::Bold));
-    m_tag->hide();
-    // The word goes under the text, so that a long option keeps the row's width on a phone.
     auto* row = new QVBoxLayout(this);
-    row->setContentsMargins(44, 12, 12, 12);
-    row->setSpacing(6);
+    row->setContentsMargins(kRowMargin + kMarkSize + 10, kRowMargin, kRowMargin, kRowMargin);
     row->addWidget(m_text);
-    row->addWidget(m_tag, 0, Qt::AlignLeft);
 }
 
 void OptionRow::setHtml(const QString& html)
@@ -78,9 +84,9 @@ void OptionRow::setHtml(const QString& html)
 
 void OptionRow::updateAccessibleName()
 {
-    const QString tag = m_marking ? m_marking->tag : QString();
-    setAccessibleName(tag.isEmpty() ? m_text->plainText()
-                                    : m_text->plainText() + QStringLiteral(", ") + tag);
+    const QString spoken = m_marking ? m_marking->spoken : QString();
+    setAccessibleName(spoken.isEmpty() ? m_text->plainText()
+                                       : m_text->plainText() + QStringLiteral(", ") + spoken);
 }
 
 void OptionRow::setChosen(bool chosen)
@@ -99,19 +105,10 @@ void OptionRow::setMarking(const std::optional<Marking>& marking)
     // Nothing to choose here, so neither the keyboard nor the pointer offers it.
     setFocusPolicy(m_marking ? Qt::NoFocus : Qt::StrongFocus);
     setCursor(m_marking ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    const QString tag = m_marking ? m_marking->tag : QString();
-    m_tag->setText(tag);
-    m_tag->setVisible(!tag.isEmpty());
-    if (!tag.isEmpty()) {
-        // The word in a dark shade of the row's colour on a tint of it: readable, and not told
-        // by colour alone.
-        QColor tint = m_marking->colour;
-        tint.setAlpha(36);
-        m_tag->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; "
-                           "padding: 2px 8px; }")
-                .arg(m_marking->colour.darker(170).name(), tint.name(QColor::HexArgb)));
-    }
+    // A phone's answer sits in a card with a soft shadow; the text keeps to the card.
+    const QMargins card = cardMargins();
+    layout()->setContentsMargins(
+        QMargins(kRowMargin + kMarkSize + 10, kRowMargin, kRowMargin, kRowMargin) + card);
     updateAccessibleName();
     update();
 }
@@ -121,12 +118,12 @@ void OptionRow::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QRectF markArea(12, height() / 2.0 - 11, 22, 22);
+    const QRectF markArea(kRowMargin, height() / 2.0 - kMarkSize / 2.0, kMarkSize, kMarkSize);
     if (m_marking) {
-        paintMarking(p, box, markArea);
+        paintMarking(p);
         return;
     }
-    p.setBrush(Qt::white);
+    p.setBrush(FocusRing::marks(this) ? kFocusFace : Qt::white);
     if (m_mark == Mark::CheckCircle)
         p.setPen(QPen(m_chosen ? Theme::brandNavy : kLightBorder, m_chosen ? 1.5 : 1));
     else
@@ -162,38 +159,39 @@ void OptionRow::paintCheckCircle(QPainter& p, const QRectF& area, const QColor& 
     p.drawPath(check);
 }
 
-void OptionRow::paintMarking(QPainter& p, const QRectF& box, const QRectF& markArea)
+QMargins OptionRow::cardMargins() const
+{
+    if (!m_marking || m_mark != Mark::Radio)
+        return {};
+    return {ShadowCard::kShadow, 1, ShadowCard::kShadow, ShadowCard::kShadow + 1};
+}
+
+void OptionRow::paintMarking(QPainter& p)
 {
     const QColor colour = m_marking->colour;
-    // Right and wrong rows stand out from the neutral ones (a faint, see-through grey) by a
-    // stronger border.
-    const bool telling = colour.alpha() == 255;
+    const QRectF card = QRectF(rect()).marginsRemoved(cardMargins());
+    const QRectF markArea(card.left() + kRowMargin, card.center().y() - kMarkSize / 2.0, kMarkSize,
+                          kMarkSize);
     if (m_mark == Mark::CheckCircle) {
-        p.setPen(QPen(colour, telling ? 2 : 1));
+        // A white box whose thin border carries the answer's colour; the tick stays navy.
+        p.setPen(QPen(colour, 1));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        // The tick is the student's own choice; every other option has an empty ring.
-        if (m_marking->chosen) {
-            paintCheckCircle(p, markArea, colour);
-        } else {
-            p.setPen(QPen(telling ? colour : kLightBorder, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(markArea.adjusted(1, 1, -1, -1));
-        }
+        p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        paintCheckCircle(p, markArea, Theme::brandNavy);
         return;
     }
-    // A ring in the answer's colour, with a dot of it on the student's own choice.
+    // A white card with a soft shadow; its marker is a ring in the answer's colour with a dot of
+    // it three pixels in.
+    paintShadowCard(p, card, 5, false);
+    const QRectF ring(markArea.center().x() - kRingSize / 2.0,
+                      markArea.center().y() - kRingSize / 2.0, kRingSize, kRingSize);
+    p.setPen(QPen(colour, kRingBorder));
+    p.setBrush(Qt::NoBrush);
+    const qreal halfPen = kRingBorder / 2.0;
+    p.drawEllipse(ring.adjusted(halfPen, halfPen, -halfPen, -halfPen));
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(box, 5, 5);
-    const QRectF ring = markArea.adjusted(1, 1, -1, -1);
-    p.setPen(QPen(colour, 2));
-    p.drawEllipse(ring);
-    if (m_marking->chosen) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawEllipse(ring.adjusted(3, 3, -3, -3));
-    }
+    p.setBrush(colour);
+    p.drawEllipse(ring.adjusted(kDotInset, kDotInset, -kDotInset, -kDotInset));
 }
 
 void OptionRow::mouseReleaseEvent(QMouseEvent* event)
@@ -209,6 +207,34 @@ OptionList::OptionList(OptionRow::Mark mark, QWidget* parent)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
+}
+
+void OptionList::keyPressEvent(QKeyEvent* event)
+{
+    const QList<OptionRow*> shown = rows();
+    const qsizetype at = shown.indexOf(QApplication::focusWidget());
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        break;
+    }
+    // Past the first or the last option the key goes on to the scroll area, which shows the rest
+    // of the question.
+    const qsizetype target = at + step;
+    if (at < 0 || step == 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        target < 0 || target >= shown.size()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Page::focusInView(shown[target], step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void OptionList::setTexts(const QStringList& texts)

@@ -9,7 +9,6 @@
 #include <optional>
 
 class HtmlView;
-class QLabel;
 class QPainter;
 class QBoxLayout;
 class QVBoxLayout;
@@ -29,20 +28,18 @@ public:
     void setHtml(const QString& html);
     void setChosen(bool chosen);
     bool isChosen() const { return m_chosen; }
-    // A row that only shows an answer (the solution review): its border takes the colour of
-    // what the answer was, its mark is filled only on the student's own choice, a word says
-    // which row is the student's and which the right one, and a tap does nothing. None for a
-    // row that can be chosen.
+    // A row that only shows an answer (the solution review): the colour of what the answer was
+    // marks it (the border and navy tick on the desktop, the ring and dot on phones), and a tap
+    // does nothing. `spoken` tells a screen reader what the colour shows. None for a row that
+    // can be chosen.
     struct Marking {
         QColor colour;
-        bool chosen = false;
-        QString tag;
+        QString spoken;
         bool operator==(const Marking&) const = default;
     };
     void setMarking(const std::optional<Marking>& marking);
     const std::optional<Marking>& marking() const { return m_marking; }
     HtmlView* text() const { return m_text; }
-    QLabel* tag() const { return m_tag; }
 
 Q_SIGNALS:
     void tapped(int number);
@@ -53,7 +50,9 @@ protected:
 
 private:
     static void paintCheckCircle(QPainter& p, const QRectF& area, const QColor& colour);
-    void paintMarking(QPainter& p, const QRectF& box, const QRectF& markArea);
+    // The room a phone review card keeps around itself for its shadow; none otherwise.
+    QMargins cardMargins() const;
+    void paintMarking(QPainter& p);
     void updateAccessibleName();
 
     int m_number;
@@ -61,11 +60,11 @@ private:
     bool m_chosen = false;
     std::optional<Marking> m_marking;
     HtmlView* m_text;
-    QLabel* m_tag;
 };
 
 // The options of a question, one row each, ten pixels apart. Rows are made as a question with
-// more options needs them and kept from question to question; only their texts change.
+// more options needs them and kept from question to question; only their texts change. The arrow
+// keys move the focus from row to row; Space or Return chooses.
 class OptionList : public QWidget {
     Q_OBJECT
 public:
@@ -79,6 +78,9 @@ public:
 Q_SIGNALS:
     // A row that can be chosen was tapped.
     void tapped(int number);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     OptionRow::Mark m_mark;

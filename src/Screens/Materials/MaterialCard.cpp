@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,7 +66,9 @@ void MaterialCard::setWidthToHeight(double ratio)
 
 int MaterialCard::heightForWidth(int width) const
 {
-    return m_ratio > 0 ? int(std::lround(width / m_ratio)) : CardButton::heightForWidth(width);
+    // The row keeps its shape unless a long name needs more lines than it has room for.
+    const int content = CardButton::heightForWidth(width);
+    return m_ratio > 0 ? std::max(int(std::lround(width / m_ratio)), content) : content;
 }
 
 QString materialCardName(const std::optional<QString>& name)

@@ -48,15 +48,17 @@ const std::vector<QRect>& PdfPageView::layout() const
     // view's width (or by the zoom factor), centred, one under the other.
     const int pages = m_file.pageCount();
     const QSize viewportSize = viewport()->size();
+    const QMargins margins = documentMargins();
     if (m_layoutPages == pages && m_layoutViewport == viewportSize &&
-        m_layoutZoom == zoomFactor() && m_layoutMode == int(zoomMode()))
+        m_layoutZoom == zoomFactor() && m_layoutMode == int(zoomMode()) &&
+        m_layoutMargins == margins)
         return m_layout;
     m_layoutPages = pages;
     m_layoutViewport = viewportSize;
     m_layoutZoom = zoomFactor();
     m_layoutMode = int(zoomMode());
+    m_layoutMargins = margins;
 
-    const QMargins margins = documentMargins();
     m_layout.assign(size_t(pages), QRect());
     int totalWidth = 0;
     for (int page = 0; page < pages; ++page) {

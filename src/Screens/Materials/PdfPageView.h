@@ -49,4 +49,5 @@ private:
     mutable double m_layoutZoom = 0;
     mutable int m_layoutMode = -1;
     mutable int m_layoutPages = -1;
+    mutable QMargins m_layoutMargins;
 };

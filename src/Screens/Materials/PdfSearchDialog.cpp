@@ -68,6 +68,7 @@ PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const Q
     });
     connect(m_no, &QPushButton::clicked, this, [this] { Navigator::current().popIfTop(this); });
     connect(m_yes, &QPushButton::clicked, this, &PdfSearchDialog::accept);
+    setMainButton(m_yes);
 }
 
 void PdfSearchDialog::showEvent(QShowEvent* event)

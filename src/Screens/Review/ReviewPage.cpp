@@ -9,6 +9,7 @@
 #include "Screens/Review/ReviewQuestionView.h"
 #include "Screens/Review/ReviewRules.h"
 #include "Session/Session.h"
+#include "Widgets/DropDown.h"
 #include "Widgets/DropDownItems.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/OutlineIcons.h"
@@ -31,18 +32,19 @@ ReviewPage::ReviewPage(QList<ExamAnalysisModel::Sections>& sections, QWidget* pa
     : Page(parent), m_review(state<ExamQuestionAnswerProveder>()), m_sections(sections)
 {
     setAccessibleName(QStringLiteral("Solution"));
-    m_sectionBox = new QComboBox;
+    DropDown::Look look;
+    look.text = Theme::brandNavy;
+    look.arrow = Theme::brandNavy;
+    look.focus = Theme::analyseOrange;
+    look.arrowSize = 30;
+    look.paddingX = 12;
+    look.paddingY = 4;
+    m_sectionBox = new DropDown(look);
     m_sectionBox->setObjectName(QStringLiteral("sectionBox"));
     m_sectionBox->setAccessibleName(QStringLiteral("Section"));
     m_sectionBox->setPlaceholderText(QStringLiteral("Select"));
     m_sectionBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_sectionBox->setFont(Theme::font(16, QFont::DemiBold));
-    m_sectionBox->setCursor(Qt::PointingHandCursor);
-    m_sectionBox->setStyleSheet(
-        QStringLiteral("QComboBox { background: white; color: %1; border: none; border-radius: 5px;"
-                       " padding: 4px 12px; }"
-                       "QComboBox:focus { border: 2px solid %2; }")
-            .arg(Theme::brandNavy.name(), Theme::analyseOrange.name()));
     connect(m_sectionBox, &QComboBox::activated, this, &ReviewPage::chooseSection);
 
     m_explanation = boxButton(QStringLiteral("View Explaination"), Theme::analyseOrange, 5, 10, 8,

@@ -3,6 +3,7 @@
 #include "Model/ExamAnalysisModel.h"
 #include "Screens/Exam/QuestionPalette.h"
 #include "Screens/Review/ReviewCounts.h"
+#include "Widgets/DropDown.h"
 #include "Widgets/Page.h"
 
 #include <QList>
@@ -12,7 +13,6 @@
 #include <functional>
 
 class ExamQuestionAnswerProveder;
-class QComboBox;
 class ReviewQuestionView;
 
 // What the two looks of the solution review share: they follow ExamQuestionAnswerProveder,
@@ -28,7 +28,7 @@ public:
     ReviewQuestionView* questionView() const { return m_questionView; }
     PaletteGrid* palette() const { return m_palette; }
     ReviewCounts* counts() const { return m_counts; }
-    QComboBox* sectionBox() const { return m_sectionBox; }
+    DropDown* sectionBox() const { return m_sectionBox; }
     QPushButton* answerToggle() const { return m_toggle; }
     QPushButton* explanationButton() const { return m_explanation; }
     QPushButton* previousButton() const { return m_previous; }
@@ -71,7 +71,7 @@ protected:
     ReviewQuestionView* m_questionView = nullptr;
     QPointer<PaletteGrid> m_palette;
     QPointer<ReviewCounts> m_counts;
-    QComboBox* m_sectionBox = nullptr;
+    DropDown* m_sectionBox = nullptr;
     QPushButton* m_toggle = nullptr;
     QPushButton* m_explanation = nullptr;
     QPushButton* m_previous = nullptr;

@@ -27,14 +27,11 @@ OptionRow::Marking ReviewRules::optionMarking(const QuestionAnswers& q,
 {
     OptionRow::Marking marking;
     marking.colour = optionColour(q, revealedAnswer, number);
-    marking.chosen = q.answer_id && *q.answer_id == QString::number(number);
-    const bool correct = marking.colour == rightGreen;
-    if (marking.chosen && correct)
-        marking.tag = QStringLiteral("Your answer, correct");
-    else if (marking.chosen)
-        marking.tag = QStringLiteral("Your answer");
-    else if (correct)
-        marking.tag = QStringLiteral("Correct answer");
+    // What the colour shows, for a screen reader.
+    if (marking.colour == rightGreen)
+        marking.spoken = QStringLiteral("correct answer");
+    else if (marking.colour == wrongRed)
+        marking.spoken = QStringLiteral("your answer, wrong");
     return marking;
 }
 

@@ -26,9 +26,7 @@ inline const QColor neutralGrey = Theme::argb(0x1F000000);
 QColor optionColour(const ExamQuestionAnswerModel::QuestionAnswers& question,
                     const std::optional<QString>& revealedAnswer, int number);
 
-// How option `number` is drawn: its colour, whether it is the student's own choice, and the
-// word that says so ("Your answer", "Correct answer", or both) where the colour alone would
-// leave it open, as on a right answer, which is green like the right option it is.
+// How option `number` is drawn: in its colour, which a screen reader hears as words.
 OptionRow::Marking optionMarking(const ExamQuestionAnswerModel::QuestionAnswers& question,
                                  const std::optional<QString>& revealedAnswer, int number);
 

@@ -47,6 +47,7 @@ NewUpdateDialog::NewUpdateDialog(const QString& message, bool urgent, const QStr
     cardLayout()->addLayout(buttons);
     connect(m_update, &QPushButton::clicked, this,
             [address] { state<HomeScreenProvider>()._launchURL(address); });
+    setMainButton(m_update);
 }
 
 QLabel* NewUpdateDialog::messageLabel() const

@@ -1,3 +1,4 @@
+#include "support/Clipping.h"
 #include "support/TestApp.h"
 
 #include "Account/AccountWidgets.h"
@@ -24,6 +25,7 @@
 #include "Widgets/SnackBarHost.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -418,8 +420,16 @@ private Q_SLOTS:
         QVERIFY(app.backend().waitFor("/notifications"));
         QTRY_VERIFY(!state<NotificationsListProvider>().isLoading);
         QCOMPARE(bell->badge()->isVisibleTo(bell), rows != 0);
-        if (rows)
-            QCOMPARE(bell->badge()->text(), QString::number(rows));
+        if (!rows)
+            return;
+        // A red circle 18 across, 5 in from the bell's top and right, its white figures readable.
+        QCOMPARE(bell->badge()->text(), QString::number(rows));
+        QCOMPARE(bell->badge()->geometry(), QRect(bell->width() - 5 - 18, 5, 18, 18));
+        QTest::mouseClick(app.navigator().topAs<NotificationScreen>()->appBar()->backButton(),
+                          Qt::LeftButton);
+        QTRY_COMPARE(app.navigator().top(), static_cast<Page*>(frame));
+        const QStringList faults = unreadableTexts(bell);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void profileMenuClose()
@@ -467,6 +477,24 @@ private Q_SLOTS:
                                  << false << "Pending orders";
         QTest::newRow("status 500")
             << 500 << QByteArray(R"({"success":true,"message":"x"})") << false << "";
+    }
+
+    void returnOnTheAccountDeletionKeepsTheAccount()
+    {
+        TestApp app;
+        Session::studentId = 42;
+        auto* frame = pushFrame(app);
+        app.backend().onJson("/delete-account", R"({"success":true,"message":"Deleted"})");
+
+        QTest::mouseClick(openProfileMenu(frame)->button("Delete Account"), Qt::LeftButton);
+        auto* dialog = app.navigator().topAs<ConfirmDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == dialog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(app.settle());
+        QCOMPARE(app.backend().count("/delete-account"), 0);
+        QCOMPARE(app.navigator().top(), frame);
     }
 
     void accountDeletion()

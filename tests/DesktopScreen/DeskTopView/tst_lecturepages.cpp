@@ -1,3 +1,4 @@
+#include "support/AccountTestHelpers.h"
 #include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
@@ -6,6 +7,7 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LectureVideoScreen.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
+#include "DesktopScreen/NewLoginScreen.h"
 #include "MyApp.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
@@ -222,31 +224,62 @@ private Q_SLOTS:
         QCOMPARE(d.cards().size(), 3);
     }
 
-    // The dashboard's "View More" stands beside the upcoming lectures: it shows them, also when
-    // the lecture page was left on a subject's recorded lectures.
-    void dashboardViewMoreShowsTheUpcomingLectures()
+    // The dashboard's "View More" opens the lecture page in the view it was left in, as the side
+    // menu does: after Play, back, other pages and Home, the same subject's lectures. Log Out takes
+    // that subject's lectures away, so after the next sign-in it opens on the subjects instead of
+    // the last student's subject over "No data found".
+    void dashboardViewMoreOpensTheViewItWasLeftIn()
     {
         Desk d;
-        d.openSubject(recordedReply("http://127.0.0.1/a.mp4"));
+        d.app.backend().onJson("/study-materials", "[]");
         d.app.backend().onJson("/index",
                                R"({"lectures":[{"id":31,"title":"Percentages live",)"
                                R"("lacture_date":"2025-03-12","start_time":"18:00:00"}]})");
         state<HomeScreenProvider>().loadHomeScreenDetails();
         QTRY_VERIFY(!state<HomeScreenProvider>().isLoading);
+        d.openSubject(recordedReply(d.app.serveSampleVideo()));
+        QTest::mouseClick(d.rows(d.list()).at(0)->button(), Qt::LeftButton);
+        QVERIFY(d.video());
+        QTest::mouseClick(d.video()->backButton(), Qt::LeftButton);
+        QVERIFY(d.list());
+        QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Notes")), Qt::LeftButton);
         QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Home")), Qt::LeftButton);
-        auto* dashboard = qobject_cast<Dashboard*>(d.frame->content());
-        QVERIFY(dashboard);
-        QVERIFY(dashboard->lectureBlock()->isVisible());
-
-        QTest::mouseClick(dashboard->lecturesMore(), Qt::LeftButton);
+        const auto viewMore = [](LayoutScreen* frame) {
+            auto* dashboard = qobject_cast<Dashboard*>(frame->content());
+            QVERIFY(dashboard);
+            QVERIFY(dashboard->lectureBlock()->isVisible());
+            QTest::mouseClick(dashboard->lecturesMore(), Qt::LeftButton);
+        };
+        viewMore(d.frame);
         AllLectureScreen* page = d.list();
         QVERIFY(page);
-        QTRY_COMPARE(state<LectureProveder>().liveLectures.size(), 1);
-        QVERIFY(page->upcomingToggle()->isVisible());
-        QVERIFY(!page->subjectHeading()->isVisible());
+        QVERIFY(d.app.settle());
+        QCOMPARE(page->subjectHeading()->text(), QString("Quantitative Aptitude"));
+        QVERIFY(page->subjectHeading()->isVisible());
         QVERIFY(!page->emptyView()->isVisible());
-        QCOMPARE(d.rows(page).size(), 1);
-        QCOMPARE(d.rows(page).at(0)->title(), QString("Percentages live"));
+        QCOMPARE(d.rows(page).size(), 3);
+        QCOMPARE(d.rows(page).at(0)->title(), QString("Lecture 1"));
+
+        QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Home")), Qt::LeftButton);
+        QTest::mouseClick(d.frame->menu()->entry(QStringLiteral("Log Out")), Qt::LeftButton);
+        d.app.backend().onJson("/login", R"({"success":true,"api_token":"tok-8","user_data":[
+            {"id":8,"first_name":"Ravi","email":"ravi@zentrova.example","mobile":"1234567890"}]})");
+        d.app.backend().onJson("/notifications", "[]");
+        auto* login = d.app.navigator().topAs<NewLoginScreen>();
+        QVERIFY(login);
+        AccountTest::signIn(login, QStringLiteral("ravi@zentrova.example"),
+                            QStringLiteral("secret2"));
+        QTRY_VERIFY(d.app.navigator().topAs<LayoutScreen>());
+        auto* next = d.app.navigator().topAs<LayoutScreen>();
+        QTRY_VERIFY(!state<HomeScreenProvider>().isLoading);
+        viewMore(next);
+        auto* subjects = qobject_cast<AllLectureScreen*>(next->content());
+        QVERIFY(subjects);
+        QVERIFY(d.app.settle());
+        QVERIFY(!subjects->subjectHeading()->isVisible());
+        QVERIFY(subjects->recordedToggle()->isVisible());
+        QVERIFY(!subjects->upcomingToggle()->isChecked());
+        QCOMPARE(subjects->findChildren<SubjectCard*>().size(), 3);
     }
 
     void aThousandLecturesMakeOnlyTheRowsInSight()
@@ -356,6 +389,70 @@ private Q_SLOTS:
         QTest::mouseClick(d.row(page, 2)->button(), Qt::LeftButton);
         QCOMPARE(page->titleLabel()->text(), QString("Lecture 3"));
         QVERIFY(startsAndPlaysOn(player));
+    }
+
+    // Play on a row under the video plays that row's lecture, in place of the one playing or
+    // ended: its title beside the back arrow, its address asked of the back end, the keyboard on
+    // the Play pressed. The page as it opened, or scrolled so the row stands at the top or the
+    // foot of the window.
+    void playOnARowPlaysThatRowsLecture_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<RowPlace>("place");
+        QTest::addColumn<bool>("ended");
+        for (bool ended : {false, true}) {
+            const char* when = ended ? ", after the end" : ", playing";
+            // The second row shows under the video of a tall window as the page opens.
+            QTest::addRow("as opened%s", when) << QSize(1920, 1200) << RowPlace::AsOpened << ended;
+            QTest::addRow("row at the top%s", when)
+                << QSize(1366, 768) << RowPlace::AtTheTop << ended;
+            QTest::addRow("row at the foot%s", when)
+                << QSize(1366, 768) << RowPlace::AtTheFoot << ended;
+        }
+    }
+    void playOnARowPlaysThatRowsLecture()
+    {
+        QFETCH(QSize, window);
+        QFETCH(RowPlace, place);
+        QFETCH(bool, ended);
+        // Without a sound track the engine holds a lecture that has ended at once.
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}, {"aid", "no"}});
+        const auto restore = qScopeGuard([] {
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Desk d(window.width(), window.height());
+        const QString shortTwelve = d.app.serveSampleVideo(QStringLiteral("/media/short.mp4"));
+        const QString longForty = d.app.serveSampleVideo(QStringLiteral("/media/long.mp4"));
+        d.openSubject(twoVideosReply(shortTwelve, longForty, 8));
+        QVERIFY(d.app.waitForRest());
+        QVERIFY(clickAsShown(Desk::row(d.list(), 0)->button()));
+        LectureVideoScreen* page = d.video();
+        QVERIFY(page);
+        QCOMPARE(page->titleLabel()->text(), QString("Short Twelve"));
+        VideoPlayer& player = state<LectureProveder>().player();
+        QTRY_VERIFY(player.isPlaying());
+        if (ended)
+            QVERIFY(playToTheEnd(player));
+        QVERIFY(d.app.waitForRest());
+
+        QVERIFY(scrollRowTo(page->list(), 1, place));
+        QVERIFY(d.app.waitForRest());
+        auto* second = static_cast<LectureRow*>(page->list()->rowWidget(1));
+        QVERIFY(second);
+        QCOMPARE(second->title(), QString("Long Forty"));
+        QVERIFY(clickAsShown(second->button()));
+
+        QCOMPARE(page->titleLabel()->text(), QString("Long Forty"));
+        QCOMPARE(*state<LectureProveder>().videoTitle, QString("Long Forty"));
+        QVERIFY(d.app.backend().waitFor(QStringLiteral("/media/long.mp4"), 1, kEngineWaitMs));
+        QVERIFY(startsAndPlaysOn(player));
+        QCOMPARE(afterTheFirst(d.app.backend(), "/media/long.mp4", "/media/short.mp4"), 0);
+        // The keyboard is on the Play that was pressed, in the row that shows "Long Forty".
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused, static_cast<QWidget*>(second->button()));
+        QCOMPARE(page->list()->rowWidget(1), static_cast<QWidget*>(second));
+        QCOMPARE(second->title(), QString("Long Forty"));
     }
 
     // The keyboard stays where the student is working when Play or the back arrow changes the

@@ -202,7 +202,9 @@ private Q_SLOTS:
         }
         auto* longOne = row<DesktopListRow>(page->list(), 2);
         QCOMPARE(longOne->amountLabel()->text(), QString("Rs. 12999.50"));
+        // The desktop card's course name is one line, cut with an ellipsis.
         QVERIFY(longOne->nameLabel()->shownText().endsWith(QStringLiteral("…")));
+        QCOMPARE(longOne->nameLabel()->shownLines().size(), 1);
     }
 
     void viewDetailsCoversTheFrame()

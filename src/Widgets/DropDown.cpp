@@ -1,0 +1,78 @@
+#include "Widgets/DropDown.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionComboBox>
+
+DropDown::DropDown(const Look& look, QWidget* parent) : QComboBox(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setLook(look);
+    // The hint and a choice may be drawn in colours of their own.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_look.hint.isValid())
+            applyLook();
+    });
+}
+
+void DropDown::setLook(const Look& look)
+{
+    m_look = look;
+    applyLook();
+}
+
+void DropDown::applyLook()
+{
+    const Look& look = m_look;
+    const QColor text = currentIndex() < 0 && look.hint.isValid() ? look.hint : look.text;
+    const QString border =
+        look.border.isValid()
+            ? QStringLiteral("1px solid %1").arg(look.border.name(QColor::HexArgb))
+            : QStringLiteral("none");
+    // The arrow's room is given to a drop-down part that draws nothing: the style's own would
+    // draw a frame of its own over the border and a small arrow in the palette's button text.
+    setStyleSheet(
+        QStringLiteral("QComboBox { background: %1; color: %2; border: %3; border-radius: %4px;"
+                       " padding: %5px %6px; }"
+                       "QComboBox:focus { border: 2px solid %7; }"
+                       "QComboBox::drop-down { subcontrol-origin: padding;"
+                       " subcontrol-position: center right; width: %8px; border: none;"
+                       " background: transparent; }"
+                       "QComboBox::down-arrow { image: none; }")
+            .arg(look.background.name(QColor::HexArgb), text.name(QColor::HexArgb), border)
+            .arg(look.radius)
+            .arg(look.paddingY)
+            .arg(look.paddingX)
+            .arg(look.focus.name(QColor::HexArgb))
+            .arg(look.arrowSize));
+    updateGeometry();
+    update();
+}
+
+QRect DropDown::arrowRect() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+}
+
+void DropDown::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    // The arrow of a drop-down menu: a triangle pointing down, as wide as ten twenty-fourths of
+    // its icon and half as high, in the middle of its room.
+    const QRectF room = arrowRect();
+    const qreal size = std::min<qreal>(m_look.arrowSize, room.height());
+    const qreal half = size * 5 / 24;
+    const QPointF centre = room.center() + QPointF(0, half / 2);
+    QPainterPath arrow;
+    arrow.moveTo(centre + QPointF(-half, -half));
+    arrow.lineTo(centre + QPointF(half, -half));
+    arrow.lineTo(centre + QPointF(0, 0));
+    arrow.closeSubpath();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? m_look.arrow : m_look.arrow.lighter(160));
+    p.drawPath(arrow);
+}

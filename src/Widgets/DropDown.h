@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+
+// A drop-down in the client's look: a box in its own colours, with a thin border and rounded
+// corners or none, its choice or hint in the given text colour, and a filled arrow at its right
+// end in a room of its own, so that neither the arrow nor the room covers the border. Every
+// drop-down of the client is one.
+class DropDown : public QComboBox {
+    Q_OBJECT
+public:
+    struct Look {
+        QColor text;
+        // The hint's colour while nothing is chosen; the text's when invalid.
+        QColor hint;
+        // No border when invalid.
+        QColor border;
+        QColor background = Qt::white;
+        QColor arrow;
+        // The border while the drop-down has the keyboard.
+        QColor focus;
+        int radius = 5;
+        // The arrow's room, as wide as the arrow's icon is large.
+        int arrowSize = 24;
+        int paddingX = 8;
+        int paddingY = 0;
+    };
+
+    explicit DropDown(const Look& look, QWidget* parent = nullptr);
+
+    void setLook(const Look& look);
+    const Look& look() const { return m_look; }
+    // Where the arrow stands, in the drop-down.
+    QRect arrowRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyLook();
+
+    Look m_look;
+};
