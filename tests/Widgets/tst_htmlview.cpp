@@ -1,4 +1,4 @@
-#include "support/StallWatch.h"
+#include "support/HostileReplies.h"
 #include "support/TestApp.h"
 
 #include "../../bench/ExamFixture.h"
@@ -16,6 +16,10 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+
+using Hostile::nested;
+using Hostile::stallBoundMs;
+using Hostile::threadCpuMs;
 
 namespace {
 constexpr int kWidth = 600;
@@ -52,11 +56,6 @@ qint64 show(HtmlView& view, const QString& html)
 
 #define VERIFY_QUICK(ms)                                                                           \
     QVERIFY2((ms) < stallBoundMs(), qPrintable(QStringLiteral("took %1 ms").arg(ms)))
-
-QString nested(const QString& open, const QString& close, int depth)
-{
-    return open.repeated(depth) + QStringLiteral("deep") + close.repeated(depth);
-}
 
 // A reading passage of about `bytes` of HTML, in paragraphs.
 QString passage(int bytes)
