@@ -90,19 +90,7 @@ QChar namedBlank(QStringView name)
     return {};
 }
 
-} // namespace
-
-const ElementKind* knownElement(const QString& tag)
-{
-    const auto found = elements().constFind(tag);
-    return found == elements().constEnd() ? nullptr : &*found;
-}
-
-bool mayNotHaveChildren(Elem e)
-{
-    return e == Elem::Img || e == Elem::Hr || e == Elem::Br || e == Elem::Meta;
-}
-
+// Whether the reader opens `e` under `parent`, or goes up looking for a place that takes it.
 bool allowedIn(Elem e, Elem parent)
 {
     switch (e) {
@@ -125,6 +113,19 @@ bool allowedIn(Elem e, Elem parent)
     default:
         return true;
     }
+}
+
+} // namespace
+
+const ElementKind* knownElement(const QString& tag)
+{
+    const auto found = elements().constFind(tag);
+    return found == elements().constEnd() ? nullptr : &*found;
+}
+
+bool mayNotHaveChildren(Elem e)
+{
+    return e == Elem::Img || e == Elem::Hr || e == Elem::Br || e == Elem::Meta;
 }
 
 bool isList(Elem e)

@@ -50,7 +50,6 @@ struct ElementKind {
 const ElementKind* knownElement(const QString& tag);
 
 bool mayNotHaveChildren(Elem e);
-bool allowedIn(Elem e, Elem parent);
 bool isTable(Elem e);
 bool isList(Elem e);
 // Rows, cells and the other parts that belong to a table.
@@ -152,5 +151,3 @@ private:
 };
 
 } // namespace HtmlReading
-
-Q_DECLARE_TYPEINFO(HtmlReading::Node, Q_RELOCATABLE_TYPE);
