@@ -87,18 +87,6 @@ void tableQuestion(benchmark::State& state)
 }
 BENCHMARK(tableQuestion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A passage of about `bytes` of HTML, in paragraphs.
-QString passage(int bytes)
-{
-    QString html;
-    for (int i = 0; html.size() < bytes; ++i)
-        html += QStringLiteral("<p>Paragraph %1 of the passage: the reading room of the city "
-                               "library lent <b>more</b> books in its second year than in its "
-                               "first, and its branch libraries grew with it.</p>")
-                    .arg(i + 1);
-    return html;
-}
-
 // Shows `html` as the text of a question, coming from an ordinary one.
 void longQuestion(benchmark::State& state, const QString& html)
 {
@@ -123,7 +111,7 @@ BENCHMARK_CAPTURE(longQuestion, table_50kb, ExamFixture::tableQuestion(50 * 1024
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(longQuestion, passage_200kb, passage(200 * 1024))
+BENCHMARK_CAPTURE(longQuestion, passage_200kb, ExamFixture::passage(200 * 1024))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

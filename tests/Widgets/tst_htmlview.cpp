@@ -57,18 +57,6 @@ qint64 show(HtmlView& view, const QString& html)
 #define VERIFY_QUICK(ms)                                                                           \
     QVERIFY2((ms) < stallBoundMs(), qPrintable(QStringLiteral("took %1 ms").arg(ms)))
 
-// A reading passage of about `bytes` of HTML, in paragraphs.
-QString passage(int bytes)
-{
-    QString html;
-    for (int i = 0; html.size() < bytes; ++i)
-        html += QStringLiteral("<p>Paragraph %1 of the passage: the reading room of the city "
-                               "library lent <b>more</b> books in its second year than in its "
-                               "first, and its branch libraries grew with it.</p>")
-                    .arg(i + 1);
-    return html;
-}
-
 QString lastParagraph(const QString& html)
 {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
@@ -219,7 +207,7 @@ private Q_SLOTS:
             QStringLiteral("<b>([^<]*)</b></td></tr></table>$"));
         QTest::newRow("the 50 KB table question")
             << question << lastCell.match(question).captured(1);
-        const QString longPassage = passage(200 * 1024);
+        const QString longPassage = ExamFixture::passage(200 * 1024);
         QTest::newRow("a 200 KB passage") << longPassage << lastParagraph(longPassage);
     }
     void textsWithinTheBoundsAreKept()
@@ -338,7 +326,7 @@ private Q_SLOTS:
             << "<p>" + QString("word ").repeated(fiveMegabytes / 5) + "</p>"
             << QString("word ").repeated(200).trimmed();
         QTest::newRow("5 MB of paragraphs")
-            << passage(fiveMegabytes) << "Paragraph 1 of the passage";
+            << ExamFixture::passage(fiveMegabytes) << "Paragraph 1 of the passage";
         QTest::newRow("a table of 5 MB")
             << ExamFixture::tableQuestion(fiveMegabytes) << "Study the table";
         QTest::newRow("5 MB in a table")
