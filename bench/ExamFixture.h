@@ -31,6 +31,18 @@ inline QString tableQuestion(int bytes)
     return html + QStringLiteral("</table>");
 }
 
+// A reading passage of about `bytes` of HTML, in paragraphs.
+inline QString passage(int bytes)
+{
+    QString html;
+    for (int i = 0; html.size() < bytes; ++i)
+        html += QStringLiteral("<p>Paragraph %1 of the passage: the reading room of the city "
+                               "library lent <b>more</b> books in its second year than in its "
+                               "first, and its branch libraries grew with it.</p>")
+                    .arg(i + 1);
+    return html;
+}
+
 // A running test of `count` questions with HTML texts and four options each, a passage on every
 // tenth, in every palette state: not viewed, attempted, answered, marked, and answered and
 // marked. `tableAt` (when in range) holds a question with a 50 KB table instead.

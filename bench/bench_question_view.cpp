@@ -1,6 +1,7 @@
 // What showing a question costs the "Windows" runner: a question holding a 50 KB table (set
 // against laying that HTML out once in a QTextDocument of the same width and font, measured in
-// the same run), and moving on to the next ordinary question.
+// the same run), moving on to the next ordinary question, and questions of realistic and of
+// hostile size and nesting, whose showing holds the window for as long as it takes.
 #include "ExamFixture.h"
 #include "PageBench.h"
 #include "Provider/StartTestProvider.h"
@@ -85,6 +86,55 @@ void tableQuestion(benchmark::State& state)
     state.counters["times_one_layout"] = showNs / layoutNs;
 }
 BENCHMARK(tableQuestion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Shows `html` as the text of a question, coming from an ordinary one.
+void longQuestion(benchmark::State& state, const QString& html)
+{
+    OpenRunner runner;
+    runner.session.questionList[kTableAt].question = html;
+    for (auto _ : state) {
+        runner.show(kTableAt + 1);
+        PageBench::settle();
+        QElapsedTimer clock;
+        clock.start();
+        runner.show(kTableAt);
+        PageBench::settle();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+const int kTables = 3000;
+const QString kTable = QStringLiteral("<table><tr><td>");
+const QString kTableEnd = QStringLiteral("</td></tr></table>");
+
+BENCHMARK_CAPTURE(longQuestion, table_50kb, ExamFixture::tableQuestion(50 * 1024))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(longQuestion, passage_200kb, ExamFixture::passage(200 * 1024))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(longQuestion, text_5mb,
+                  "<p>" + QString(5 * 1024 * 1024, QLatin1Char('x')) + "</p>")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(longQuestion, tables_after_a_quote_in_a_comment,
+                  "<!-- ' -->" + kTable.repeated(kTables) + "deep" + kTableEnd.repeated(kTables))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(longQuestion, tables_with_blanks_after_lt,
+                  QStringLiteral("< table>< tr>< td>").repeated(kTables) + "deep")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(longQuestion, tables_closed_by_another_name,
+                  QStringLiteral("<table><tr><td></table->").repeated(kTables) + "deep")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void nextQuestion(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "Widgets/HtmlView.h"
 
 #include "platform/Platform.h"
+#include "Widgets/HtmlBounds.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -12,128 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-enum class TagKind { Other, Table, TableRow, TableCell, TablePart, List, ListItem };
-
-TagKind kindOf(QStringView name)
-{
-    auto is = [name](const char* tag) {
-        return name.compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
-    };
-    if (is("table"))
-        return TagKind::Table;
-    if (is("tr"))
-        return TagKind::TableRow;
-    if (is("td") || is("th"))
-        return TagKind::TableCell;
-    if (is("thead") || is("tbody") || is("tfoot") || is("caption") || is("col") || is("colgroup"))
-        return TagKind::TablePart;
-    if (is("ul") || is("ol"))
-        return TagKind::List;
-    if (is("li"))
-        return TagKind::ListItem;
-    return TagKind::Other;
-}
-
-// Counts a level of nesting in (an opening tag) or out (a closing one) and says whether the tag
-// stands deeper than `deepest`. A closing tag without its opening one leaves the count at 0.
-bool passLevel(int& depth, bool closing, int deepest)
-{
-    if (!closing)
-        ++depth;
-    const bool deeper = depth > deepest;
-    if (closing)
-        depth = std::max(0, depth - 1);
-    return deeper;
-}
-
-// The text with the tags of tables and lists beyond the allowed depths left out. A row or an item
-// of a dropped level starts a new line and a cell is set off by a blank, so that its words stay
-// apart.
-QString flattenDeepNesting(const QString& text)
-{
-    QString out;
-    qsizetype copied = 0;
-    int tables = 0;
-    int lists = 0;
-    const qsizetype n = text.size();
-    for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0 && at < n;
-         at = text.indexOf(QLatin1Char('<'), at)) {
-        qsizetype i = at + 1;
-        const bool closing = i < n && text[i] == QLatin1Char('/');
-        if (closing)
-            ++i;
-        const qsizetype nameStart = i;
-        while (i < n && text[i].isLetterOrNumber())
-            ++i;
-        const TagKind kind = kindOf(QStringView(text).mid(nameStart, i - nameStart));
-        // The tag ends at the first ">" outside a quoted attribute value.
-        QChar quote;
-        for (; i < n; ++i) {
-            const QChar c = text[i];
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                quote = c;
-            } else if (c == QLatin1Char('>')) {
-                break;
-            }
-        }
-        if (i >= n)
-            break;
-        const qsizetype end = i + 1;
-        bool drop = false;
-        QLatin1String instead("");
-        switch (kind) {
-        case TagKind::Table:
-            drop = passLevel(tables, closing, HtmlView::kMaxTableDepth);
-            break;
-        case TagKind::TableRow:
-        case TagKind::TableCell:
-        case TagKind::TablePart:
-            drop = tables > HtmlView::kMaxTableDepth;
-            if (!closing && kind == TagKind::TableRow)
-                instead = QLatin1String("<br>");
-            else if (!closing && kind == TagKind::TableCell)
-                instead = QLatin1String(" ");
-            break;
-        case TagKind::List:
-            drop = passLevel(lists, closing, HtmlView::kMaxListDepth);
-            break;
-        case TagKind::ListItem:
-            drop = lists > HtmlView::kMaxListDepth;
-            if (!closing)
-                instead = QLatin1String("<br>");
-            break;
-        case TagKind::Other:
-            break;
-        }
-        if (drop) {
-            out += QStringView(text).mid(copied, at - copied);
-            out += instead;
-            copied = end;
-        }
-        at = end;
-    }
-    if (copied == 0)
-        return text;
-    out += QStringView(text).mid(copied);
-    return out;
-}
-} // namespace
-
 QString HtmlView::bounded(const QString& html)
 {
-    if (html.size() <= kMaxHtmlCharacters)
-        return flattenDeepNesting(html);
-    QString head = html.left(kMaxHtmlCharacters);
-    // Not in the middle of a tag.
-    const qsizetype open = head.lastIndexOf(QLatin1Char('<'));
-    if (open >= 0 && head.indexOf(QLatin1Char('>'), open) < 0)
-        head.truncate(open);
-    return flattenDeepNesting(head) + QStringLiteral("<p>") +
-           QString::fromUtf8(kTooLongText).toHtmlEscaped() + QStringLiteral("</p>");
+    return HtmlBounds::boundedHtml(html);
 }
 
 SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent)
@@ -198,6 +80,7 @@ void HtmlView::loadText()
     m_document->setPageSize(QSizeF(0, 0));
     m_laidOutWidth = -1;
     m_document->setHtml(bounded(m_html));
+    HtmlBounds::boundDocument(*m_document);
     layoutChanged();
 }
 

@@ -32,29 +32,37 @@ private:
 // never followed; the text cannot be edited. The text is laid out once per width: the heights of
 // the last few widths asked for are kept until the text, its font or a picture in it changes.
 //
-// Whatever the back end sends is laid out in bounded time: a text longer than
-// kMaxHtmlCharacters shows its beginning and then says that the rest is too long, and tables
-// nested deeper than kMaxTableDepth or lists deeper than kMaxListDepth are flattened (their
-// cells and items run on as lines of the level above), where the rich-text layout would work for
-// minutes or run out of stack.
+// Whatever the back end sends is read and laid out in bounded time, decided on the text as Qt's
+// rich-text reader reads it (see HtmlBounds): a text whose reading and layout would cost more than
+// kMaxWork shows its beginning and then says that the rest is too long; elements nested deeper
+// than kMaxNesting lose their tags (reading costs time for every element above each one); tables
+// nested deeper than kMaxTableDepth and lists deeper than kMaxListDepth are flattened, their cells
+// and items running on as lines of the level above, where the layout would work for minutes or
+// run out of stack. A text within these bounds reaches the document as it is.
 class HtmlView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qsizetype kMaxHtmlCharacters = 50000;
     static constexpr int kMaxTableDepth = 6;
     static constexpr int kMaxListDepth = 16;
+    static constexpr int kMaxNesting = 48;
+    // About 0.4 s of reading a text and laying it out once, in microseconds of a busy desktop
+    // machine (see HtmlWork): a question holding a table of 500 rows (50 KB) takes about half of
+    // it, a passage of 200 KB about a third.
+    static constexpr int kMaxWork = 400000;
     // What stands after the beginning of a text that is too long to show.
     static constexpr auto kTooLongText = "… The rest of this text is too long to show.";
 
     explicit HtmlView(QWidget* parent = nullptr);
 
-    // The text as it is laid out: `html` itself when it is within the bounds above.
+    // The text as the rich-text reader gets it: `html` itself when it is within the bounds above.
     static QString bounded(const QString& html);
 
     // Reads the text again only when it differs from the one shown.
     void setHtml(const QString& html);
     const QString& html() const { return m_html; }
     QString plainText() const;
+    // The text as it is laid out.
+    const QTextDocument& document() const { return *m_document; }
 
     // Shows at most `lines` lines of the text; when it goes on past them, the last line shown ends
     // in "…". 0, the default, shows the whole text.

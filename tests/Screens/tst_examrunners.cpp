@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "../../bench/ExamFixture.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "MyApp.h"
 #include "Provider/StartTestProvider.h"
@@ -30,6 +31,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <cmath>
@@ -456,6 +461,31 @@ private Q_SLOTS:
             QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
         QTRY_COMPARE(view->width(), area->viewport()->width());
         QCOMPARE(view->height(), area->viewport()->height());
+    }
+
+    // A data-interpretation question of 50 KB, a table of some 500 rows, shows to its last row.
+    void aLongTableQuestionShowsWhole()
+    {
+        TestApp app;
+        Session::deviceType = "Windows";
+        app.root().resize(1366, 768);
+        const QString table = ExamFixture::tableQuestion(50 * 1024);
+        QJsonObject reply = QJsonDocument::fromJson(startReply()).object();
+        QJsonArray questions = reply["questions"].toArray();
+        QJsonObject first = questions[0].toObject();
+        first["question"] = table;
+        questions[0] = first;
+        reply["questions"] = questions;
+        auto* page = openRunner<StartExamScreen>(app, QJsonDocument(reply).toJson());
+        QVERIFY(page);
+        const QTextDocument& shown = page->questionView()->question()->document();
+        QTRY_VERIFY(!shown.rootFrame()->childFrames().isEmpty());
+        auto* rows = qobject_cast<QTextTable*>(shown.rootFrame()->childFrames().first());
+        QVERIFY(rows);
+        QCOMPARE(rows->rows(), int(table.count("<tr>")));
+        const QString lastCell = table.section("<b>", -1).section("</b>", 0, 0);
+        QCOMPARE(rows->cellAt(rows->rows() - 1, 4).firstCursorPosition().block().text(), lastCell);
+        QVERIFY(!shown.toPlainText().contains(QString::fromUtf8(HtmlView::kTooLongText)));
     }
 
     void selectionChoosesAWholeNumberOnly_data()

@@ -38,6 +38,13 @@ private Q_SLOTS:
             << reviewQuestion(nested("<blockquote>", "</blockquote>", 1900), "deep");
         QTest::newRow("3,000 divisions in the review")
             << reviewQuestion(nested("<div>", "</div>", 3000), "deep");
+        // Spellings a scanner that does not read as Qt's reader does would miss.
+        QTest::newRow("3,000 tables after a quote in a comment in the review")
+            << reviewQuestion("<!-- ' -->" + nested(table, tableEnd, 3000), "deep");
+        QTest::newRow("3,000 tables with blanks after < in the runner")
+            << runnerQuestion(QStringLiteral("< table>< tr>< td>").repeated(3000) + "deep", "deep");
+        QTest::newRow("3,000 tables closed by another name in the review") << reviewQuestion(
+            QStringLiteral("<table><tr><td></table->").repeated(3000) + "deep", "deep");
     }
     void nesting()
     {

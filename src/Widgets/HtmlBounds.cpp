@@ -1,0 +1,627 @@
+#include "Widgets/HtmlBounds.h"
+
+#include "Widgets/HtmlReading.h"
+#include "Widgets/HtmlView.h"
+#include "Widgets/HtmlWork.h"
+
+#include <QHash>
+#include <QList>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace HtmlBounds {
+namespace {
+
+using namespace HtmlReading;
+using namespace HtmlWork;
+
+// Qt's reader skips the parts of a text outside these markers (a convention of the clipboard);
+// "rich text" is the header it then puts in front.
+const QLatin1String kStartFragment("<!--StartFragment-->");
+const QLatin1String kEndFragment("<!--EndFragment-->");
+const QLatin1String kRichTextHeader("<meta name=\"qrichtext\" content=\"1\" />");
+// The same comment, which the reader does not take for the marker.
+const QLatin1String kQuietStartFragment("<!--StartFragment -->");
+
+// A table's grid as far as it has been read: the rows, the widest row and the columns that cells
+// spanning rows may push later rows out by.
+struct Grid {
+    double factor = 1; // for the tables around the table
+    qint64 rows = 0;
+    qint64 widestRow = 0;
+    qint64 spanned = 0;
+    qint64 charged = 0;
+
+    qint64 cells() const { return rows * (widestRow + spanned); }
+};
+
+// The attributes of a cell that widen its table's grid.
+struct Span {
+    qint64 columns = 1;
+    bool rows = false;
+};
+
+// The rules of a style sheet by what they select: an element by its name, a class or an id, or
+// any element.
+struct StyleRules {
+    QHash<QString, int> named;
+    int classes = 0;
+    int anyElement = 0;
+    QString selector; // the selector being read
+
+    void read(QStringView css)
+    {
+        for (const QChar c : css) {
+            if (c == QLatin1Char('{')) {
+                addRule(selector);
+                selector.clear();
+            } else if (c == QLatin1Char('}') || c == QLatin1Char(';')) {
+                selector.clear();
+            } else if (selector.size() < 256) {
+                selector += c;
+            }
+        }
+    }
+
+    void addRule(QStringView rule)
+    {
+        for (QStringView one : rule.split(QLatin1Char(','))) {
+            one = one.trimmed();
+            // What the rule selects is its last part.
+            qsizetype last = one.size();
+            while (last > 0 && !one[last - 1].isSpace() && one[last - 1] != QLatin1Char('>') &&
+                   one[last - 1] != QLatin1Char('+') && one[last - 1] != QLatin1Char('~'))
+                --last;
+            one = one.mid(last);
+            if (!one.isEmpty() && one[0].isLetter()) {
+                qsizetype end = 0;
+                while (end < one.size() && (one[end].isLetterOrNumber() || one[end] == u'-'))
+                    ++end;
+                ++named[one.left(end).toString().toLower()];
+            } else if (!one.isEmpty() && (one[0] == QLatin1Char('.') || one[0] == u'#')) {
+                ++classes;
+            } else {
+                ++anyElement;
+            }
+        }
+    }
+
+    void add(const StyleRules& other)
+    {
+        for (auto it = other.named.cbegin(); it != other.named.cend(); ++it)
+            named[it.key()] += it.value();
+        classes += other.classes;
+        anyElement += other.anyElement;
+    }
+};
+
+// A tag left out of the text, remembered until its closing tag (also left out) arrives.
+struct LeftOut {
+    QString tag;
+    Elem elem;
+    quint32 order;
+};
+
+// Reads a text as Qt's reader will and writes it out again, leaving out the tags nested too deep
+// and cutting it where reading and laying it out would cost more than HtmlView::kMaxWork.
+class BoundedReader {
+public:
+    explicit BoundedReader(const QString& text)
+        : m_in(text), m_tree(std::min<qsizetype>(text.size() / 4, 1 << 16))
+    {
+    }
+
+    QString read();
+
+private:
+    using Placement = Tree::Placement;
+
+    void readText(qsizetype start);
+    void readTag(qsizetype start);
+    void readOpenTag(qsizetype start);
+    void readCloseTag(qsizetype start);
+    void readDeclaration(qsizetype start);
+
+    // What the text costs.
+    double openTagWork(const QString& tag, const ElementKind& kind, const Placement& placement,
+                       qsizetype length) const;
+    double gridGrowth(Elem elem, const Placement& placement, const Span& span) const;
+    void openGrid(int table);
+    void addRow(int row);
+    void chargeGrid(int grid);
+    bool fits(double work) const { return m_work + work <= HtmlView::kMaxWork; }
+    // Whether the innermost table (list) around the place a tag goes is one whose tag was left
+    // out: its rows and cells (items) are left out with it.
+    bool innermostLeftOut(const QList<quint32>& leftOut, bool (*is)(Elem)) const;
+
+    // What is written.
+    void leaveOut(qsizetype start, qsizetype end, Elem elem, DisplayMode display);
+    void cutAt(qsizetype at);
+
+    Scanner m_in;
+    Tree m_tree;
+    bool m_textEditMode = false;
+    std::vector<Grid> m_grids;
+
+    double m_work = 0;
+    qsizetype m_run = 0;        // characters since the last place to break the line
+    qsizetype m_runItems = 0;   // changes of format in the run
+    bool m_lineHasText = false; // words since the last line or block began
+    int m_styleSheets = 0;
+    StyleRules m_styleRules;
+    StyleRules m_lastStyle; // the rules in the text of the last node, when it is a style element
+    quint64 m_lastStyleNode = 0;
+
+    QList<LeftOut> m_leftOut;
+    QHash<QString, int> m_leftOutTags;
+    QList<quint32> m_leftOutTables;
+    QList<quint32> m_leftOutLists;
+
+    QString m_out;
+    qsizetype m_copied = 0;
+    bool m_changed = false;
+    bool m_cut = false;
+};
+
+bool BoundedReader::innermostLeftOut(const QList<quint32>& leftOut, bool (*is)(Elem)) const
+{
+    if (leftOut.isEmpty())
+        return false;
+    const int open = m_tree.nearest(m_tree.insertionPoint(), is);
+    return !open || m_tree.node(open).order < leftOut.last();
+}
+
+void BoundedReader::openGrid(int table)
+{
+    Grid grid;
+    grid.factor = nestedLayout(m_tree.node(table).tables - 1);
+    m_tree.node(table).grid = int(m_grids.size());
+    m_grids.push_back(grid);
+}
+
+void BoundedReader::addRow(int row)
+{
+    const int table = m_tree.nearest(m_tree.node(row).parent, isTable);
+    const int grid = m_tree.node(table).grid;
+    m_tree.node(row).grid = grid;
+    if (grid >= 0) {
+        ++m_grids[grid].rows;
+        chargeGrid(grid);
+    }
+}
+
+void BoundedReader::chargeGrid(int index)
+{
+    Grid& grid = m_grids[index];
+    const qint64 cells = grid.cells();
+    if (cells > grid.charged) {
+        m_work += double(cells - grid.charged) * kCellWork * grid.factor;
+        grid.charged = cells;
+    }
+}
+
+double BoundedReader::gridGrowth(Elem elem, const Placement& placement, const Span& span) const
+{
+    qint64 growth = 0;
+    double factor = nestedLayout(m_tree.node(placement.parent).tables);
+    if (elem == Elem::Td || elem == Elem::Th) {
+        if (placement.implicit) {
+            growth = span.columns * (span.rows ? 2 : 1);
+        } else if (const Node& row = m_tree.node(placement.parent); row.grid >= 0) {
+            const Grid& grid = m_grids[row.grid];
+            const qint64 widest = std::max(grid.widestRow, row.rowCells + span.columns);
+            const qint64 spanned = grid.spanned + (span.rows ? span.columns : 0);
+            growth = grid.rows * (widest + spanned) - grid.charged;
+            factor = grid.factor;
+        }
+    } else if (elem == Elem::Tr && !placement.implicit) {
+        const int table = m_tree.nearest(placement.parent, isTable);
+        if (const int index = m_tree.node(table).grid; index >= 0) {
+            const Grid& grid = m_grids[index];
+            growth = (grid.rows + 1) * (grid.widestRow + grid.spanned) - grid.charged;
+            factor = grid.factor;
+        }
+    }
+    return double(std::max<qint64>(growth, 0)) * kCellWork * factor;
+}
+
+double BoundedReader::openTagWork(const QString& tag, const ElementKind& kind,
+                                  const Placement& placement, qsizetype length) const
+{
+    const Node& parent = m_tree.node(placement.parent);
+    const int depth = parent.depth + placement.implicit + 1;
+    double work =
+        kTagWork + double(length) * kTagCharWork + kDepthWork * depth +
+        depth * (kStyleSheetWork * m_styleSheets + kAnyElementRuleWork * m_styleRules.anyElement +
+                 kClassRuleWork * m_styleRules.classes);
+    if (!m_styleRules.named.isEmpty()) {
+        int named = m_styleRules.named.value(tag);
+        for (int p = placement.parent; p; p = m_tree.node(p).parent)
+            named += m_styleRules.named.value(m_tree.node(p).tag);
+        work += kNamedRuleWork * named;
+    }
+    if (kind.display == DisplayMode::Block || kind.display == DisplayMode::Table)
+        work += kBlockWork * nestedLayout(parent.tables + placement.implicit);
+    if (kind.elem == Elem::Img)
+        work += kPictureWork;
+    if (kind.elem == Elem::Br)
+        work += kBlockWork;
+    if (kind.elem == Elem::Li) {
+        if (const int list = m_tree.nearest(placement.parent, isList))
+            work += kListItemWork * double(m_tree.node(list).items);
+    }
+    return work;
+}
+
+void BoundedReader::leaveOut(qsizetype start, qsizetype end, Elem elem, DisplayMode display)
+{
+    const bool cell = elem == Elem::Td || elem == Elem::Th;
+    // A line is begun only after words: rows and items without any make no empty lines.
+    const bool line = (elem == Elem::Tr ||
+                       (display == DisplayMode::Block && !isTablePart(elem) && !isList(elem))) &&
+                      m_lineHasText;
+    double work = kLeftOutWork + double(end - start) * kRawWork;
+    if (line)
+        work += (kTagWork + kBlockWork) * nestedLayout(m_tree.node(m_tree.insertionPoint()).tables);
+    if (!fits(work)) {
+        cutAt(start);
+        return;
+    }
+    m_work += work;
+    if (!m_changed)
+        m_out.reserve(m_in.len + 1024);
+    m_out += QStringView(m_in.txt).mid(m_copied, start - m_copied);
+    m_copied = end;
+    m_changed = true;
+    // Rows, list items and blocks go on as lines, cells as words, of the level that holds them.
+    if (cell) {
+        m_out += QLatin1Char(' ');
+        m_tree.appendText(u" ");
+    } else if (line) {
+        m_out += QLatin1String("<br>");
+        const ElementKind* br = knownElement(QStringLiteral("br"));
+        m_tree.closeEmpty(m_tree.open(QStringLiteral("br"), br, m_tree.place(Elem::Br)));
+        m_run = m_runItems = 0;
+        m_lineHasText = false;
+    }
+}
+
+void BoundedReader::cutAt(qsizetype at)
+{
+    if (!m_changed)
+        m_out.reserve(at + 1024);
+    m_out += QStringView(m_in.txt).mid(m_copied, at - m_copied);
+    // Whatever is open is closed, so that the line saying so stands on its own.
+    for (int p = m_tree.insertionPoint(); p; p = m_tree.node(p).parent) {
+        const QString& tag = m_tree.node(p).tag;
+        const bool plain = std::none_of(tag.begin(), tag.end(), [](QChar c) {
+            return c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('<') ||
+                   c == QLatin1Char('=') || c == QLatin1Char('/') || c == QLatin1Char('&') ||
+                   c == QLatin1Char('"') || c == QLatin1Char('\'');
+        });
+        if (plain)
+            m_out += QStringLiteral("</%1>").arg(tag);
+        else if (!tag.contains(QLatin1Char('"')) && !tag.contains(QLatin1Char('&')) &&
+                 tag.trimmed() == tag)
+            m_out += QStringLiteral("</\"%1\">").arg(tag);
+    }
+    m_out += QStringLiteral("<p>") + QString::fromUtf8(HtmlView::kTooLongText).toHtmlEscaped() +
+             QStringLiteral("</p>");
+    m_copied = m_in.len;
+    m_changed = true;
+    m_cut = true;
+}
+
+void BoundedReader::readText(qsizetype start)
+{
+    const QString& txt = m_in.txt;
+    // Text runs to the next tag; a character reference never holds a "<".
+    qsizetype end = txt.indexOf(QLatin1Char('<'), start);
+    if (end < 0)
+        end = m_in.len;
+    const Node& holder = m_tree.last();
+    const bool shown = holder.display != DisplayMode::None;
+    // Preformatted text makes a block of every line.
+    const bool pre = holder.pre;
+    const double factor = nestedLayout(holder.tables);
+    // As far as the work left could reach, so that a long text is not looked through to its end.
+    const double left = HtmlView::kMaxWork - m_work;
+    const qsizetype reach =
+        std::min<qsizetype>(end - start, qsizetype(left / (shown ? kCharWork : kRawWork)) + 1);
+    const QStringView text = QStringView(txt).mid(start, reach);
+    std::optional<QTextBoundaryFinder> breaks;
+    qsizetype nextBreak = -1;
+    if (shown) {
+        breaks.emplace(QTextBoundaryFinder::Line, text.data(), text.size());
+        nextBreak = breaks->toNextBoundary();
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        double work = kRawWork;
+        if (shown) {
+            if (i == nextBreak) {
+                m_run = m_runItems = 0;
+                nextBreak = breaks->toNextBoundary();
+            }
+            work += (kCharWork + kRunWork * double(m_run++) + kRunItemWork * double(m_runItems)) *
+                    factor;
+            if (pre && text[i] == QLatin1Char('\n'))
+                work += kBlockWork * factor;
+        }
+        if (!fits(work)) {
+            // Not inside a character reference or between the halves of a surrogate pair.
+            qsizetype at = start + i;
+            const qsizetype amp = txt.lastIndexOf(QLatin1Char('&'), at - 1);
+            if (amp >= start && at - amp <= 9) {
+                const qsizetype semicolon = txt.indexOf(QLatin1Char(';'), amp);
+                if (semicolon < 0 || semicolon >= at)
+                    at = amp;
+            }
+            if (at > start && txt[at].isLowSurrogate())
+                --at;
+            cutAt(at);
+            return;
+        }
+        m_work += work;
+    }
+    if (!text.isEmpty() && text.back().isSpace())
+        m_run = m_runItems = 0;
+    if (shown && std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); }))
+        m_lineHasText = true;
+    if (holder.elem == Elem::Style) {
+        if (m_lastStyleNode != m_tree.made())
+            m_lastStyle = StyleRules{};
+        m_lastStyleNode = m_tree.made();
+        m_lastStyle.read(text);
+    }
+    // The text as the reader keeps it.
+    m_in.pos = start;
+    while (m_in.pos < end && !m_tree.lastTextSettled()) {
+        const QChar c = txt[m_in.pos++];
+        if (c == QLatin1Char('&'))
+            m_tree.appendText(m_in.parseEntity());
+        else
+            m_tree.appendText(QStringView(&c, 1));
+    }
+    m_in.pos = end;
+}
+
+void BoundedReader::readDeclaration(qsizetype start)
+{
+    ++m_in.pos;
+    if (m_in.hasPrefix(QLatin1Char('-')) && m_in.hasPrefix(QLatin1Char('-'), 1)) {
+        m_in.pos += 2;
+        const qsizetype end = m_in.txt.indexOf(QLatin1String("-->"), m_in.pos);
+        m_in.pos = end >= 0 ? end + 3 : m_in.len;
+    } else {
+        while (m_in.pos < m_in.len && m_in.txt[m_in.pos++] != QLatin1Char('>')) {
+        }
+    }
+    const double work = double(m_in.pos - start) * kRawWork;
+    if (!fits(work)) {
+        cutAt(start);
+        return;
+    }
+    m_work += work;
+    if (!m_tree.last().pre && !m_textEditMode)
+        m_in.eatSpace();
+}
+
+void BoundedReader::readCloseTag(qsizetype start)
+{
+    ++m_in.pos;
+    bool entity = false;
+    const QString tag = m_in.parseWord(&entity).toLower().trimmed();
+    while (m_in.pos < m_in.len && m_in.txt[m_in.pos++] != QLatin1Char('>')) {
+    }
+    const qsizetype end = m_in.pos;
+    if (entity) {
+        leaveOut(start, end, Elem::Other, DisplayMode::Inline);
+        return;
+    }
+    // The closing tag of a tag left out goes with it.
+    if (m_leftOutTags.value(tag)) {
+        for (;;) {
+            const LeftOut left = m_leftOut.takeLast();
+            if (--m_leftOutTags[left.tag] == 0)
+                m_leftOutTags.remove(left.tag);
+            if (left.elem == Elem::Table)
+                m_leftOutTables.removeLast();
+            else if (isList(left.elem))
+                m_leftOutLists.removeLast();
+            if (left.tag == tag)
+                break;
+        }
+        leaveOut(start, end, Elem::Other, DisplayMode::Inline);
+        return;
+    }
+    const double work = kCloseTagWork + double(end - start) * kTagCharWork;
+    if (!fits(work)) {
+        cutAt(start);
+        return;
+    }
+    m_work += work;
+    // The reader makes a style sheet of the style element's text so far, whatever closes.
+    if (m_tree.last().elem == Elem::Style) {
+        ++m_styleSheets;
+        if (m_lastStyleNode == m_tree.made())
+            m_styleRules.add(m_lastStyle);
+    }
+    if (const int closed = m_tree.close(tag);
+        closed && m_tree.node(closed).display != DisplayMode::Inline) {
+        m_run = m_runItems = 0;
+        m_lineHasText = false;
+    } else if (closed) {
+        ++m_runItems;
+    }
+}
+
+void BoundedReader::readOpenTag(qsizetype start)
+{
+    bool entity = false;
+    const QString tag = m_in.parseWord(&entity).toLower();
+    QList<QPair<QString, QString>> attributes;
+    if (m_in.pos < m_in.len && m_in.txt[m_in.pos].isSpace())
+        attributes = m_in.parseAttributes();
+    bool closed = false;
+    while (m_in.pos < m_in.len && m_in.txt[m_in.pos] != QLatin1Char('>')) {
+        if (m_in.txt[m_in.pos] == QLatin1Char('/'))
+            closed = true;
+        ++m_in.pos;
+    }
+    ++m_in.pos;
+    const qsizetype end = std::min(m_in.pos, m_in.len);
+    // A name spelled with character references goes with its tag: the reader would make an
+    // element of it that this reader does not know.
+    if (entity) {
+        leaveOut(start, end, Elem::Other, DisplayMode::Inline);
+        return;
+    }
+    const ElementKind* known = knownElement(tag);
+    const ElementKind kind = known ? *known : ElementKind{Elem::Other, DisplayMode::Inline};
+    const Placement placement = m_tree.place(kind.elem);
+    const Node& parent = m_tree.node(placement.parent);
+    const bool empty = closed || mayNotHaveChildren(kind.elem);
+    const int depth = parent.depth + placement.implicit + (empty ? 0 : 1);
+    const int tables =
+        parent.tables + (placement.implicit ? 1 : 0) + (kind.elem == Elem::Table ? 1 : 0);
+    const int lists = parent.lists + (isList(kind.elem) ? 1 : 0);
+    const bool tooDeep = depth > HtmlView::kMaxNesting || tables > HtmlView::kMaxTableDepth ||
+                         lists > HtmlView::kMaxListDepth ||
+                         (isTablePart(kind.elem) && innermostLeftOut(m_leftOutTables, isTable)) ||
+                         (kind.elem == Elem::Li && innermostLeftOut(m_leftOutLists, isList));
+    if (!tag.isEmpty() && tooDeep) {
+        if (!empty) {
+            const quint32 order = m_tree.nextOrder();
+            m_leftOut.append({tag, kind.elem, order});
+            ++m_leftOutTags[tag];
+            if (kind.elem == Elem::Table)
+                m_leftOutTables.append(order);
+            else if (isList(kind.elem))
+                m_leftOutLists.append(order);
+        }
+        leaveOut(start, end, kind.elem, kind.display);
+        return;
+    }
+    Span span;
+    if (kind.elem == Elem::Td || kind.elem == Elem::Th) {
+        for (const auto& [key, value] : std::as_const(attributes)) {
+            bool ok = false;
+            const int n = value.toInt(&ok);
+            if (ok && key == QLatin1String("colspan"))
+                span.columns = std::clamp(n, 1, 20480);
+            else if (ok && key == QLatin1String("rowspan"))
+                span.rows = n > 1;
+        }
+    }
+    const double work = openTagWork(tag, kind, placement, end - start);
+    if (!fits(work + gridGrowth(kind.elem, placement, span))) {
+        cutAt(start);
+        return;
+    }
+    m_work += work;
+    if (kind.display != DisplayMode::Inline || kind.elem == Elem::Br) {
+        m_run = m_runItems = 0;
+        m_lineHasText = false;
+    } else if (kind.elem == Elem::Img) {
+        m_run = m_runItems = 0;
+        m_lineHasText = true;
+    } else {
+        ++m_runItems;
+    }
+    if (kind.elem == Elem::Meta) {
+        bool richText = false;
+        for (const auto& [key, value] : std::as_const(attributes)) {
+            if (key == QLatin1String("name") && value == QLatin1String("qrichtext"))
+                richText = true;
+            if (key == QLatin1String("content") && value == QLatin1String("1") && richText)
+                m_textEditMode = true;
+        }
+    }
+    if (tag.isEmpty()) {
+        m_tree.openNameless(closed);
+        return;
+    }
+    const int index = m_tree.open(tag, known, placement);
+    // The table (and row) the reader made in front of it.
+    if (placement.implicit) {
+        openGrid(index - placement.implicit);
+        if (placement.implicit == 2)
+            addRow(index - 1);
+    }
+    if (kind.elem == Elem::Table) {
+        openGrid(index);
+    } else if (kind.elem == Elem::Tr) {
+        addRow(index);
+    } else if (kind.elem == Elem::Td || kind.elem == Elem::Th) {
+        Node& row = m_tree.node(m_tree.node(index).parent);
+        if (row.grid >= 0) {
+            Grid& grid = m_grids[row.grid];
+            row.rowCells += span.columns;
+            grid.widestRow = std::max(grid.widestRow, row.rowCells);
+            if (span.rows)
+                grid.spanned += span.columns;
+            chargeGrid(row.grid);
+        }
+    } else if (kind.elem == Elem::Li) {
+        if (const int list = m_tree.nearest(m_tree.node(index).parent, isList))
+            ++m_tree.node(list).items;
+    }
+    if (empty) {
+        m_tree.closeEmpty(index);
+        return;
+    }
+    // The line break after the tag that starts preformatted text is not part of it.
+    const Node& node = m_tree.node(index);
+    if (node.pre && node.display == DisplayMode::Block && m_in.pos < m_in.len - 1 &&
+        m_in.txt[m_in.pos] == QLatin1Char('\n'))
+        ++m_in.pos;
+}
+
+void BoundedReader::readTag(qsizetype start)
+{
+    m_in.eatSpace();
+    if (m_in.hasPrefix(QLatin1Char('!')))
+        readDeclaration(start);
+    else if (m_in.hasPrefix(QLatin1Char('/')))
+        readCloseTag(start);
+    else
+        readOpenTag(start);
+}
+
+QString BoundedReader::read()
+{
+    while (m_in.pos < m_in.len && !m_cut) {
+        const qsizetype start = m_in.pos;
+        if (m_in.txt[m_in.pos] == QLatin1Char('<')) {
+            ++m_in.pos;
+            readTag(start);
+        } else {
+            readText(start);
+        }
+    }
+    if (!m_changed)
+        return m_in.txt;
+    m_out += QStringView(m_in.txt).mid(m_copied);
+    return m_out;
+}
+
+} // namespace
+
+QString boundedHtml(const QString& html)
+{
+    const qsizetype start = html.indexOf(kStartFragment);
+    if (start < 0)
+        return BoundedReader(html).read();
+    // What the reader reads of a text with the markers; the text handed on keeps no marker, or
+    // the reader would cut it once more.
+    const qsizetype end = html.indexOf(kEndFragment);
+    QString fragment = start < end ? html.mid(start, end - start) : html.mid(start);
+    if (html.contains(kRichTextHeader))
+        fragment.prepend(kRichTextHeader);
+    return BoundedReader(fragment).read().replace(kStartFragment, kQuietStartFragment);
+}
+
+} // namespace HtmlBounds
