@@ -14,6 +14,7 @@ class QPropertyAnimation;
 class QSlider;
 class QTimer;
 class QToolButton;
+class ScreenAwake;
 class VideoPlayer;
 
 // The video area of the lecture video pages: the picture with its playback controls over it. A
@@ -24,6 +25,8 @@ class VideoPlayer;
 // the keys of a desktop player; the touch style (phones) shows or hides them on a tap and seeks on
 // a double tap at either side. Either style hides them 3 seconds after the last use. Full screen
 // moves the same picture and controls onto a page of their own over the whole window.
+//
+// While its video plays the view keeps the screen awake.
 class VideoView : public QWidget {
     Q_OBJECT
 public:
@@ -96,6 +99,7 @@ private:
     QToolButton* m_fullScreen = nullptr;
     QLabel* m_time = nullptr;
     QSlider* m_seekBar = nullptr;
+    ScreenAwake* m_awake;
     std::function<void()> m_openSpeedSheets;
     QPointer<Page> m_fullScreenPage;
     Qt::WindowStates m_windowStateBefore;
