@@ -117,6 +117,8 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
     connect(&m_player, &VideoPlayer::stateChanged, this, &VideoView::refreshState);
     connect(&m_player, &VideoPlayer::positionChanged, this, &VideoView::refreshPosition);
     connect(&m_player, &VideoPlayer::durationChanged, this, &VideoView::refreshPosition);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &VideoView::followApplicationState);
     refreshState();
     refreshPosition();
 }
@@ -212,6 +214,19 @@ void VideoView::setFullScreen(bool on)
             returnStage();
     });
     refreshState();
+}
+
+void VideoView::followApplicationState(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive) {
+        if (std::exchange(m_pausedWhileAway, false))
+            m_player.play();
+        return;
+    }
+    if (m_player.isPlaying()) {
+        m_pausedWhileAway = true;
+        m_player.pause();
+    }
 }
 
 void VideoView::returnStage()
