@@ -1,5 +1,6 @@
 #include "Screens/Lectures/VideoView.h"
 
+#include "platform/ScreenAwake.h"
 #include "platform/VideoPlayer.h"
 #include "Screens/Lectures/FullScreenVideoPage.h"
 #include "Widgets/Navigator.h"
@@ -59,7 +60,9 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
       m_surface(new VideoSurface(player, m_stage)), m_controls(new ControlsLayer(m_stage)),
       m_opacity(new QGraphicsOpacityEffect(m_controls)),
       m_fade(new QPropertyAnimation(m_opacity, "opacity", this)), m_hideTimer(new QTimer(this)),
-      m_tapTimer(new QTimer(this)), m_unavailable(new QLabel(m_stage))
+      m_tapTimer(new QTimer(this)), m_unavailable(new QLabel(m_stage)),
+      m_awake(new ScreenAwake(QStringLiteral("Zentrova Student"),
+                              QStringLiteral("Playing a lecture video"), this))
 {
     setObjectName(QStringLiteral("videoView"));
     auto* layout = new QVBoxLayout(this);
@@ -114,6 +117,8 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
     connect(&m_player, &VideoPlayer::stateChanged, this, &VideoView::refreshState);
     connect(&m_player, &VideoPlayer::positionChanged, this, &VideoView::refreshPosition);
     connect(&m_player, &VideoPlayer::durationChanged, this, &VideoView::refreshPosition);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &VideoView::followApplicationState);
     refreshState();
     refreshPosition();
 }
@@ -209,6 +214,19 @@ void VideoView::setFullScreen(bool on)
             returnStage();
     });
     refreshState();
+}
+
+void VideoView::followApplicationState(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive) {
+        if (std::exchange(m_pausedWhileAway, false))
+            m_player.play();
+        return;
+    }
+    if (m_player.isPlaying()) {
+        m_pausedWhileAway = true;
+        m_player.pause();
+    }
 }
 
 void VideoView::returnStage()

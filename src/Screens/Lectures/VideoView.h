@@ -14,6 +14,7 @@ class QPropertyAnimation;
 class QSlider;
 class QTimer;
 class QToolButton;
+class ScreenAwake;
 class VideoPlayer;
 
 // The video area of the lecture video pages: the picture with its playback controls over it. A
@@ -24,6 +25,11 @@ class VideoPlayer;
 // the keys of a desktop player; the touch style (phones) shows or hides them on a tap and seeks on
 // a double tap at either side. Either style hides them 3 seconds after the last use. Full screen
 // moves the same picture and controls onto a page of their own over the whole window.
+//
+// While its video plays the view keeps the screen awake. When the application stops being the
+// active one (another application takes the focus, or the system sends it to the background or
+// suspends it) a playing video is paused, and it plays on when the application is active again;
+// a video the student paused stays paused.
 class VideoView : public QWidget {
     Q_OBJECT
 public:
@@ -76,6 +82,7 @@ private:
     void returnStage();
     void touched();
     void fadeTo(double opacity);
+    void followApplicationState(Qt::ApplicationState state);
 
     VideoPlayer& m_player;
     Style m_style;
@@ -96,9 +103,12 @@ private:
     QToolButton* m_fullScreen = nullptr;
     QLabel* m_time = nullptr;
     QSlider* m_seekBar = nullptr;
+    ScreenAwake* m_awake;
     std::function<void()> m_openSpeedSheets;
     QPointer<Page> m_fullScreenPage;
     Qt::WindowStates m_windowStateBefore;
     int m_volumeBeforeMute = 100;
     bool m_controlsWanted = false;
+    // The video was playing when the application stopped being active, and this view paused it.
+    bool m_pausedWhileAway = false;
 };

@@ -273,6 +273,7 @@ void VideoView::refreshState()
         hideControls();
     }
     const bool playing = m_player.isPlaying();
+    m_awake->setHeld(playing);
     const LectureIcon icon = playing ? LectureIcon::Pause : LectureIcon::Play;
     const QString name = playing ? QStringLiteral("Pause") : QStringLiteral("Play");
     for (QToolButton* button : {m_play, m_bottomPlay}) {
