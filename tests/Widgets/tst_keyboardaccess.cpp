@@ -1,4 +1,5 @@
 #include "support/TestApp.h"
+#include "support/TestLists.h"
 
 #include "Account/AccountWidgets.h"
 #include "DesktopScreen/ChangePasswordScreen.h"
@@ -163,21 +164,7 @@ ConfirmDialog* openPauseDialog(TestApp& app)
 // The list of full mocks in the look of the device, with the third test finished.
 TestCard* finishedTestCard(TestApp& app)
 {
-    app.backend().onJson("/section-tests", testData("section-tests-full.json"));
-    state<AllTestListProveder>().loadSectionTestList(5, "Full Mock", 0, 11);
-    TestListBody* body = nullptr;
-    if (Session::isDesktopLook()) {
-        auto* page = new AllTestScreen;
-        app.navigator().push(page);
-        body = page->body();
-    } else {
-        auto* page = new MobileAllTestScreen("Full Mocks");
-        app.navigator().push(page);
-        body = page->body();
-    }
-    if (!QTest::qWaitFor([] { return !state<AllTestListProveder>().isLoading; }))
-        qWarning("the list did not load");
-    return body->scrollToCard(2);
+    return openList(app, 5, testData("section-tests-full.json"))->scrollToCard(2);
 }
 
 SingleTestAnalyze* openAnalysis(TestApp& app)
