@@ -171,5 +171,6 @@ void SectionTabStrip::setSelectedTab(const QString& selectedTab)
 {
     m_selected = selectedTab;
     styleChip(m_overall, selectedTab == QLatin1String("Overall"), m_chips->look().font);
-    m_chips->setChosen(int(m_names.indexOf(selectedTab)));
+    // By text, as the choice is kept: sections of one name are chosen together.
+    m_chips->setChosenName(selectedTab);
 }
