@@ -261,6 +261,7 @@ void OverallAnalysisView::buildViews()
     } else {
         m_testTable->setShares({0.5, 1.5, 1, 1, 1, 1, 1});
         m_testTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
+        m_testTable->setCards(true);
     }
     m_overallView = viewOf(m_overallCharts, m_overallDifficulty, m_testTable);
     // A section's view is made when a section is first chosen: many students never do.
@@ -286,6 +287,7 @@ void OverallAnalysisView::ensureSectionView()
         m_sectionTable->setLineHeight(44);
     } else {
         m_sectionTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
+        m_sectionTable->setCards(true);
     }
     m_sectionView->layout()->addWidget(
         viewOf(m_sectionCharts, m_sectionDifficulty, m_sectionTable));
