@@ -179,6 +179,7 @@ void SingleTestAnalyze::buildShared()
 
     m_cards = new ScoreCards(m_desktop ? 15 : 10);
     m_chart = new DifficultyChart;
+    m_chart->setTitleFramed(!m_desktop);
 
     m_testTable = new StatisticsTable(m_desktop ? StatisticsTable::Orientation::HeaderRow
                                                 : StatisticsTable::Orientation::HeaderColumn);

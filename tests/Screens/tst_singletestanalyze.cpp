@@ -412,7 +412,7 @@ private Q_SLOTS:
         const auto legend = [chart] {
             QStringList shown;
             for (const QLabel* label : chart->findChildren<QLabel*>()) {
-                if (label->isVisible())
+                if (label->isVisible() && label != chart->titleLabel())
                     shown << QString("%1 %2,%3").arg(label->text()).arg(label->x()).arg(label->y());
             }
             shown.sort();

@@ -54,7 +54,7 @@ SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
     m_abc->setFixedHeight(kAbcHeight);
     m_abc->setFont(Theme::font(16, QFont::Bold));
     if (look == Look::Desktop) {
-        m_abc->setIcon(outlineIcon(OutlineIcon::CheckCircle, Qt::white, 20));
+        m_abc->setIcon(outlineIcon(OutlineIcon::Grading, Qt::white, 20));
         m_abc->setIconSize(QSize(20, 20));
     }
     m_abc->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
