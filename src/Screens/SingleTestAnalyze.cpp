@@ -97,10 +97,11 @@ double shareOf(const std::optional<double>& percentile)
 }
 
 QComboBox* dropDown(const QColor& text, const QColor& border, int radius, int arrowSize,
-                    const QString& name)
+                    const QString& name, const QColor& hint = {})
 {
     DropDown::Look look;
     look.text = text;
+    look.hint = hint;
     look.border = border;
     look.arrow = Theme::brandNavy;
     look.focus = Theme::brandNavy;
@@ -114,6 +115,14 @@ QComboBox* dropDown(const QColor& text, const QColor& border, int radius, int ar
     box->setMinimumContentsLength(6);
     box->setFont(Theme::font(14));
     return box;
+}
+
+// Blank room of a fixed height in a column, which can be shown and hidden with what it spaces.
+QWidget* blankGap(int height)
+{
+    auto* blank = new QWidget;
+    blank->setFixedHeight(height);
+    return blank;
 }
 
 QPushButton* solutionButton(bool withIcon, int pixels)
@@ -167,7 +176,8 @@ void SingleTestAnalyze::buildShared()
 
     m_abcSection =
         m_desktop ? dropDown(Theme::brandNavy, Theme::grey400, 5, 24, QStringLiteral("Section"))
-                  : dropDown(Theme::brandNavy, kFaintBlack, 5, 30, QStringLiteral("Section"));
+                  : dropDown(Theme::brandNavy, kFaintBlack, 5, 30, QStringLiteral("Section"),
+                             Theme::grey500);
     m_abcSection->setFixedHeight(40);
     connect(m_abcSection, &QComboBox::activated, this, &SingleTestAnalyze::chooseAbcSection);
 
@@ -179,6 +189,7 @@ void SingleTestAnalyze::buildShared()
 
     m_cards = new ScoreCards(m_desktop ? 15 : 10);
     m_chart = new DifficultyChart;
+    m_chart->setTitleFramed(!m_desktop);
 
     m_testTable = new StatisticsTable(m_desktop ? StatisticsTable::Orientation::HeaderRow
                                                 : StatisticsTable::Orientation::HeaderColumn);
@@ -289,11 +300,13 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
     abcRow->setContentsMargins(0, 20, 0, 0);
     abcRow->addWidget(m_abcSection);
     column->addWidget(m_abcSectionRow);
-    column->addSpacing(15);
+    m_figureGaps << blankGap(15);
+    column->addWidget(m_figureGaps.last());
     column->addWidget(m_cards);
     column->addSpacing(20);
     column->addWidget(m_chart);
-    column->addSpacing(50);
+    m_figureGaps << blankGap(50);
+    column->addWidget(m_figureGaps.last());
     column->addWidget(m_testTable);
     column->addWidget(m_sectionTable);
     column->addWidget(m_letters);
@@ -359,6 +372,8 @@ void SingleTestAnalyze::refresh()
 
     m_cards->setVisible(!abc);
     m_chart->setVisible(!abc);
+    for (QWidget* gap : std::as_const(m_figureGaps))
+        gap->setVisible(!abc);
     m_testTable->setVisible(overall);
     m_sectionTable->setVisible(!abc && !overall);
 

@@ -87,6 +87,8 @@ private:
     QPushButton* m_viewSolution = nullptr;
     SectionTabStrip* m_strip = nullptr;
     QWidget* m_abcSectionRow = nullptr;
+    // The phone's gaps that belong to the cards, chart and table, gone with them on the ABC tab.
+    QList<QWidget*> m_figureGaps;
     QComboBox* m_abcSection = nullptr;
     QComboBox* m_filter = nullptr;
     AbcLetters* m_letters = nullptr;

@@ -37,7 +37,7 @@ public:
                const QModelIndex& index) const override
     {
         const ChipStrip::Look& look = m_strip->look();
-        const bool chosen = index.row() == m_strip->chosen();
+        const bool chosen = m_strip->isChosen(index.row());
         const QRectF chip(option.rect.left() + 0.5,
                           option.rect.top() + (option.rect.height() - look.chipHeight) / 2 + 0.5,
                           option.rect.width() - look.gap - 1, look.chipHeight - 1);
@@ -220,6 +220,8 @@ void ChipStrip::setNames(const QStringList& names)
     if (names == m_model->names())
         return;
     m_model->setNames(names);
+    if (!m_chosenName.isNull())
+        m_chosen = int(names.indexOf(m_chosenName));
     fitHeight();
 }
 
@@ -284,10 +286,28 @@ QString ChipStrip::name(int index) const
 
 void ChipStrip::setChosen(int index)
 {
-    if (index == m_chosen)
+    if (index == m_chosen && m_chosenName.isNull())
         return;
     m_chosen = index;
+    m_chosenName.clear();
     viewport()->update();
+}
+
+void ChipStrip::setChosenName(const QString& name)
+{
+    const int first = name.isNull() ? -1 : int(m_model->names().indexOf(name));
+    if (name == m_chosenName && name.isNull() == m_chosenName.isNull() && first == m_chosen)
+        return;
+    m_chosenName = name;
+    m_chosen = first;
+    viewport()->update();
+}
+
+bool ChipStrip::isChosen(int index) const
+{
+    if (m_chosenName.isNull())
+        return index >= 0 && index == m_chosen;
+    return index >= 0 && index < count() && m_model->names().at(index) == m_chosenName;
 }
 
 QRect ChipStrip::chipRect(int index) const

@@ -55,7 +55,12 @@ public:
     QString name(int index) const;
     // The chip shown filled; -1 for none.
     void setChosen(int index);
+    // Every chip of this name shown filled, for choices made by name: chips of one name are
+    // chosen together. A null name chooses none.
+    void setChosenName(const QString& name);
+    // The first chip shown filled; -1 for none.
     int chosen() const { return m_chosen; }
+    bool isChosen(int index) const;
     // Where chip `index` is, in the view's viewport.
     QRect chipRect(int index) const;
 
@@ -83,5 +88,6 @@ private:
     ChipNames* m_model;
     Look m_look;
     int m_chosen = -1;
+    QString m_chosenName;
     int m_maximumLines = 0;
 };

@@ -8,11 +8,23 @@ DropDown::DropDown(const Look& look, QWidget* parent) : QComboBox(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setLook(look);
+    // The hint and a choice may be drawn in colours of their own.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_look.hint.isValid())
+            applyLook();
+    });
 }
 
 void DropDown::setLook(const Look& look)
 {
     m_look = look;
+    applyLook();
+}
+
+void DropDown::applyLook()
+{
+    const Look& look = m_look;
+    const QColor text = currentIndex() < 0 && look.hint.isValid() ? look.hint : look.text;
     const QString border =
         look.border.isValid()
             ? QStringLiteral("1px solid %1").arg(look.border.name(QColor::HexArgb))
@@ -27,7 +39,7 @@ void DropDown::setLook(const Look& look)
                        " subcontrol-position: center right; width: %8px; border: none;"
                        " background: transparent; }"
                        "QComboBox::down-arrow { image: none; }")
-            .arg(look.background.name(QColor::HexArgb), look.text.name(QColor::HexArgb), border)
+            .arg(look.background.name(QColor::HexArgb), text.name(QColor::HexArgb), border)
             .arg(look.radius)
             .arg(look.paddingY)
             .arg(look.paddingX)

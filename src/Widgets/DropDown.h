@@ -4,14 +4,16 @@
 #include <QComboBox>
 
 // A drop-down in the client's look: a box in its own colours, with a thin border and rounded
-// corners or none, its choice or hint in the given text colour, and a filled arrow at its right
-// end in a room of its own, so that neither the arrow nor the room covers the border. Every
-// drop-down of the client is one.
+// corners or none, its choice in the given text colour and its hint in that or a colour of its
+// own, and a filled arrow at its right end in a room of its own, so that neither the arrow nor the
+// room covers the border. Every drop-down of the client is one.
 class DropDown : public QComboBox {
     Q_OBJECT
 public:
     struct Look {
         QColor text;
+        // The hint's colour while nothing is chosen; the text's when invalid.
+        QColor hint;
         // No border when invalid.
         QColor border;
         QColor background = Qt::white;
@@ -36,5 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void applyLook();
+
     Look m_look;
 };

@@ -235,6 +235,19 @@ QPainterPath iconPath(OutlineIcon icon)
         p.lineTo(10.5, 15);
         p.lineTo(16.5, 9);
         break;
+    case OutlineIcon::Grading:
+        p.moveTo(4, 4.5);
+        p.lineTo(20, 4.5);
+        p.moveTo(4, 9.5);
+        p.lineTo(20, 9.5);
+        p.moveTo(4, 14.5);
+        p.lineTo(11, 14.5);
+        p.moveTo(4, 19.5);
+        p.lineTo(11, 19.5);
+        p.moveTo(13.5, 17);
+        p.lineTo(16, 19.5);
+        p.lineTo(20.5, 14.5);
+        break;
     case OutlineIcon::Search:
         p.addEllipse(QPointF(10.5, 10.5), 6, 6);
         p.moveTo(15, 15);

@@ -46,6 +46,8 @@ enum class OutlineIcon {
     Phone,
     // The bell drawn solid, for rows that list notices
     BellFilled,
+    // Lines of a marked sheet with a tick beside the last ones, for graded results
+    Grading,
 };
 
 void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, const QColor& color);

@@ -437,7 +437,9 @@ private Q_SLOTS:
         QCOMPARE(performance[0]->name(), QString("Attempted"));
         QVERIFY(charts->percentileColumns());
         QCOMPARE(columnHeights(charts), QList<double>({85, 88.5, 79, 91.25, 83, 80.5}));
-        // Marks per minute cut to whole numbers, as the table writes them.
+        // Marks per minute cut to whole numbers, as the table writes them, on phones as on the
+        // desktop: the figure is marks a minute, never divided by 60 again, which would read 0 for
+        // every real test.
         QCOMPARE(ys(charts->mpmSeries()), QList<double>({2, 3, 2, 3, 2, 2}));
         QCOMPARE(ys(charts->scoreSeries()), QList<double>({160, 167, 130, 66, 52, 40}));
         // Each test keeps a name of its own under the axis, two of one title included.

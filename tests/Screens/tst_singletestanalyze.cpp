@@ -294,6 +294,52 @@ private Q_SLOTS:
         QVERIFY(page->abcLetters()->shownTopics(1).isEmpty());
     }
 
+    // A section is chosen by its name, so two sections of one name look chosen together, as
+    // painted; the load asks for the one tapped.
+    void sectionsOfOneNameAreChosenTogether_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("desktop") << "Windows";
+        QTest::newRow("phone") << "Android";
+    }
+    void sectionsOfOneNameAreChosenTogether()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        app.root().resize(device == "Windows" ? 1366 : 412, 892);
+        Session::deviceType = device;
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        QJsonObject reply = QJsonDocument::fromJson(testData("exam-analysis.json")).object();
+        reply.insert("sections", QJsonArray{QJsonObject{{"id", 1}, {"section_name", "Quant"}},
+                                            QJsonObject{{"id", 2}, {"section_name", "Reasoning"}},
+                                            QJsonObject{{"id", 3}, {"section_name", "Quant"}}});
+        app.backend().onJson("/exam-analysis", QJsonDocument(reply).toJson());
+        auto& analysis = state<SingleTestAnalysisProveder>();
+        analysis.loadData(analysis.examId);
+        ChipStrip* chips = page->tabStrip()->sectionChips();
+        QTRY_COMPARE(chips->count(), 3);
+        QTRY_VERIFY(!analysis.isLoading);
+        QVERIFY(app.waitForRest());
+        // The fill a chip is painted in, beside its name.
+        const auto fill = [chips](int index) {
+            const QRect chip = chips->chipRect(index);
+            return chips->viewport()->grab().toImage().pixelColor(chip.left() + 5,
+                                                                  chip.center().y());
+        };
+        const QColor white(Qt::white);
+        QCOMPARE(fill(0), white);
+
+        tapChip(chips, 2);
+        QCOMPARE(analysis.selectedTab, QString("Quant"));
+        QVERIFY(app.backend().waitFor("/exam_section_analysis"));
+        QCOMPARE(app.backend().last("/exam_section_analysis").field("section_id"), QString("3"));
+        QTRY_COMPARE(fill(2), Theme::brandNavy);
+        QCOMPARE(fill(0), Theme::brandNavy);
+        QCOMPARE(fill(1), white);
+    }
+
     // A phone shows no scroll bar under the strip: wheel turns over the chips move them, and
     // past the last chip the strip, until the "ABC Analysis" button beyond them can be tapped.
     void wheelTurnsBringTheAbcButtonIntoReachOnAPhone()
@@ -366,7 +412,7 @@ private Q_SLOTS:
         const auto legend = [chart] {
             QStringList shown;
             for (const QLabel* label : chart->findChildren<QLabel*>()) {
-                if (label->isVisible())
+                if (label->isVisible() && label != chart->titleLabel())
                     shown << QString("%1 %2,%3").arg(label->text()).arg(label->x()).arg(label->y());
             }
             shown.sort();

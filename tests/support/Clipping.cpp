@@ -34,6 +34,10 @@ namespace {
 constexpr int kUnbounded = 1 << 24;
 // The contrast a text's ink must have with what is painted behind it.
 constexpr double kInkContrast = 3.0;
+// A drop-down's hint stands where nothing is chosen yet, and is drawn fainter than a choice, as
+// hints are; it must still stand out clearly (the usual hint grey on white gives 2.7:1). Only the
+// hint itself is held to this: the drop-down's chosen entry, like every other text, to 3:1.
+constexpr double kHintContrast = 2.5;
 // The most rows and columns of a list or table looked at: what is in sight is far less.
 constexpr int kMostCells = 4000;
 
@@ -55,6 +59,8 @@ struct ShownText {
     bool ownPainting = false;
     // A button that draws its text smaller than its font, so that it fits.
     bool shrunk = false;
+    // A drop-down's hint, shown while nothing is chosen.
+    bool hint = false;
 };
 
 bool isEntry(const QWidget* w)
@@ -258,6 +264,7 @@ QList<ShownText> shownTexts(QWidget* page)
             t.rect = label->contentsRect();
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             t.text = comboText(combo);
+            t.hint = combo->currentIndex() < 0;
         } else if (auto* html = qobject_cast<HtmlView*>(w)) {
             t.text = html->plainText();
         } else if (auto* tool = qobject_cast<QToolButton*>(w);
@@ -517,8 +524,8 @@ double luminance(QRgb c)
     return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
 }
 
-// How many pixels of `rect` contrast by 3:1 with the colour most of it is painted in.
-int inkPixels(const QImage& image, const QRect& rect)
+// How many pixels of `rect` contrast by `contrast` with the colour most of it is painted in.
+int inkPixels(const QImage& image, const QRect& rect, double contrast)
 {
     const QRect area = rect & image.rect();
     if (area.isEmpty())
@@ -543,7 +550,7 @@ int inkPixels(const QImage& image, const QRect& rect)
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             const double here = luminance(line[x]) + 0.05;
-            if (std::max(here, behind) / std::min(here, behind) >= kInkContrast)
+            if (std::max(here, behind) / std::min(here, behind) >= contrast)
                 ++ink;
         }
     }
@@ -676,7 +683,8 @@ QStringList unreadableTexts(QWidget* page, const QList<TextException>& exception
                     ink += inkPixels(
                         image,
                         QRect(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
-                              QSize(qCeil(area.width() * ratio), qCeil(area.height() * ratio))));
+                              QSize(qCeil(area.width() * ratio), qCeil(area.height() * ratio))),
+                        t.hint ? kHintContrast : kInkContrast);
                 }
             }
             const int visible = int(t.text.size() - t.text.count(QLatin1Char(' ')));
@@ -686,9 +694,10 @@ QStringList unreadableTexts(QWidget* page, const QList<TextException>& exception
             if (t.item && glyphArea > 0 && glyphAreaInSight < glyphArea)
                 wanted = int(wanted * glyphAreaInSight / glyphArea);
             if (ink < wanted)
-                faults << what + QStringLiteral(" has no ink: %1 pixels contrast 3:1 with what is "
-                                                "painted behind it")
-                                     .arg(ink);
+                faults << what + QStringLiteral(" has no ink: %1 pixels contrast %2:1 with what "
+                                                "is painted behind it")
+                                     .arg(ink)
+                                     .arg(t.hint ? kHintContrast : kInkContrast);
         }
 
         if (excused(exceptions, t, TextException::Rule::Covered))

@@ -131,7 +131,8 @@ struct TextException {
 //   a place whose design gives it its lines (an ElidedLabel with strict lines) or the rule
 //   excused by name may cut it;
 // - have ink: in a grab of what is painted, its rectangle holds pixels that contrast with the
-//   colour painted behind it by 3:1 (disabled controls are exempt);
+//   colour painted behind it by 3:1 (disabled controls are exempt; a drop-down's hint, shown while
+//   nothing is chosen, by 2.5:1);
 // - not lie under another widget stacked above it.
 // Everything cut by clippedWidgets() is a fault here too.
 QStringList unreadableTexts(QWidget* page, const QList<TextException>& exceptions = {});

@@ -16,7 +16,18 @@ namespace {
 const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
 const quint32 kDesktopBoxColours[] = {0xFF4CAF50, 0xFF536DFE, 0xFFFF9800};
 const QColor kClockRed = Theme::argb(0xFFF44336);
+// Topic names: black at 87 %.
 const QColor kNearBlack = Theme::argb(0xDD000000);
+constexpr int kTopicPixels = 17;
+// The desktop's coloured box of a letter's topics and the white cards in it.
+constexpr int kTopicBoxRadius = 10;
+constexpr int kTopicBoxSideMargin = 15;
+constexpr int kTopicBoxEndMargin = 25;
+constexpr int kTopicCardGap = 10;
+constexpr int kTopicCardRadius = 15;
+constexpr int kTopicCardMargin = 15;
+constexpr int kTopicCardSymbol = 24;
+constexpr int kTopicHeaderGap = 15;
 
 QString picture(AbcLetters::Look look, int letter)
 {
@@ -70,7 +81,7 @@ AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(loo
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(look == Look::Mobile ? 14 : 0, 8, look == Look::Mobile ? 14 : 0,
                                    8);
-        column->setSpacing(8);
+        column->setSpacing(look == Look::Desktop ? kTopicHeaderGap : 8);
         auto* header = new QPushButton;
         header->setFlat(true);
         header->setCursor(Qt::PointingHandCursor);
@@ -92,16 +103,19 @@ AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(loo
         if (look == Look::Desktop) {
             list->setObjectName(QStringLiteral("topicList"));
             list->setAttribute(Qt::WA_StyledBackground);
-            list->setStyleSheet(QStringLiteral("#topicList { background: %1; border-radius: 8px; }")
-                                    .arg(Theme::argb(kDesktopBoxColours[i]).name()));
-            entries->setContentsMargins(8, 8, 8, 8);
+            list->setStyleSheet(
+                QStringLiteral("#topicList { background: %1; border-radius: %2px; }")
+                    .arg(Theme::argb(kDesktopBoxColours[i]).name())
+                    .arg(kTopicBoxRadius));
+            entries->setContentsMargins(kTopicBoxSideMargin, kTopicBoxEndMargin,
+                                        kTopicBoxSideMargin, kTopicBoxEndMargin);
         } else {
             entries->setContentsMargins(0, 0, 0, 0);
         }
         // The names come into being as they come into sight: a reply may sort thousands.
         auto* names = new LazyColumn;
-        names->setSpacing(6);
-        names->setEstimatedRowHeight(look == Look::Desktop ? 34 : 24);
+        names->setSpacing(look == Look::Desktop ? kTopicCardGap : 6);
+        names->setEstimatedRowHeight(look == Look::Desktop ? 54 : 24);
         entries->addWidget(names);
         column->addWidget(list);
         list->hide();
@@ -151,21 +165,24 @@ void AbcLetters::setTopics(const TopicNames& strong, const TopicNames& moderate,
                     entry->setObjectName(QStringLiteral("topicEntry"));
                     entry->setAttribute(Qt::WA_StyledBackground);
                     entry->setStyleSheet(
-                        QStringLiteral("#topicEntry { background: white; border-radius: 6px; }"));
-                    line->setContentsMargins(8, 6, 8, 6);
+                        QStringLiteral("#topicEntry { background: white; border-radius: %1px; }")
+                            .arg(kTopicCardRadius));
+                    line->setContentsMargins(kTopicCardMargin, kTopicCardMargin, kTopicCardMargin,
+                                             kTopicCardMargin);
                 } else {
                     line->setContentsMargins(0, 0, 0, 0);
                 }
+                const int symbol = desktop ? kTopicCardSymbol : 20;
                 if (!desktop || i == 0)
-                    line->addWidget(pictureLabel(topicClock(20), 20), 0, Qt::AlignTop);
+                    line->addWidget(pictureLabel(topicClock(symbol), symbol), 0, Qt::AlignTop);
                 else
-                    line->addWidget(pictureLabel(QPixmap(picture(Look::Desktop, 0)), 20), 0,
+                    line->addWidget(pictureLabel(QPixmap(picture(Look::Desktop, 0)), symbol), 0,
                                     Qt::AlignTop);
                 auto* text = new ElidedLabel;
                 text->setMaximumLines(kTopicLines);
                 text->setMinimumWidth(0);
-                text->setFont(Theme::font(desktop ? 15 : 17, QFont::Bold));
-                Theme::setTextColour(text, desktop ? QColor(Qt::black) : kNearBlack);
+                text->setFont(Theme::font(kTopicPixels, QFont::Bold));
+                Theme::setTextColour(text, kNearBlack);
                 line->addWidget(text, 1);
                 bind(entry, index);
                 return entry;

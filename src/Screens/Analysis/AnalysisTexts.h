@@ -15,7 +15,8 @@ QString formatSecondsToHoursMinutes(int seconds);
 // Hours, minutes and seconds as "1 hr 2 min 5 sec", as the analysis of all tests writes them.
 QString hoursMinutesSeconds(int seconds);
 
-// Marks per minute as the tables of all tests show it: cut to a whole number, 0 when missing.
+// Marks per minute as the tables of all tests show it in both looks: cut to a whole number, 0
+// when missing, and not divided by 60 again, which would read 0 for any real test.
 int wholeMarksPerMinute(const std::optional<double>& value);
 
 // A real number as the shortest text that reads back to it, ".0" kept on whole numbers.

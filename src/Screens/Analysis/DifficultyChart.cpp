@@ -23,6 +23,8 @@ struct ColumnColours {
 constexpr ColumnColours kColumns[] = {{"Right", 0xFFDAF5F5, 0xFF4CBFC0},
                                       {"Wrong", 0xFFFFE1E6, 0xFFFF8BA2},
                                       {"Skip", 0xFFFFF8DB, 0xFFFFDA32}};
+constexpr int kTitlePixels = 20;
+constexpr int kTitleGap = 4;
 constexpr int kLevelPixels = 16;
 constexpr int kLegendGap = 5;
 constexpr int kSmallestWordPixels = 8;
@@ -30,14 +32,19 @@ constexpr int kWordClearance = 4;
 } // namespace
 
 DifficultyChart::DifficultyChart(QWidget* parent)
-    : QWidget(parent), m_series(new QBarSeries), m_values(new QValueAxis), m_legend(new QWidget)
+    : QWidget(parent), m_title(new QLabel(QStringLiteral("Difficulty Level Wise Analysis"))),
+      m_series(new QBarSeries), m_values(new QValueAxis), m_legend(new QWidget)
 {
     Theme::fillBackground(this, Qt::white);
 
+    // The title stands above the chart as a label of its own, so that it can be framed around
+    // its text.
+    m_title->setObjectName(QStringLiteral("difficultyTitle"));
+    m_title->setFont(Theme::font(kTitlePixels));
+    m_title->setAlignment(Qt::AlignCenter);
+    setTitleFramed(false);
+
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Difficulty Level Wise Analysis"));
-    chart->setTitleFont(Theme::font(20));
-    chart->setTitleBrush(Qt::black);
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -80,8 +87,9 @@ DifficultyChart::DifficultyChart(QWidget* parent)
     connect(chart, &QChart::plotAreaChanged, this, &DifficultyChart::placeLegend);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 8);
+    column->setContentsMargins(0, kTitleGap, 0, 8);
     column->setSpacing(0);
+    column->addWidget(m_title, 0, Qt::AlignHCenter);
     column->addWidget(m_view);
     column->addWidget(m_legend);
     setRows(DifficultChartData::zeroRows());
@@ -218,6 +226,13 @@ void DifficultyChart::setSkipColours(const QColor& fill, const QColor& border)
     if (border.alpha() == 0)
         pen.setStyle(Qt::NoPen);
     skip->setPen(pen);
+}
+
+void DifficultyChart::setTitleFramed(bool framed)
+{
+    m_title->setStyleSheet(
+        QStringLiteral("QLabel { color: black; background: white; border: %1; padding: 2px 8px; }")
+            .arg(framed ? QStringLiteral("1px solid black") : QStringLiteral("none")));
 }
 
 QStringList DifficultyChart::legendLevels() const

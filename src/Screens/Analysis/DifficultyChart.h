@@ -11,10 +11,11 @@ class QChartView;
 class QLabel;
 class QValueAxis;
 
-// The difficulty block of the analysis pages: a column chart of right, wrong and skipped answers
-// per level (Easy, Medium, Hard), and under it a legend row that stands in for the chart's hidden
-// level axis: "Right", "Wrong" and "Skip" each under its own column, and each level under its
-// group. The legend follows the chart's plot area, whatever the width of the value axis beside it.
+// The difficulty block of the analysis pages: its title, a column chart of right, wrong and
+// skipped answers per level (Easy, Medium, Hard), and under it a legend row that stands in for the
+// chart's hidden level axis: "Right", "Wrong" and "Skip" each under its own column, and each level
+// under its group. The legend follows the chart's plot area, whatever the width of the value axis
+// beside it.
 class DifficultyChart : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,10 @@ public:
     void setWordPixels(int pixels);
     // The skipped columns' fill and border; a transparent border draws none.
     void setSkipColours(const QColor& fill, const QColor& border);
+    // Frames the chart's title in a thin black line.
+    void setTitleFramed(bool framed);
+
+    QLabel* titleLabel() const { return m_title; }
 
     QChartView* chartView() const { return m_view; }
     // Right, wrong and skipped, in this order; one value per difficulty row.
@@ -45,6 +50,7 @@ protected:
 private:
     void placeLegend();
 
+    QLabel* m_title;
     QChartView* m_view = nullptr;
     QBarSeries* m_series;
     QValueAxis* m_values;

@@ -214,7 +214,7 @@ void OverallAnalysisView::buildControls()
 
     if (desktop) {
         m_abcChip = filledButton(QStringLiteral("ABC Analysis"), kAbcGreen, 16, QFont::Bold, 40);
-        m_abcChip->setIcon(outlineIcon(OutlineIcon::CheckCircle, Qt::white, 20));
+        m_abcChip->setIcon(outlineIcon(OutlineIcon::Grading, Qt::white, 20));
         m_abcChip->setIconSize(QSize(20, 20));
     } else {
         m_abcChip = filledButton(QStringLiteral("ABC Analysis"), kAbcBlue, 16, QFont::Bold, 30);
@@ -253,6 +253,7 @@ void OverallAnalysisView::buildViews()
     const bool desktop = m_look == Look::Desktop;
     m_overallCharts = new TestTrendCharts(false, desktop ? 20 : 16);
     m_overallDifficulty = new DifficultyChart;
+    m_overallDifficulty->setTitleFramed(desktop);
     m_testTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
     m_testTable->setHeader(kTestLabels);
     if (desktop) {
@@ -261,6 +262,7 @@ void OverallAnalysisView::buildViews()
     } else {
         m_testTable->setShares({0.5, 1.5, 1, 1, 1, 1, 1});
         m_testTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
+        m_testTable->setCards(true);
     }
     m_overallView = viewOf(m_overallCharts, m_overallDifficulty, m_testTable);
     // A section's view is made when a section is first chosen: many students never do.
@@ -278,6 +280,7 @@ void OverallAnalysisView::ensureSectionView()
     const bool desktop = m_look == Look::Desktop;
     m_sectionCharts = new TestTrendCharts(true, desktop ? 20 : 16);
     m_sectionDifficulty = new DifficultyChart;
+    m_sectionDifficulty->setTitleFramed(desktop);
     if (!desktop)
         m_sectionDifficulty->setSkipColours(kSkipYellow, Qt::transparent);
     m_sectionTable = new StatisticsTable(StatisticsTable::Orientation::HeaderRow);
@@ -286,6 +289,7 @@ void OverallAnalysisView::ensureSectionView()
         m_sectionTable->setLineHeight(44);
     } else {
         m_sectionTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
+        m_sectionTable->setCards(true);
     }
     m_sectionView->layout()->addWidget(
         viewOf(m_sectionCharts, m_sectionDifficulty, m_sectionTable));

@@ -54,7 +54,7 @@ SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
     m_abc->setFixedHeight(kAbcHeight);
     m_abc->setFont(Theme::font(16, QFont::Bold));
     if (look == Look::Desktop) {
-        m_abc->setIcon(outlineIcon(OutlineIcon::CheckCircle, Qt::white, 20));
+        m_abc->setIcon(outlineIcon(OutlineIcon::Grading, Qt::white, 20));
         m_abc->setIconSize(QSize(20, 20));
     }
     m_abc->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
@@ -171,5 +171,6 @@ void SectionTabStrip::setSelectedTab(const QString& selectedTab)
 {
     m_selected = selectedTab;
     styleChip(m_overall, selectedTab == QLatin1String("Overall"), m_chips->look().font);
-    m_chips->setChosen(int(m_names.indexOf(selectedTab)));
+    // By text, as the choice is kept: sections of one name are chosen together.
+    m_chips->setChosenName(selectedTab);
 }

@@ -26,7 +26,8 @@ public:
     void setTail(QWidget* tail);
     void setChipMetrics(int textPixels, int height, int spacing);
 
-    // The chip whose text equals `selectedTab` shows as chosen ("Overall" or a section's name).
+    // Every chip whose text equals `selectedTab` shows as chosen ("Overall" or a section's name),
+    // so sections of one name are chosen together.
     void setSelectedTab(const QString& selectedTab);
 
     QPushButton* overallChip() const { return m_overall; }

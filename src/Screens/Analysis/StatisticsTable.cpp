@@ -6,9 +6,11 @@
 #include <QAbstractTableModel>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QtMath>
 
 #include <algorithm>
@@ -16,6 +18,52 @@
 namespace {
 const QColor kOddLine = Theme::argb(0xFFF2F2F2);
 constexpr int kValuePixels = 12;
+// Cards: the blank line under the header is one empty text high; each card keeps clear of its
+// line's edges, room for its shadow, which falls a little below it.
+constexpr int kRecordSpacerPixels = 16;
+constexpr int kRecordCardRadius = 5;
+constexpr int kRecordCardSide = 4;
+constexpr int kRecordCardTop = 2;
+constexpr int kRecordCardBottom = 5;
+constexpr int kRecordShadowSpread = 3;
+
+// Paints a card under each record of a table drawn as cards: each cell paints its share of its
+// line's card, so that the cards stay as lazy as the cells.
+class CardDelegate : public QStyledItemDelegate {
+public:
+    explicit CardDelegate(StatisticsTable* table) : QStyledItemDelegate(table), m_table(table) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (m_table->cards() && index.row() >= m_table->firstRecordLine()) {
+            const int columns = m_table->model()->columnCount();
+            const int left = m_table->columnViewportPosition(0);
+            const int right =
+                m_table->columnViewportPosition(columns - 1) + m_table->columnWidth(columns - 1);
+            const QRectF card = QRectF(left, option.rect.top(), right - left, option.rect.height())
+                                    .adjusted(kRecordCardSide, kRecordCardTop, -kRecordCardSide,
+                                              -kRecordCardBottom);
+            p->save();
+            p->setClipRect(option.rect, Qt::IntersectClip);
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(Qt::NoPen);
+            // The shadow: faint rings that darken towards the card, falling below it.
+            for (int spread = kRecordShadowSpread; spread >= 1; --spread) {
+                p->setBrush(QColor(0, 0, 0, 12));
+                p->drawRoundedRect(card.adjusted(-spread, 1 - spread, spread, 1 + spread),
+                                   kRecordCardRadius + spread, kRecordCardRadius + spread);
+            }
+            p->setBrush(Qt::white);
+            p->drawRoundedRect(card, kRecordCardRadius, kRecordCardRadius);
+            p->restore();
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+
+private:
+    StatisticsTable* m_table;
+};
 } // namespace
 
 // The table's header and records as cells. Row or column 0 (by orientation) is the header and
@@ -40,8 +88,12 @@ public:
             return {};
         const bool byRow = m_table->orientation() == StatisticsTable::Orientation::HeaderRow;
         const int field = byRow ? index.column() : index.row();
-        const int line = (byRow ? index.row() : index.column()) - 1;
-        const bool header = line < 0;
+        const int at = byRow ? index.row() : index.column();
+        const bool header = at == 0;
+        // The blank line under a card table's header.
+        if (!header && at < m_table->firstRecordLine())
+            return {};
+        const int line = header ? -1 : at - m_table->firstRecordLine();
         switch (role) {
         case Qt::DisplayRole:
             return ElidedLabel::headOf(cellText(field, line));
@@ -50,6 +102,9 @@ public:
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::BackgroundRole:
+            // A card paints its own white.
+            if (!header && m_table->cards())
+                return {};
             return header          ? m_table->headerBackground()
                    : line % 2 == 0 ? QColor(Qt::white)
                                    : kOddLine;
@@ -68,7 +123,7 @@ public:
     {
         const bool byRow = m_table->orientation() == StatisticsTable::Orientation::HeaderRow;
         const int fields = m_table->fieldCount();
-        const int lines = fields > 0 ? m_table->recordCount() + 1 : 0;
+        const int lines = fields > 0 ? m_table->recordCount() + m_table->firstRecordLine() : 0;
         resize(byRow ? lines : fields, byRow ? fields : lines);
         if (m_rows > 0 && m_columns > 0)
             Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
@@ -114,6 +169,7 @@ StatisticsTable::StatisticsTable(Orientation orientation, QWidget* parent)
       m_headerBackground(Theme::brandNavy)
 {
     setModel(m_model);
+    setItemDelegate(new CardDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -125,11 +181,8 @@ StatisticsTable::StatisticsTable(Orientation orientation, QWidget* parent)
     setTextElideMode(Qt::ElideRight);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setShowGrid(true);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: white; "
-                                 "border: 1px solid %1; }")
-                      .arg(Theme::grey400.name()));
+    applyFrame();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (orientation == Orientation::HeaderRow)
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -178,6 +231,24 @@ void StatisticsTable::setLineHeight(int height)
     fill();
 }
 
+void StatisticsTable::setCards(bool cards)
+{
+    m_cards = cards && m_orientation == Orientation::HeaderRow;
+    applyFrame();
+    fill();
+}
+
+void StatisticsTable::applyFrame()
+{
+    // Cards stand on the page's own ground, without lines.
+    setShowGrid(!m_cards);
+    viewport()->setAutoFillBackground(!m_cards);
+    setStyleSheet(m_cards ? QStringLiteral("QTableView { background: transparent; border: none; }")
+                          : QStringLiteral("QTableView { gridline-color: %1; background: white; "
+                                           "border: 1px solid %1; }")
+                                .arg(Theme::grey400.name()));
+}
+
 QString StatisticsTable::text(int record, int field) const
 {
     return m_records.value(record).value(field);
@@ -196,6 +267,8 @@ void StatisticsTable::fill()
         setIndexWidget(m_model->index(0, 0), m_firstHeader);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(m_lineHeight);
+    if (m_cards && m_model->rowCount() > 1)
+        verticalHeader()->resizeSection(1, kRecordSpacerPixels);
     sizeColumns();
     fitHeight();
 }
@@ -275,8 +348,11 @@ bool StatisticsTable::scrollsSideways() const
 
 void StatisticsTable::fitHeight()
 {
-    // Every line is as high as the others.
-    int height = 2 * frameWidth() + 2 + m_model->rowCount() * m_lineHeight;
+    // Every line is as high as the others, but for the blank line under a card table's header.
+    const int lines = m_model->rowCount();
+    int height = 2 * frameWidth() + 2 + lines * m_lineHeight;
+    if (m_cards && lines > 1)
+        height -= m_lineHeight - kRecordSpacerPixels;
     // The scroll bar shows under the lines only while they are wider than the table.
     if (scrollsSideways())
         height += horizontalScrollBar()->sizeHint().height();

@@ -8,7 +8,9 @@
 class StatisticsModel;
 
 // A statistics table of the analysis pages: a header line of labels and one line of texts per
-// record, every cell framed in grey, body lines alternately white and light grey. The header is
+// record, every cell framed in grey, body lines alternately white and light grey; or, as cards,
+// the header line over a blank line and each record a white card of its own, with rounded
+// corners and a soft shadow, without lines between the cells. The header is
 // either the top row (records below it) or the left column (records beside it, as on phones where
 // the test table lies on its side). Columns keep their shares of the table's width, so a long
 // name is cut with an ellipsis in its cell instead of widening the table; the whole text stays in
@@ -34,8 +36,14 @@ public:
     void setTableWidth(int width);
     void setHeaderStyle(const QColor& background, int textPixels, const QColor& text = Qt::white);
     void setLineHeight(int height);
+    // Draws the records of a header-row table as cards (see above).
+    void setCards(bool cards);
 
     Orientation orientation() const { return m_orientation; }
+    bool cards() const { return m_cards; }
+    // The line of the view that holds the first record: after the header, and the blank line
+    // under it for cards.
+    int firstRecordLine() const { return m_cards ? 2 : 1; }
     int recordCount() const { return int(m_records.size()); }
     int fieldCount() const { return int(m_labels.size()); }
     QString headerText(int field) const { return m_labels.value(field); }
@@ -54,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void applyFrame();
     void fill();
     void sizeColumns();
     // The width column `column` needs for its header label's longest word; 0 when any will do.
@@ -73,4 +82,5 @@ private:
     QColor m_headerText = Qt::white;
     int m_headerPixels = 14;
     int m_lineHeight = 50;
+    bool m_cards = false;
 };
