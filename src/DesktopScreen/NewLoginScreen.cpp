@@ -96,8 +96,8 @@ void NewLoginScreen::loginUser(const QString& email, const QString& password)
                             saveSession(signIn->student, signIn->apiToken, signIn->mobile,
                                         TypedLogin{email, password});
                         state<NotificationsListProvider>().loadNotificationsList();
+                        MenueScreen::reopenForNewStudent();
                         Navigator::current().push(new LayoutScreen);
-                        MenueScreen::startLoadsOfShownPage();
                         state<HomeScreenProvider>().loadHomeScreenDetails();
                     });
 }

@@ -93,8 +93,8 @@ void NewSignUpScreen::registerUser(const QString& email, const QString& password
         Account::applySignIn(*signIn);
         saveSession(signIn->student, signIn->apiToken);
         state<NotificationsListProvider>().loadNotificationsList();
+        MenueScreen::reopenForNewStudent();
         Navigator::current().push(new LayoutScreen);
-        MenueScreen::startLoadsOfShownPage();
         state<HomeScreenProvider>().loadHomeScreenDetails();
     });
 }
