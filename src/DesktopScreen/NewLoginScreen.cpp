@@ -37,7 +37,8 @@ NewLoginScreen::NewLoginScreen()
                             kGrey, Theme::brandNavy, 16, true))
 {
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_password->edit()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhHiddenText);
+    // A number keyboard on screens that have one; what is typed is not restricted.
+    m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhHiddenText);
     m_password->addVisibilityToggle();
 
     // Only the box itself changes the choice; its words are a plain label.
