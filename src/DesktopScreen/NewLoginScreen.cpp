@@ -37,7 +37,8 @@ NewLoginScreen::NewLoginScreen()
                             kGrey, Theme::brandNavy, 16, true))
 {
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_password->edit()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhHiddenText);
+    // A number keyboard on screens that have one; what is typed is not restricted.
+    m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhHiddenText);
     m_password->addVisibilityToggle();
 
     // Only the box itself changes the choice; its words are a plain label.
@@ -96,8 +97,8 @@ void NewLoginScreen::loginUser(const QString& email, const QString& password)
                             saveSession(signIn->student, signIn->apiToken, signIn->mobile,
                                         TypedLogin{email, password});
                         state<NotificationsListProvider>().loadNotificationsList();
+                        MenueScreen::reopenForNewStudent();
                         Navigator::current().push(new LayoutScreen);
-                        MenueScreen::startLoadsOfShownPage();
                         state<HomeScreenProvider>().loadHomeScreenDetails();
                     });
 }

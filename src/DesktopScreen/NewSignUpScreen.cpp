@@ -48,7 +48,8 @@ NewSignUpScreen::NewSignUpScreen()
 {
     m_lastName->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_password->edit()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhHiddenText);
+    // A number keyboard on screens that have one; what is typed is not restricted.
+    m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhHiddenText);
     m_password->addVisibilityToggle();
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_mobile->limitLength(kMobileLength);
@@ -93,8 +94,8 @@ void NewSignUpScreen::registerUser(const QString& email, const QString& password
         Account::applySignIn(*signIn);
         saveSession(signIn->student, signIn->apiToken);
         state<NotificationsListProvider>().loadNotificationsList();
+        MenueScreen::reopenForNewStudent();
         Navigator::current().push(new LayoutScreen);
-        MenueScreen::startLoadsOfShownPage();
         state<HomeScreenProvider>().loadHomeScreenDetails();
     });
 }

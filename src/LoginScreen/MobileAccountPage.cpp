@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kNarrowMargin = 20;
 constexpr int kPictureMaxHeight = 220;
 // Narrow enough for the smallest phone the client supports, 320 wide.
 constexpr int kPictureMaxWidth = 280;
@@ -67,7 +66,6 @@ int MobileAccountPage::sideMargin() const
 void MobileAccountPage::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    // Even the narrow column keeps a little air at the edges of the screen.
-    const int margin = sideMargin() + kNarrowMargin;
+    const int margin = sideMargin();
     m_column->setContentsMargins(margin, 0, margin, 30);
 }

@@ -12,7 +12,9 @@
 
 void HomeScreenProvider::loadHomeScreenDetails()
 {
-    // A sign-in may start two loads in a row; the data of the newest one is what the pages show.
+    // Loads may overlap (a sign-in starts two in a row). The one that completes last fills the
+    // page, except that an older reply never replaces what a newer load already put there; so a
+    // newest load that fails leaves the page to an older one that succeeds.
     const int ticket = m_latest.start();
     isLoading = true;
     notifyListeners();
@@ -27,7 +29,7 @@ void HomeScreenProvider::loadHomeScreenDetails()
         {"device_name", Session::deviceName},
     };
     Platform::current().http().post("/index", form, this, [this, ticket](const HttpResult& reply) {
-        if (!m_latest.isCurrent(ticket))
+        if (ticket <= m_filledBy)
             return;
         const auto object = reply.object();
         if (!object)
@@ -36,6 +38,7 @@ void HomeScreenProvider::loadHomeScreenDetails()
         if (!model)
             return;
         homeModel = std::move(*model);
+        m_filledBy = ticket;
         isLoading = false;
         notifyListeners();
     });
@@ -120,7 +123,8 @@ bool HomeScreenProvider::_launchURL(const QString& url, LinkOpener::Source sourc
 
 void HomeScreenProvider::forgetStudentData()
 {
-    m_latest.start();
+    // Every load on its way belongs to the student who left: none of them may fill the page.
+    m_filledBy = m_latest.start();
     homeModel = HomeModel();
     isLoading = false;
     notifyListeners();

@@ -35,4 +35,6 @@ private:
     void offerUpdate(const QJsonObject& reply);
 
     LatestRequest m_latest;
+    // The ticket of the load whose data the page shows.
+    int m_filledBy = 0;
 };

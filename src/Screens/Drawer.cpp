@@ -146,7 +146,6 @@ MainDrawer::MainDrawer(QWidget* host)
     m_email->setFont(Theme::font(14));
     column->addWidget(m_name, 0, Qt::AlignHCenter);
     column->addWidget(m_email, 0, Qt::AlignHCenter);
-    column->addSpacing(10);
 
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

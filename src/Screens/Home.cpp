@@ -47,7 +47,6 @@
 namespace {
 constexpr int kCarouselHeight = 150;
 constexpr int kTabletMargin = 30;
-constexpr int kPhoneInset = 12;
 constexpr int kSectionGap = 16;
 constexpr int kRowGap = 10;
 const QColor kBrandOrange = Theme::analyseOrange;
@@ -245,8 +244,7 @@ void Home::applySizes()
     const int windowWidth = WindowSize::width(this);
     const bool large = windowWidth > kTabletAbove;
     const int margin = large ? kTabletMargin : 0;
-    m_column->setContentsMargins(margin + kPhoneInset, kSectionGap, margin + kPhoneInset,
-                                 kSectionGap);
+    m_column->setContentsMargins(margin, kSectionGap, margin, kSectionGap);
     m_greeting->setFont(Theme::font(large ? 30 : 22, QFont::Bold));
     m_lead->setFont(Theme::font(large ? 22 : 15));
     for (HomeTile* t : m_tiles)
@@ -316,8 +314,11 @@ bool Home::canPop()
         m_drawer->close();
         return false;
     }
-    Navigator::current().push(new ConfirmDialog(QStringLiteral("Exit App"),
-                                                QStringLiteral("Do you want to exit an App?"),
-                                                [] { QCoreApplication::exit(0); }));
+    auto* exit =
+        new ConfirmDialog(QStringLiteral("Exit App"), QStringLiteral("Do you want to exit an App?"),
+                          [] { QCoreApplication::exit(0); });
+    // A tap beside the question answers it "No": the page stays.
+    exit->setClosesOnTapOutside(true);
+    Navigator::current().push(exit);
     return false;
 }

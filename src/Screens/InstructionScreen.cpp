@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kMaximumDurationCharacters = 40;
-
 struct Piece {
     bool bold;
     QString text;
@@ -27,8 +25,7 @@ QString instruction(const QList<Piece>& pieces)
 {
     QString html = QStringLiteral("<p style=\"white-space: pre-wrap; margin: 0;\">");
     for (const Piece& p : pieces) {
-        // Test values from the back end among them: their beginnings only.
-        const QString text = ElidedLabel::headOf(p.text).toHtmlEscaped();
+        const QString text = p.text.toHtmlEscaped();
         html += p.bold ? QStringLiteral("<b>%1</b>").arg(text)
                        : QStringLiteral("<span>%1</span>").arg(text);
     }
@@ -37,15 +34,14 @@ QString instruction(const QList<Piece>& pieces)
 
 QList<QList<Piece>> instructionsFor(const SectionTestList& test)
 {
-    // The duration is the back end's text; no real one is longer than a few characters, and one
-    // of megabytes would hold the page while it is laid out.
-    QString duration = test.mockDuration.value_or(QString());
-    if (duration.size() > kMaximumDurationCharacters)
-        duration = duration.left(kMaximumDurationCharacters) + QChar(0x2026);
+    // The test values are the back end's texts, held to the rule of every plain text: whole at
+    // any real length, only one beyond it cut, so that the sentence around it stays and a value
+    // of megabytes does not hold the page while it is laid out.
+    const QString duration = ElidedLabel::headOf(test.mockDuration.value_or(QString()));
     const QString questions =
         test.totalQuestions ? QString::number(*test.totalQuestions) : QString();
-    const QString right = jsonText(test.correctMarks);
-    const QString wrong = jsonText(test.wrongMarks);
+    const QString right = ElidedLabel::headOf(jsonText(test.correctMarks));
+    const QString wrong = ElidedLabel::headOf(jsonText(test.wrongMarks));
     return {
         {{false, QStringLiteral("1. You have")},
          {true, QStringLiteral(" ") + duration + QStringLiteral(" minutes ")},

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -64,6 +65,35 @@ void DialogPage::keyPressEvent(QKeyEvent* event)
     Page::keyPressEvent(event);
 }
 
+void DialogPage::dismiss()
+{
+    Navigator::current().popIfTop(this);
+}
+
+bool DialogPage::isOutsideCard(const QMouseEvent* event) const
+{
+    return !m_card->geometry().contains(event->position().toPoint());
+}
+
+void DialogPage::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedOutside =
+        m_closesOnTapOutside && event->button() == Qt::LeftButton && isOutsideCard(event);
+    Page::mousePressEvent(event);
+}
+
+void DialogPage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tapped =
+        m_pressedOutside && event->button() == Qt::LeftButton && isOutsideCard(event);
+    m_pressedOutside = false;
+    if (tapped) {
+        dismiss();
+        return;
+    }
+    Page::mouseReleaseEvent(event);
+}
+
 ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::function<void()> onYes,
                              std::function<void()> onNo, QWidget* parent)
     : DialogPage(parent), m_no(new QPushButton(QStringLiteral("No"))),
@@ -93,12 +123,8 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::fun
     }
     cardLayout()->addLayout(buttons);
 
-    connect(m_no, &QPushButton::clicked, this, [this, onNo = std::move(onNo)] {
-        if (onNo)
-            onNo();
-        else
-            Navigator::current().popIfTop(this);
-    });
+    m_onNo = std::move(onNo);
+    connect(m_no, &QPushButton::clicked, this, &ConfirmDialog::answerNo);
     connect(m_yes, &QPushButton::clicked, this, [onYes = std::move(onYes)] {
         if (onYes)
             onYes();
@@ -110,4 +136,17 @@ void ConfirmDialog::raiseButtons()
 {
     styleRaised(m_no);
     styleRaised(m_yes);
+}
+
+void ConfirmDialog::dismiss()
+{
+    answerNo();
+}
+
+void ConfirmDialog::answerNo()
+{
+    if (m_onNo)
+        m_onNo();
+    else
+        DialogPage::dismiss();
 }

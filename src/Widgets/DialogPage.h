@@ -29,16 +29,30 @@ public:
     void setMainButton(QAbstractButton* button) { m_main = button; }
     QAbstractButton* mainButton() const { return m_main; }
 
+    // Whether a tap on the dimmed layer outside the card closes the dialog, as `dismiss` does.
+    // Off unless asked for: most dialogs stay until one of their buttons is pressed.
+    void setClosesOnTapOutside(bool closes) { m_closesOnTapOutside = closes; }
+
+    // Closes the dialog without any of its buttons.
+    virtual void dismiss();
+
 protected:
     QWidget* card() const { return m_card; }
     QVBoxLayout* cardLayout() const { return m_cardLayout; }
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool isOutsideCard(const QMouseEvent* event) const;
+
     QWidget* m_card;
     QVBoxLayout* m_cardLayout;
     QPointer<QAbstractButton> m_main;
+    bool m_closesOnTapOutside = false;
+    // A tap is a press and a release both outside the card.
+    bool m_pressedOutside = false;
 };
 
 // The confirmation dialog: a title, a text, and the buttons "No" and "Yes". "No" closes the
@@ -55,7 +69,13 @@ public:
     // "No" and "Yes" as raised buttons instead of flat text.
     void raiseButtons();
 
+    // A confirmation closed without a button is answered "No".
+    void dismiss() override;
+
 private:
+    void answerNo();
+
     QPushButton* m_no;
     QPushButton* m_yes;
+    std::function<void()> m_onNo;
 };

@@ -186,7 +186,7 @@ private Q_SLOTS:
         app.root().resize(320, 844);
         QTRY_COMPARE(page->width(), 320);
         QTRY_COMPARE(page->loginButton()->mapTo(page, QPoint(page->loginButton()->width(), 0)).x(),
-                     300);
+                     320);
         app.root().resize(601, 844);
         QTRY_COMPARE(page->sideMargin(), 150);
         eye(page->passwordField())->trigger();

@@ -160,20 +160,34 @@ private Q_SLOTS:
         QCOMPARE(app.links().opened, opens ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
     }
 
-    void theNewestOfTwoOverlappingLoadsDecides()
+    // Of two overlapping loads the one that completes last fills the page, unless a newer load
+    // has filled it already: an older reply never overwrites newer data, and a newest load that
+    // fails does not leave the page behind its progress circle when an older one succeeds.
+    void overlappingLoads_data()
     {
+        QTest::addColumn<ScriptedReply>("newest");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("newest succeeds first")
+            << ScriptedReply::json(R"({"today":"new"})") << "new";
+        QTest::newRow("newest fails") << ScriptedReply::json("<html>busy</html>") << "old";
+        QTest::newRow("newest dropped") << ScriptedReply::dropped() << "old";
+    }
+    void overlappingLoads()
+    {
+        QFETCH(ScriptedReply, newest);
+        QFETCH(QString, shown);
         TestApp app;
         HomeScreenProvider& home = state<HomeScreenProvider>();
         app.backend().once("/index", ScriptedReply::json(R"({"today":"old"})").heldUntilReleased());
-        app.backend().once("/index", ScriptedReply::json(R"({"today":"new"})"));
+        app.backend().once("/index", newest);
         home.loadHomeScreenDetails();
         QVERIFY(app.backend().waitFor("/index"));
         home.loadHomeScreenDetails();
-        QTRY_COMPARE(home.homeModel.today, std::optional<QString>("new"));
-        QVERIFY(!home.isLoading);
+        QVERIFY(app.settle()); // the newest is answered; the older one is still held
         QVERIFY(app.backend().release("/index"));
         QVERIFY(app.settle()); // the older reply is in too
-        QCOMPARE(home.homeModel.today, std::optional<QString>("new"));
+        QCOMPARE(home.homeModel.today, std::optional<QString>(shown));
+        QVERIFY(!home.isLoading);
     }
 
     void deletesTheAccount_data()

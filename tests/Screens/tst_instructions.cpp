@@ -81,6 +81,29 @@ private Q_SLOTS:
                  QString("5. There is null penalty mark for each wrong answer."));
     }
 
+    // A duration is held to the rule of every plain back-end text: whole up to its length, only
+    // a longer one cut, and the sentence around it stays.
+    void durationFollowsTheRuleForLongTexts_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shown");
+        const QString whole(ElidedLabel::kWholeCharacters, QLatin1Char('9'));
+        QTest::newRow("longest shown whole") << int(whole.size()) << whole;
+        QTest::newRow("longer") << int(whole.size()) + 1 << whole.chopped(1) + QChar(0x2026);
+    }
+    void durationFollowsTheRuleForLongTexts()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, shown);
+        TestApp app;
+        SectionTestList test = sixtyMinuteTest();
+        test.mockDuration = QString(length, QLatin1Char('9'));
+        auto* page = new InstructionScreen(test);
+        app.navigator().push(page);
+        QCOMPARE(plain(page->instructions()[0]),
+                 "1. You have " + shown + " minutes to complete the test.");
+    }
+
     void sideMarginsFollowTheWindow_data()
     {
         QTest::addColumn<int>("width");

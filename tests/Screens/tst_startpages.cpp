@@ -28,6 +28,7 @@
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/DialogPage.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/LazyColumn.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -274,6 +276,9 @@ private Q_SLOTS:
 
         const QStringList faults = clippedPage(home, {home->lectureList(), home->courseList()});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // Nothing on the page is wider than the room beside its scroll bar: it never scrolls
+        // sideways.
+        QCOMPARE(home->findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0);
     }
 
     void phoneHomeHidesWhatItHasNot_data()
@@ -408,6 +413,32 @@ private Q_SLOTS:
         QVERIFY(console.contains("vocabulary_score: 4"));
         QVERIFY(console.contains("Total: 6"));
         QVERIFY(console.contains(QStringLiteral("TestCount: %1").arg(count)));
+    }
+
+    // Back asks whether to end the application; closing the question in any way but "Yes",
+    // a tap beside it included, keeps the page.
+    void exitQuestionClosedOtherwiseKeepsThePage()
+    {
+        TestApp app;
+        Home* home = openHome(app, 360, 740);
+        auto ask = [&app, home] {
+            // The system back on the home page, the first page of the stack here.
+            return home->canPop() ? nullptr : app.navigator().topAs<ConfirmDialog>();
+        };
+        ConfirmDialog* dialog = ask();
+        QVERIFY(dialog);
+        auto* title = dialog->findChild<QLabel*>("dialogTitle");
+        QCOMPARE(title->text(), QString("Exit App"));
+        // A tap on the question itself is no answer.
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(app.navigator().top(), dialog);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, dialog->height() - 4));
+        QCOMPARE(app.navigator().top(), home);
+
+        dialog = ask();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+        QCOMPARE(app.navigator().top(), home);
     }
 
     void carouselSlidesOnlyWhileShown()

@@ -278,10 +278,20 @@ void MenueScreen::openTestType(const QString& label, int testType)
     state<AllTestListProveder>().loadGetExamData(testType);
 }
 
-void MenueScreen::startLoadsOfShownPage()
+void MenueScreen::reopenForNewStudent()
 {
     auto& menu = state<MenueProveder>();
     const QString& page = menu.screenName;
+    // A drill run, a test's analysis and the lecture being watched went with the last student,
+    // and only the new student's own tap brings such a page back. The drills start from their
+    // cards on the dashboard and a test's analysis has no page of its own to start from, so the
+    // dashboard shows; the lecture video gives way to the lecture list it was chosen on.
+    if (page == PageName::SpeedMath || page == PageName::VocabularyQuestions ||
+        page == PageName::SingleTestAnalyze)
+        menu.updateScreen(PageName::Home);
+    else if (page == PageName::Learn && menu.videoScreenName == PageName::PlayVideo)
+        menu.videoTypeData(QString());
+
     if (page == PageName::Test) {
         auto& tests = state<AllTestListProveder>();
         const QString& sub = menu.testScreenName;

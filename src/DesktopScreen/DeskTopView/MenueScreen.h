@@ -55,9 +55,11 @@ public:
     MenueEntry* entry(const QString& label) const;
 
     // A new sign-in lands on the page the navigation state holds, whose lists Log Out dropped
-    // with the last student: this starts the loads that the page's entry starts, without
-    // changing the page. The home page's data is loaded by the sign-in itself.
-    static void startLoadsOfShownPage();
+    // with the last student. Called before the new frame is made: a page that nothing but a tap
+    // fills again gives way to its start (the dashboard for the drills and a test's analysis, the
+    // lecture list for the lecture video), and the page that shows then starts the loads its
+    // entry starts. The home page's data is loaded by the sign-in itself.
+    static void reopenForNewStudent();
 
 private:
     struct Row {

@@ -48,6 +48,11 @@ QSize HomeTile::sizeHint() const
     return {width, 2 * kTilePadding + m_diameter + kTileGap + metrics.height()};
 }
 
+QSize HomeTile::minimumSizeHint() const
+{
+    return {qMax(m_diameter, QFontMetrics(font()).horizontalAdvance(text())), sizeHint().height()};
+}
+
 void HomeTile::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

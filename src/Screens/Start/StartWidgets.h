@@ -21,7 +21,9 @@ public:
     void setSizes(int cardDiameter, int textPixels);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The card and the name whole, without the box's padding beside them: four tiles share one
+    // row, and on a narrow phone that padding is what gives way.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/NotificationsListProvider.h"
+#include "Provider/SpeedMathTestProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
@@ -324,6 +325,16 @@ private Q_SLOTS:
         QTest::newRow("My Courses")
             << QStringList{"My Courses"} << "PopularCouresScreen" << QStringList{"/my-orders"};
         QTest::newRow("Home") << QStringList{"Home"} << "Dashboard" << QStringList{};
+        // Pages that nothing but the student's tap fills again give way to where they start,
+        // rather than a drill bar with no question, an empty analysis or a video without video.
+        QTest::newRow("a drill started on the dashboard")
+            << QStringList{"Home", "card:speedMathCard"} << "Dashboard" << QStringList{};
+        QTest::newRow("the vocabulary drill")
+            << QStringList{"page:vocabulary-questions"} << "Dashboard" << QStringList{};
+        QTest::newRow("a test's analysis")
+            << QStringList{"page:SingleTestAnalyze"} << "Dashboard" << QStringList{};
+        QTest::newRow("a lecture video") << QStringList{"Learn", "video"} << "AllLectureScreen"
+                                         << QStringList{"/get-subjects", "/live_lectures"};
     }
     void theNextSignInLoadsThePageItLandsOn()
     {
@@ -334,7 +345,27 @@ private Q_SLOTS:
         Session::studentId = Session::customerId = 7;
         f.app.backend().onJson("/getExam", testData("getExam.json"));
         f.app.backend().onJson("/section-tests", testData("section-tests-full.json"));
+        f.app.backend().onJson("/speedmath-score", R"({"status":"success","score":[]})");
+        f.app.backend().onJson("/speed-math", testData("speed-math.json"));
+        f.app.backend().onJson("/save-speedmath-score", R"({"success":true})");
         for (const QString& tap : taps) {
+            if (tap.startsWith("card:")) {
+                auto* card = f.frame->content()->findChild<ShadowCard*>(tap.mid(5));
+                QVERIFY(card);
+                QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+                QTRY_COMPARE(f.content(), QString("SpeedMathTestScreen"));
+                QTRY_VERIFY(state<SpeedMathTestProvider>().isQuestionOpen());
+                continue;
+            }
+            if (tap.startsWith("page:")) {
+                state<MenueProveder>().updateScreen(tap.mid(5));
+                continue;
+            }
+            if (tap == "video") {
+                state<MenueProveder>().videoTypeData(PageName::PlayVideo);
+                QCOMPARE(f.content(), QString("LectureVideoScreen"));
+                continue;
+            }
             if (tap != "tile") {
                 f.tap(tap);
                 continue;
