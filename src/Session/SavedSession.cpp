@@ -171,6 +171,14 @@ void restoreSession(const QObject* context, std::function<void(const RestoredSes
 
     Platform::current().secrets().read(
         Key::apiToken, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
+            if (read.status == ProtectedStore::ReadStatus::Failed && plainToken.isEmpty()) {
+                Console::write(QStringLiteral("Session not restored: the protected store cannot "
+                                              "be read (%1)")
+                                   .arg(read.error));
+                if (guard)
+                    done({false, false, true});
+                return;
+            }
             const QString token = secretOrPlainCopy(read, plainToken);
             Console::write(QStringLiteral("customers_id: %1").arg(id));
             Console::write(QStringLiteral("GetData%1").arg(loggedIn ? "true" : "false"));

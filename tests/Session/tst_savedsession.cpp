@@ -285,6 +285,29 @@ private Q_SLOTS:
         QCOMPARE(prefill().password, QString());
     }
 
+    // A token that cannot be read is no session: nothing is set, rather than an empty token. A
+    // copy that an earlier version kept in the clear still restores it.
+    void unreadableProtectedStoreRestoresNothing()
+    {
+        TestApp app;
+        app.preferences().setValue("LoginUser", true);
+        app.preferences().setValue("customers_id", 4);
+        app.platform().setSecrets(std::make_unique<UnavailableProtectedStore>());
+        Session::studentId = 3;
+        ConsoleCapture console;
+        auto restored = restore();
+        QVERIFY(restored && !restored->exists && !restored->loggedIn && restored->unreadable);
+        QCOMPARE(Session::studentId, 3);
+        QCOMPARE(Session::examCategoryId, 0);
+        QVERIFY(console.contains("protected store cannot be read (No secret service)"));
+
+        app.preferences().setValue("api_token", "tok-plain");
+        restored = restore();
+        QVERIFY(restored && restored->exists && restored->loggedIn && !restored->unreadable);
+        QCOMPARE(Session::studentId, 4);
+        QCOMPARE(Session::apiToken, QString("tok-plain"));
+    }
+
     void unwritableProtectedStoreSavesNothing()
     {
         TestApp app;
