@@ -8,6 +8,7 @@
 #include "Provider/StateRegistry.h"
 #include "Session/SavedSession.h"
 #include "Session/Session.h"
+#include "Widgets/Navigator.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -82,6 +83,14 @@ void ConstentSplashScreen::getUserName()
     }
     Console::write(QStringLiteral("SSSSSSS1"));
     restoreSession(this, [this](const RestoredSession& restored) {
+        if (restored.unreadable) {
+            // As without a saved session, and the student learns why the sign-in is asked again.
+            QTimer::singleShot(kWaitMs, this, [] {
+                LookPages::current().pushLoginPage();
+                Navigator::current().showSnackBar(QString::fromLatin1(kSessionNotReadText));
+            });
+            return;
+        }
         m_isLoggedIn = restored.loggedIn;
         QTimer::singleShot(kAfterRestoreMs, this, [this] {
             if (!m_isLoggedIn) {

@@ -8,8 +8,9 @@
 class QVariantAnimation;
 
 // The splash screen: slides the logo in, sets the device type and then opens the first real page:
-// the login page when no session was saved, otherwise the signed-in first page of the look after
-// starting the home and notification loads.
+// the login page when no session was saved (or its token cannot be read, which a snack bar then
+// tells), otherwise the signed-in first page of the look after starting the home and
+// notification loads.
 class ConstentSplashScreen : public QWidget {
     Q_OBJECT
 public:

@@ -41,7 +41,7 @@ int runClient(QApplication& app, const StartUp::Settings& settings,
     QGuiApplication::setDesktopFileName(QStringLiteral("zentrova-student"));
     Theme::apply(app);
     Platform platform;
-    Session::maskTokenInConsole();
+    Session::maskSecretsInConsole();
     StateRegistry registry;
     std::unique_ptr<MyApp> root;
 

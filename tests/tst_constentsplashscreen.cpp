@@ -10,9 +10,12 @@
 #include "Provider/NotificationsListProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Home.h"
+#include "Session/SavedSession.h"
 #include "Session/Session.h"
+#include "support/AccountTestHelpers.h"
 #include "Widgets/Navigator.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -195,6 +198,50 @@ private Q_SLOTS:
         QVERIFY(app.navigator().topAs<NewLoginScreen>());
         QCOMPARE(Session::studentId, 7);
         QVERIFY(!app.registry().isCreated<HomeScreenProvider>());
+    }
+
+    // The keyring cannot give the saved token back (no keyring service, its unlock cancelled):
+    // no session is restored and no request goes out with an empty token; the login page of the
+    // look says why, and the sign-in there saves the session again.
+    void unreadableSavedSessionOpensTheLoginPageAndSaysSo_data()
+    {
+        QTest::addColumn<OperatingSystem>("system");
+        QTest::newRow("desktop") << OperatingSystem::Other;
+        QTest::newRow("phone") << OperatingSystem::Android;
+    }
+    void unreadableSavedSessionOpensTheLoginPageAndSaysSo()
+    {
+        QFETCH(OperatingSystem, system);
+        TestApp app;
+        storeSession(app, true);
+        app.platform().setSecrets(std::make_unique<UnavailableProtectedStore>());
+        ConsoleCapture console;
+        QElapsedTimer clock;
+        clock.start();
+        app.root().showFirstPage(system);
+        QVERIFY(waitForFirstPage(app, clock) >= 0);
+        const bool desktop = system == OperatingSystem::Other;
+        QVERIFY(desktop ? bool(app.navigator().topAs<NewLoginScreen>())
+                        : bool(app.navigator().topAs<LoginScreen>()));
+        QCOMPARE(AccountTest::snackBar(), QString::fromLatin1(kSessionNotReadText));
+        QVERIFY(console.contains("protected store cannot be read"));
+        QVERIFY(app.settle());
+        QCOMPARE(app.backend().requests().size(), 0);
+        QCOMPARE(Session::studentId, 0);
+        QCOMPARE(Session::apiToken, QString());
+        QVERIFY(!app.registry().isCreated<HomeScreenProvider>());
+
+        // The keyring answers again: the sign-in keeps the session as usual.
+        app.platform().setSecrets(std::make_unique<KeychainStore>(app.keychainService()));
+        app.backend().onJson("/login", testData("account_signin.json"));
+        if (auto* page = app.navigator().topAs<NewLoginScreen>()) {
+            AccountTest::click(page->keepLoggedIn());
+            AccountTest::signIn(page);
+        } else {
+            AccountTest::signIn(app.navigator().topAs<LoginScreen>());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(app.readSecret("api_token"), QString("tok-7f3a"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.preferences().value("customers_id").toInt(), 7, 10000);
     }
 
     void unreadableStoreOpensTheLoginPage()

@@ -130,7 +130,11 @@ void sendCode(const QString& email, ActionButton* button,
                  Navigator::current().showSnackBar(QStringLiteral("Something Went to Be Wrong "));
                  return;
              }
-             sent(reply->body.value(QStringLiteral("otp")));
+             const QJsonValue code = reply->body.value(QStringLiteral("otp"));
+             // Only a code the back end really sent is a secret: "null" is in every line.
+             if (code.isString() || code.isDouble())
+                 Session::oneTimeCode = jsonText(code);
+             sent(code);
          });
 }
 

@@ -5,6 +5,7 @@
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "platform/Console.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@ void ChangePasswordScreen::submit()
 
 void ChangePasswordScreen::resetPassword(const QString& email, const QString& password)
 {
+    Session::newPassword = password;
     const Form form = {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
     Account::submit(QStringLiteral("/reset-password"), form, m_next,
                     [this](const Account::Reply& reply) {

@@ -80,6 +80,7 @@ void NewLoginScreen::submit()
 
 void NewLoginScreen::loginUser(const QString& email, const QString& password)
 {
+    Session::typedPassword = password;
     const Form form = {{QStringLiteral("email"), email},
                        {QStringLiteral("password"), password},
                        {QStringLiteral("device_type"), Session::deviceType},

@@ -78,6 +78,7 @@ void NewSignUpScreen::registerUser(const QString& email, const QString& password
                                    const QString& firstName, const QString& lastName,
                                    const QString& mobile)
 {
+    Session::typedPassword = password;
     const Form form = {{QStringLiteral("email"), email},
                        {QStringLiteral("password"), password},
                        {QStringLiteral("first_name"), firstName},

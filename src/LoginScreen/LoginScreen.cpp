@@ -77,6 +77,7 @@ void LoginScreen::submit()
 
 void LoginScreen::loginUser(const QString& email, const QString& password)
 {
+    Session::typedPassword = password;
     const Form form = {{QStringLiteral("email"), email},
                        {QStringLiteral("password"), password},
                        {QStringLiteral("device_type"), Session::deviceType},

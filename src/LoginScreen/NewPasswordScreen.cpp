@@ -4,6 +4,7 @@
 #include "Account/AccountWidgets.h"
 #include "LoginScreen/LoginScreen.h"
 #include "platform/Console.h"
+#include "Session/Session.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -64,6 +65,7 @@ void NewPasswordScreen::submit()
 
 void NewPasswordScreen::resetPassword(const QString& email, const QString& password)
 {
+    Session::newPassword = password;
     m_save->setBusy(true);
     const Form form = {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
     Account::post(QStringLiteral("/reset-password"), form, Account::ConsoleStyle::Bare, this,

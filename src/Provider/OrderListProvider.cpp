@@ -14,6 +14,8 @@ void OrderListProvider::loadAllOrderList()
     isLoading = true;
     notifyListeners();
     const Form form{{"id", QString::number(Session::customerId)}};
+    // The address is written once as text and once more by the transport, as it goes out.
+    Console::write(Platform::current().http().apiBaseUrl() + QStringLiteral("/my-orders"));
     Platform::current().http().post("/my-orders", form, this,
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latest.isCurrent(ticket))

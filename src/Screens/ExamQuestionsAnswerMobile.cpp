@@ -105,6 +105,7 @@ ExamQuestionsAnswerMobile::ExamQuestionsAnswerMobile(QList<ExamAnalysisModel::Se
 {
     setObjectName(QStringLiteral("ExamQuestionsAnswerMobile"));
     Theme::fillBackground(this, kPageGrey);
+    m_questionNoLines = 2;
 
     m_appBar->setColors(Theme::brandNavy, Qt::white);
     QToolButton* back = m_appBar->backButton();

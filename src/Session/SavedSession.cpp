@@ -52,23 +52,36 @@ void writeSecrets(std::shared_ptr<Secrets> pending, int clears,
         });
 }
 
+// Whether a text or number of the record is, or holds, one of the secrets.
+bool holdsSecret(const QJsonValue& value, const QStringList& secrets)
+{
+    if (value.isString())
+        return Console::holdsSecret(value.toString(), secrets);
+    if (value.isDouble())
+        return Console::holdsSecret(jsonText(value), secrets);
+    return false;
+}
+
 // A record as it may be kept in the clear: without the values of its secret keys (a token, a
-// password hash), however deep they stand.
-QJsonValue withoutSecrets(const QJsonValue& value)
+// password hash) and without any value that holds one of the secrets the client knows (a
+// password echoed under a key of another name), however deep they stand.
+QJsonValue withoutSecrets(const QJsonValue& value, const QStringList& secrets)
 {
     if (value.isObject()) {
         const QJsonObject record = value.toObject();
         QJsonObject kept;
         for (auto it = record.begin(); it != record.end(); ++it) {
-            if (!Console::isSecretKey(it.key()))
-                kept.insert(it.key(), withoutSecrets(it.value()));
+            if (!Console::isSecretKey(it.key()) && !holdsSecret(it.value(), secrets))
+                kept.insert(it.key(), withoutSecrets(it.value(), secrets));
         }
         return kept;
     }
     if (value.isArray()) {
         QJsonArray kept;
-        for (const QJsonValue& element : value.toArray())
-            kept.append(withoutSecrets(element));
+        for (const QJsonValue& element : value.toArray()) {
+            if (!holdsSecret(element, secrets))
+                kept.append(withoutSecrets(element, secrets));
+        }
         return kept;
     }
     return value;
@@ -93,43 +106,51 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
     else if (store.contains(Key::pass))
         secrets->append({Key::pass, store.value(Key::pass).toString()});
 
+    // What the record must not keep: every secret the client knows, and those of this save.
+    QStringList recordSecrets = Session::knownSecrets();
+    for (const auto& [key, value] : std::as_const(*secrets))
+        recordSecrets << value;
+
     const int clears = g_clears;
-    writeSecrets(secrets, clears, [student, mobile, typed, clears](bool ok, const QString& error) {
-        if (clears != g_clears)
-            return;
-        PreferenceStore& store = Platform::current().preferences();
-        if (!ok) {
-            // The token may already have replaced an earlier session's, so that session must not
-            // be restored either. Clear copies of an earlier version cannot be moved, and are not
-            // kept in the clear either.
-            store.remove(Key::loginUser);
+    writeSecrets(
+        secrets, clears,
+        [student, mobile, typed, clears, recordSecrets](bool ok, const QString& error) {
+            if (clears != g_clears)
+                return;
+            PreferenceStore& store = Platform::current().preferences();
+            if (!ok) {
+                // The token may already have replaced an earlier session's, so that session must
+                // not be restored either. Clear copies of an earlier version cannot be moved, and
+                // are not kept in the clear either.
+                store.remove(Key::loginUser);
+                store.remove(Key::apiToken);
+                store.remove(Key::pass);
+                store.sync();
+                Console::write(QStringLiteral("Session not saved: the protected store cannot be "
+                                              "written (%1)")
+                                   .arg(error));
+                Navigator::current().showSnackBar(QString::fromLatin1(kSessionNotSavedText));
+                return;
+            }
+            store.setValue(Key::loginUser, true);
+            store.setValue(Key::userEmail, student.email);
+            store.setValue(Key::userName, student.firstName);
+            // A save without a number must not restore this student with the number that an earlier
+            // kept sign-in left behind.
+            if (mobile)
+                store.setValue(Key::mobile, *mobile);
+            else
+                store.remove(Key::mobile);
+            store.setValue(Key::userData,
+                           jsonText(withoutSecrets(student.record, recordSecrets).toObject()));
+            store.setValue(Key::customersId, student.id);
+            if (typed)
+                store.setValue(Key::email, typed->email);
+            // Copies that an earlier version kept in the clear.
             store.remove(Key::apiToken);
             store.remove(Key::pass);
             store.sync();
-            Console::write(QStringLiteral("Session not saved: the protected store cannot be "
-                                          "written (%1)")
-                               .arg(error));
-            Navigator::current().showSnackBar(QString::fromLatin1(kSessionNotSavedText));
-            return;
-        }
-        store.setValue(Key::loginUser, true);
-        store.setValue(Key::userEmail, student.email);
-        store.setValue(Key::userName, student.firstName);
-        // A save without a number must not restore this student with the number that an earlier
-        // kept sign-in left behind.
-        if (mobile)
-            store.setValue(Key::mobile, *mobile);
-        else
-            store.remove(Key::mobile);
-        store.setValue(Key::userData, jsonText(withoutSecrets(student.record).toObject()));
-        store.setValue(Key::customersId, student.id);
-        if (typed)
-            store.setValue(Key::email, typed->email);
-        // Copies that an earlier version kept in the clear.
-        store.remove(Key::apiToken);
-        store.remove(Key::pass);
-        store.sync();
-    });
+        });
 }
 
 void restoreSession(const QObject* context, std::function<void(const RestoredSession&)> done)
@@ -150,6 +171,14 @@ void restoreSession(const QObject* context, std::function<void(const RestoredSes
 
     Platform::current().secrets().read(
         Key::apiToken, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
+            if (read.status == ProtectedStore::ReadStatus::Failed && plainToken.isEmpty()) {
+                Console::write(QStringLiteral("Session not restored: the protected store cannot "
+                                              "be read (%1)")
+                                   .arg(read.error));
+                if (guard)
+                    done({false, false, true});
+                return;
+            }
             const QString token = secretOrPlainCopy(read, plainToken);
             Console::write(QStringLiteral("customers_id: %1").arg(id));
             Console::write(QStringLiteral("GetData%1").arg(loggedIn ? "true" : "false"));

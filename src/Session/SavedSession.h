@@ -32,6 +32,11 @@ struct TypedLogin {
 inline constexpr auto kSessionNotSavedText =
     "Your session could not be saved, so the next start will ask you to sign in.";
 
+// What the student is told at start when the protected store cannot give back the saved
+// session's token.
+inline constexpr auto kSessionNotReadText =
+    "Your saved session could not be read, so please sign in again.";
+
 // Starts the writes of a saved session and returns at once. The secrets are written first; when
 // the protected store refuses them, nothing of this session is saved, one snack bar tells the
 // student and a console line says why, so that a secret never lands in the plain store. The
@@ -43,11 +48,16 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
 struct RestoredSession {
     bool exists = false;   // the store holds "LoginUser"
     bool loggedIn = false; // its value
+    // The store holds "LoginUser", but the protected store could not be read (no keyring service,
+    // its unlock cancelled) and no copy of the token is kept elsewhere: no session exists, and
+    // the student must sign in again.
+    bool unreadable = false;
 };
 
 // Reads the saved session and, when one exists, sets the session values in one step once the
-// token has been read from the protected store. `done` runs on the event loop unless `context`
-// is gone by then.
+// token has been read from the protected store. A token that cannot be read sets nothing: the
+// session is not restored, rather than send every request with an empty token, and a console
+// line says why. `done` runs on the event loop unless `context` is gone by then.
 void restoreSession(const QObject* context, std::function<void(const RestoredSession&)> done);
 
 // Empties the whole preference store (drill results included) and the protected entries of the

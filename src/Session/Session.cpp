@@ -2,9 +2,16 @@
 
 #include "platform/Console.h"
 
-void Session::maskTokenInConsole()
+QStringList Session::knownSecrets()
 {
-    Console::setSecretSource([] { return QStringList{apiToken}; });
+    QStringList secrets{apiToken, typedPassword, newPassword, oneTimeCode};
+    secrets.removeAll(QString());
+    return secrets;
+}
+
+void Session::maskSecretsInConsole()
+{
+    Console::setSecretSource(knownSecrets);
 }
 
 void Session::setSignedIn(const SignedInValues& values)

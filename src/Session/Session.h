@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,14 @@ inline QString deviceIp;
 inline QString deviceToken;
 inline QString appVersion;
 inline QString appBuildNumber;
+
+// The secrets the client itself knows besides the API token, each the last of its kind in this
+// run: the password typed to sign in or sign up, the new password sent to reset one, and the
+// one-time code the back end sent. They are masked by value in every console line and never kept
+// in the saved sign-in record.
+inline QString typedPassword;
+inline QString newPassword;
+inline QString oneTimeCode;
 
 inline int currentTestType = 0;
 inline QString selectedTestTitle;
@@ -58,7 +67,12 @@ struct SignedInValues {
 // Sets the session values of a signed-in student in one step; the exam category starts at 1.
 void setSignedIn(const SignedInValues& values);
 
-// Masks the current API token in every console line. Called once, before the first request.
-void maskTokenInConsole();
+// Every secret the client knows now: the API token, the typed and the new password and the
+// one-time code; empty ones left out.
+QStringList knownSecrets();
+
+// Masks the known secrets, as they are at each line, in every console line. Called once, before
+// the first request.
+void maskSecretsInConsole();
 
 } // namespace Session

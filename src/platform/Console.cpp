@@ -14,10 +14,52 @@ namespace Console {
 namespace {
 std::function<QStringList()> g_secretSource;
 
-// Secret keys: these, and every key whose name says token, secret or password
-// ("remember_token", "client_secret", "password_hash").
-const QStringList kSecretKeys = {"pass", "otp"};
+// Names that say secret wherever they stand in a key, inside longer words too ("accesstoken",
+// "client_secret", "password_hash").
 const QStringList kSecretWords = {"token", "secret", "password"};
+// "pass" only as the whole key: as one word of a longer key it is a test's pass mark ("pass_per").
+const QLatin1String kPassKey("pass");
+// Common names of credentials, each a whole word of the key; names of two words also written as
+// one ("apikey").
+const QStringList kCredentialWords = {
+    "pwd",        "passwd",          "passcode",    "pin",    "otp",
+    "auth",       "authorization",   "bearer",      "jwt",    "cookie",
+    "cookies",    "credential",      "credentials", "apikey", "sessionid",
+    "privatekey", "verificationcode"};
+// Names of two words, as they follow each other in the key ("api_key", "sessionId").
+const QList<std::pair<QString, QString>> kCredentialPairs = {
+    {"api", "key"}, {"session", "id"}, {"private", "key"}, {"verification", "code"}};
+
+// The words of a key, in lower case: split at every character that is no letter or digit, between
+// letters and digits, and where the case changes ("apiKey", "APIKey" and "api-key" give api, key).
+QStringList keyWords(QStringView key)
+{
+    QStringList words;
+    QString word;
+    const auto flush = [&] {
+        if (!word.isEmpty())
+            words << word.toLower();
+        word.clear();
+    };
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key[i];
+        if (!c.isLetterOrNumber()) {
+            flush();
+            continue;
+        }
+        if (!word.isEmpty()) {
+            const QChar previous = key[i - 1];
+            const bool nextIsLower = i + 1 < key.size() && key[i + 1].isLower();
+            if ((c.isUpper() && previous.isLower()) ||
+                (c.isUpper() && previous.isUpper() && nextIsLower) ||
+                c.isDigit() != previous.isDigit())
+                flush();
+        }
+        word += c;
+    }
+    flush();
+    return words;
+}
 
 QString maskedValue()
 {
@@ -257,11 +299,17 @@ QString maskQuotedPairs(const QString& text, QStringList* found)
     return out;
 }
 
-// When the line is one JSON document from its first brace or bracket on: the line as it came if
-// the document has no secret key (every key of the text is one of the document's), otherwise in
-// the form the JSON reader gave it with every secret value masked. The label before the document
-// is masked as text.
-std::optional<QString> maskedJsonLine(const QString& text, QStringList* found)
+// A line that is one JSON document from its first brace or bracket on.
+struct JsonLine {
+    QString label;           // the text before the document, masked as text
+    QString document;        // the document as the line has it
+    QJsonValue value;        // the document as the JSON reader read it, secret keys masked
+    bool keysMasked = false; // whether it had a secret key
+};
+
+// The line read as one JSON document, each value under a secret key masked; `found` gets what
+// was taken out. None when the line is no such document.
+std::optional<JsonLine> readJsonLine(const QString& text, QStringList* found)
 {
     qsizetype start = 0;
     while (start < text.size() && text[start] != QLatin1Char('{') &&
@@ -274,23 +322,167 @@ std::optional<QString> maskedJsonLine(const QString& text, QStringList* found)
         QJsonDocument::fromJson(QStringView(text).mid(start).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
-    const auto masked =
-        maskedJson(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), found);
-    if (!masked)
-        return maskQuotedPairs(text.left(start), found) + text.mid(start);
-    const QJsonDocument shown =
-        masked->isArray() ? QJsonDocument(masked->toArray()) : QJsonDocument(masked->toObject());
-    return maskQuotedPairs(text.left(start), found) +
-           QString::fromUtf8(shown.toJson(QJsonDocument::Compact));
+    const QJsonValue read = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    const auto masked = maskedJson(read, found);
+    return JsonLine{maskQuotedPairs(text.left(start), found), text.mid(start),
+                    masked.value_or(read), masked.has_value()};
+}
+
+QString compactText(const QJsonValue& value)
+{
+    const QJsonDocument doc =
+        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+}
+
+// --- Secrets known by their value ------------------------------------------------------------
+
+// `value` with every text or number that holds one of the secrets (longest first) masked: the
+// secret alone inside a longer text, the whole value otherwise; none when nothing was. The texts
+// are the reader's, so a secret written with escapes is found as well. `keyHolds` learns whether a
+// decoded key holds one.
+std::optional<QJsonValue> maskedByValue(const QJsonValue& value, const QStringList& secrets,
+                                        bool* keyHolds)
+{
+    if (value.isString()) {
+        QString text = value.toString();
+        if (!holdsSecret(text, secrets))
+            return std::nullopt;
+        if (secrets.contains(text))
+            return QJsonValue(QLatin1String(mask));
+        for (const QString& secret : secrets) {
+            if (secret.size() >= kMinSubstringSecret)
+                text.replace(secret, QLatin1String(mask));
+        }
+        return QJsonValue(text);
+    }
+    if (value.isDouble()) {
+        return holdsSecret(serialized(value), secrets)
+                   ? std::optional<QJsonValue>(QLatin1String(mask))
+                   : std::nullopt;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        QList<std::pair<QString, QJsonValue>> changed;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (holdsSecret(it.key(), secrets))
+                *keyHolds = true;
+            if (auto inner = maskedByValue(it.value(), secrets, keyHolds))
+                changed.append({it.key(), *inner});
+        }
+        for (const auto& [key, shown] : std::as_const(changed))
+            object.insert(key, shown);
+        return changed.isEmpty() ? std::nullopt : std::optional<QJsonValue>(object);
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        bool changed = false;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (auto inner = maskedByValue(array.at(i), secrets, keyHolds)) {
+                array.replace(i, *inner);
+                changed = true;
+            }
+        }
+        return changed ? std::optional<QJsonValue>(array) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Whether text[from, to) stands as a whole value: quoted on both sides ("5"), or after a colon or
+// the start of a line and before a separator or the end of one (code: 5, "otp": 5, a line "5").
+bool standsWhole(QStringView text, qsizetype from, qsizetype to)
+{
+    if (from > 0 && to < text.size() && text[from - 1] == QLatin1Char('"') &&
+        text[to] == QLatin1Char('"'))
+        return true;
+    const auto blank = [](QChar c) { return c.isSpace() && c != QLatin1Char('\n'); };
+    qsizetype before = from;
+    while (before > 0 && blank(text[before - 1]))
+        --before;
+    qsizetype after = to;
+    while (after < text.size() && blank(text[after]))
+        ++after;
+    const bool opens = before == 0 || text[before - 1] == QLatin1Char(':') ||
+                       text[before - 1] == QLatin1Char('\n');
+    const bool closes = after == text.size() || text[after] == QLatin1Char(',') ||
+                        text[after] == QLatin1Char('}') || text[after] == QLatin1Char(']') ||
+                        text[after] == QLatin1Char('\n');
+    return opens && closes;
+}
+
+QString maskedWhereWhole(const QString& text, const QString& secret)
+{
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(secret); at >= 0;) {
+        const qsizetype end = at + secret.size();
+        if (!standsWhole(text, at, end)) {
+            at = text.indexOf(secret, at + 1);
+            continue;
+        }
+        out += QStringView(text).mid(copied, at - copied);
+        out += QLatin1String(mask);
+        copied = end;
+        at = text.indexOf(secret, end);
+    }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
+// `text` with every secret masked, as it is and as JSON writes it inside a string: one of
+// kMinSubstringSecret characters or more wherever it stands, a shorter one where it stands whole.
+// The longest go first, so that no secret that holds a shorter one is left in part.
+QString withoutSecretValues(QString text, const QStringList& secrets)
+{
+    struct Form {
+        QString text;
+        bool anywhere;
+    };
+    QList<Form> forms;
+    for (const QString& secret : secrets) {
+        const bool anywhere = secret.size() >= kMinSubstringSecret;
+        forms.append({secret, anywhere});
+        const QString escaped = serialized(secret);
+        if (escaped.size() > 2 && escaped.mid(1, escaped.size() - 2) != secret)
+            forms.append({escaped.mid(1, escaped.size() - 2), anywhere});
+    }
+    std::stable_sort(forms.begin(), forms.end(),
+                     [](const Form& a, const Form& b) { return a.text.size() > b.text.size(); });
+    for (const Form& form : std::as_const(forms)) {
+        if (form.anywhere)
+            text.replace(form.text, QLatin1String(mask));
+        else
+            text = maskedWhereWhole(text, form.text);
+    }
+    return text;
 }
 } // namespace
 
 bool isSecretKey(const QString& key)
 {
-    if (kSecretKeys.contains(key, Qt::CaseInsensitive))
+    if (key.compare(kPassKey, Qt::CaseInsensitive) == 0)
         return true;
-    return std::any_of(kSecretWords.cbegin(), kSecretWords.cend(), [&key](const QString& word) {
-        return key.contains(word, Qt::CaseInsensitive);
+    if (std::any_of(kSecretWords.cbegin(), kSecretWords.cend(), [&key](const QString& word) {
+            return key.contains(word, Qt::CaseInsensitive);
+        }))
+        return true;
+    const QStringList words = keyWords(key);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (kCredentialWords.contains(words[i]))
+            return true;
+        if (i + 1 < words.size() && kCredentialPairs.contains({words[i], words[i + 1]}))
+            return true;
+    }
+    return false;
+}
+
+bool holdsSecret(QStringView text, const QStringList& secrets)
+{
+    return std::any_of(secrets.cbegin(), secrets.cend(), [text](const QString& secret) {
+        return !secret.isEmpty() &&
+               (text == secret || (secret.size() >= kMinSubstringSecret && text.contains(secret)));
     });
 }
 
@@ -299,32 +491,32 @@ QString masked(const QString& text, const QStringList& secretValues)
     // A secret that the text itself carries under its key (a one-time code, a new token) may be
     // repeated elsewhere in it, in a message say, so it is masked by value as well.
     QStringList secrets = secretValues;
-    QString out = maskedJsonLine(text, &secrets).value_or(QString());
-    if (out.isNull())
-        out = maskQuotedPairs(text, &secrets);
+    const std::optional<JsonLine> json = readJsonLine(text, &secrets);
+    QString out = json ? QString() : maskQuotedPairs(text, &secrets);
 
+    // A blank value tells nothing, and would only star the blanks of every line.
+    secrets.removeIf([](const QString& secret) { return secret.trimmed().isEmpty(); });
+    secrets.removeDuplicates();
     // Each value is searched for in the whole line: a line that carries more of them than any
     // real reply (a list of thousands of records, each with its token) is told by its length only,
     // rather than hold the client while each is searched for.
-    secrets.removeAll(QString());
-    secrets.removeDuplicates();
     if (secrets.size() > kMaxSecretValues)
         return QStringLiteral("<a line of %1 characters with %2 secret values, too many to show>")
             .arg(text.size())
             .arg(secrets.size());
-
-    // Each secret also as JSON writes it inside a string, and the longest first, so that no
-    // secret that holds a shorter one is left in part.
-    for (qsizetype i = 0, n = secrets.size(); i < n; ++i) {
-        const QString escaped = serialized(secrets[i]);
-        if (escaped.size() > 2)
-            secrets << escaped.mid(1, escaped.size() - 2);
-    }
     std::sort(secrets.begin(), secrets.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    secrets.removeDuplicates();
-    for (const QString& secret : std::as_const(secrets))
-        out.replace(secret, QLatin1String(mask));
+
+    if (json) {
+        // The document is shown as the reader read it once anything in it is masked, so that what
+        // follows finds a secret that the reply wrote with escapes.
+        bool keyHolds = false;
+        const auto byValue = maskedByValue(json->value, secrets, &keyHolds);
+        const bool rewritten = json->keysMasked || byValue || keyHolds;
+        out =
+            json->label + (rewritten ? compactText(byValue.value_or(json->value)) : json->document);
+    }
+    out = withoutSecretValues(out, secrets);
 
     const QRegularExpression& pairs = mapPairPattern();
     QString result;

@@ -11,16 +11,35 @@ namespace Console {
 
 inline constexpr auto mask = "****";
 
-// Form and reply keys whose values are secrets: "pass", "otp", and every key whose name says
-// token, secret or password ("api_token", "remember_token", "new_password"), in any case.
+// Form and reply keys whose values are secrets, in any case: "pass" as the whole key; every key
+// whose name says token, secret or password, inside a longer word too ("api_token",
+// "remember_token", "new_password"); and every key with a common name of a credential as one of
+// its words (pwd, passwd, passcode, pin, otp, auth, authorization, bearer, jwt, cookie,
+// credential, api key, session id, private key, verification code). Words are split at any
+// character that is no letter or digit and where the case changes ("X-Api-Key", "sessionID"), so
+// that "author", "pincode" or a test's "pass_per" stay readable. The one test of both the console
+// and the saved sign-in record.
 bool isSecretKey(const QString& key);
 
-// Masks every value under a secret key and every occurrence of the given secret values and of the
-// values taken out, wherever they stand. A text that is JSON from its first brace or bracket on
-// and holds a key whose decoded name is secret is shown as the JSON reader read it, each value
-// under such a key masked whole (a text, a number, an object, a list), at any depth. Any other
-// text loses the whole value after every quoted secret key ("pass\u0077ord": ...) and after every
-// secret key of a field map (api_token: ...).
+// Secrets of at least this many characters are masked wherever they stand, inside longer texts
+// too. Four is the length of the shortest credential in common use, a one-time code or PIN; a
+// shorter value matches inside the numbers and words of almost every line (a one-character code
+// would star every such digit), so it counts only where it stands as a whole value.
+inline constexpr qsizetype kMinSubstringSecret = 4;
+
+// Whether a text is one of the secrets, or holds one of at least kMinSubstringSecret characters.
+// The one value test of both the console and the saved sign-in record.
+bool holdsSecret(QStringView text, const QStringList& secrets);
+
+// Masks every value under a secret key and every given secret value and value taken out, each
+// wherever it stands when it has kMinSubstringSecret characters or more, otherwise where it stands
+// as a whole value (a quoted text, the value after a colon, the whole line). A text that is JSON
+// from its first brace or bracket on is read first: when a key there is secret, or a decoded key
+// or value holds a secret (written with escapes, say), the line shows the document as the JSON
+// reader read it, each value under a secret key masked whole (a text, a number, an object, a
+// list) and each secret inside the other values masked, at any depth. Any other text loses the
+// whole value after every quoted secret key ("pass\u0077ord": ...) and after every secret key of a
+// field map (api_token: ...).
 QString masked(const QString& text, const QStringList& secretValues = {});
 
 // Lines longer than this are told by their length only: a reply of megabytes would hold the
@@ -35,8 +54,9 @@ inline constexpr qsizetype kMaxSecretValues = 64;
 // Writes one masked line; the values of the secret source are always among the secrets.
 void write(const QString& line, const QStringList& secretValues = {});
 
-// The secrets masked in every line whatever the caller names: the session's current API token.
-// The session installs it; without one only the named secrets and keys are masked.
+// The secrets masked in every line whatever the caller names: those the client knows (the API
+// token, the typed and the new password, the one-time code). The session installs it; without
+// one only the named secrets and keys are masked.
 void setSecretSource(std::function<QStringList()> source);
 
 } // namespace Console

@@ -242,6 +242,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("signsIn");
+        // What the record's console line still shows.
+        QTest::addColumn<QStringList>("readable");
         // A key of 76 characters, longer than any a real reply has.
         const QByteArray longKey = QByteArray(70, 'k') + "_token";
         QTest::newRow("JSON")
@@ -254,19 +256,30 @@ private Q_SLOTS:
                    R"("password":["sec-list-5"],)"
                    R"("device":{"sessions":[{"name":"Laptop","refresh_token":"sec-deep-6"}]}}]})")
                    .replace("%long%", longKey)
-            << true;
+            << true << QStringList{"Laptop"};
         QTest::newRow("not JSON")
             << QByteArray(
                    R"({"success":true,"api_token":"tok-nj-7","user_data":[{"id":7,"city":"Pune",)"
                    R"("pass\u0077ord":"sec-pass-8","remember_token":{"value":"sec-object-9"},)"
                    R"("password":["sec-list-10"],"%long%":"sec-long-11")")
                    .replace("%long%", longKey)
-            << false;
+            << false << QStringList{};
+        // The typed password echoed under names that do not say password, once with escapes;
+        // credentials under their common names; fields that only begin like one stay readable.
+        QTest::newRow("password echoed as pwd")
+            << QByteArray(
+                   R"({"success":true,"message":"Login successfully","api_token":"tok-7f3a",)"
+                   R"("user_data":[{"id":7,"first_name":"Asha","email":"asha@zentrova.example",)"
+                   R"("mobile":"9876543210","city":"Pune","pwd":"secret1","echo":"secr\u0065t1",)"
+                   R"("api_key":"sec-key-12","session_id":"sec-session-13","author":"Asha Rao",)"
+                   R"("pincode":"411001"}]})")
+            << true << QStringList{"Asha Rao", "411001"};
     }
     void secretsOfEveryShapeStayOutOfTheConsole()
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, signsIn);
+        QFETCH(QStringList, readable);
         TestApp app;
         app.backend().onJson("/login", body);
         auto* page = open(app);
@@ -284,9 +297,10 @@ private Q_SLOTS:
         // The reply as received, the decoded reply and the record are written, with what is not
         // secret.
         QVERIFY2(lines.filter("Pune").size() >= (signsIn ? 3 : 1), qPrintable(lines.join('\n')));
-        if (signsIn)
-            QVERIFY(!lines.filter("userDataString:  {").filter("Laptop").isEmpty());
-        static const QRegularExpression secret(QStringLiteral("sec-[a-z]+-[0-9]+|tok-"));
+        for (const QString& part : readable)
+            QVERIFY2(!lines.filter("userDataString:  {").filter(part).isEmpty(), qPrintable(part));
+        // The typed password as well.
+        static const QRegularExpression secret(QStringLiteral("sec-[a-z]+-[0-9]+|tok-|secret1"));
         for (const QString& line : lines)
             QVERIFY2(!line.contains(secret), qPrintable(line));
         app.preferences().sync();

@@ -19,7 +19,10 @@ private Q_SLOTS:
         TestApp app;
         app.backend().onJson("/forget-password",
                              R"({"success":true,"message":"OTP sent","otp":4821})");
-        app.backend().onJson("/reset-password", R"({"success":true,"data":"Password changed"})");
+        // The last reply echoes the code, which the client knows from then on, under a key that
+        // does not say so.
+        app.backend().onJson("/reset-password",
+                             R"({"success":true,"data":"Password changed","sent":4821})");
         ConsoleCapture console;
         auto* code = askForCode<NewForgetPassword, NewVerificationScreen>("Asha@Zentrova.example");
         QVERIFY(code);
@@ -57,6 +60,7 @@ private Q_SLOTS:
         QCOMPARE(reset.field("password"), QString("newpass1"));
         QTRY_VERIFY_WITH_TIMEOUT(app.navigator().topAs<NewLoginScreen>(), 5000);
         QCOMPARE(snackBar(), QString("Password changed"));
+        QVERIFY2(!console.contains("4821"), qPrintable(console.text()));
         QCOMPARE(app.navigator().depth(), 4); // every step stays below
         QCOMPARE(Session::studentId, 0);
         QVERIFY(app.preferences().keys().isEmpty());

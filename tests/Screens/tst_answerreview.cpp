@@ -237,8 +237,11 @@ private Q_SLOTS:
         ReviewPage* page = openFromAnalysis(app, fiveQuestions());
         auto& review = state<ExamQuestionAnswerProveder>();
         ConsoleCapture console;
-        // Question 3 went unanswered: its answer can be revealed.
+        // Question 3 went unanswered: its answer can be revealed. The phone look writes each
+        // move's line twice.
+        const int lines = qobject_cast<ExamQuestionsAnswerMobile*>(page) ? 2 : 1;
         click(page->nextButton());
+        QCOMPARE(console.lines().count("questionNo: 1"), lines);
         click(page->nextButton());
         QCOMPARE(review.questionIndex, 2);
         QVERIFY(page->answerToggle()->isVisible());
@@ -260,8 +263,10 @@ private Q_SLOTS:
 
         review.showQuestion(4);
         click(page->answerToggle());
+        const qsizetype written = console.lines().count("questionNo: 3");
         click(page->previousButton());
         QCOMPARE(review.questionIndex, 3);
+        QCOMPARE(console.lines().count("questionNo: 3") - written, lines);
         QVERIFY(!review.revealedAnswer);
         review.showQuestion(0);
         review.revealedAnswer = "3";

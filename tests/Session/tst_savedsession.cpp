@@ -122,23 +122,46 @@ private Q_SLOTS:
     void secretsOfTheRecordStayOutOfTheSettingsFile_data()
     {
         QTest::addColumn<QByteArray>("secrets");
-        QTest::newRow("plain keys")
-            << QByteArray(R"("remember_token":"sec-1","Password_Hash":"sec-2","otp":"sec-3")");
-        QTest::newRow("escaped keys")
-            << QByteArray(R"("remember\u005ftoken":"sec-4","pass\u0077ord":"sec-5")");
-        QTest::newRow("key of 80 characters")
-            << QByteArray(R"("%long%_token":"sec-6")").replace("%long%", QByteArray(74, 'k'));
-        QTest::newRow("object and list values")
-            << QByteArray(R"("remember_token":{"value":"sec-7","expires":"2031"},)"
-                          R"("password":["sec-8",{"old":"sec-9"}])");
-        QTest::newRow("deep in the record")
-            << QByteArray(R"("devices":[{"name":"Laptop","sessions":[{"refresh_token":"sec-10",)"
-                          R"("client\u005fsecret":{"v":"sec-11"}}]}])");
+        // The one-time code the client knows, and the keys of the record that stay or go.
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("dropped");
+        const auto row = [](const char* name, const QByteArray& secrets, const QString& code = {},
+                            const QStringList& kept = {}, const QStringList& dropped = {}) {
+            QTest::newRow(name) << secrets << code << kept << dropped;
+        };
+        row("plain keys", R"("remember_token":"sec-1","Password_Hash":"sec-2","otp":"sec-3")");
+        row("escaped keys", R"("remember\u005ftoken":"sec-4","pass\u0077ord":"sec-5")");
+        row("key of 80 characters",
+            QByteArray(R"("%long%_token":"sec-6")").replace("%long%", QByteArray(74, 'k')));
+        row("object and list values", R"("remember_token":{"value":"sec-7","expires":"2031"},)"
+                                      R"("password":["sec-8",{"old":"sec-9"}])");
+        row("deep in the record",
+            R"("devices":[{"name":"Laptop","sessions":[{"refresh_token":"sec-10",)"
+            R"("client\u005fsecret":{"v":"sec-11"}}]}])");
+        row("password echoed as pwd", R"("pwd":"secret1")");
+        row("names of credentials",
+            R"("passwd":"sec-12","pin":"sec-13","otp_code":"sec-14",)"
+            R"("verification_code":"sec-15","api_key":"sec-16",)"
+            R"("Authorization":"sec-17","sessionId":"sec-18","jwt":"sec-19",)"
+            R"("cookie":"sec-20","credentials":"sec-21","private_key":"sec-22",)"
+            R"("author":"A. Rao","pincode":"411001")",
+            {}, {"author", "pincode"});
+        row("known secrets under other names",
+            R"("echo":"secret1","hint":"was secret1!","remember":["tok-abc"],)"
+            R"("sent":482913,"note":"code 482913")",
+            "482913", {"remember"}, {"echo", "hint", "sent", "note"});
+        row("one-character code", R"("code_echo":"5","class":5,"pincode":"411005")", "5",
+            {"pincode", "mobile"}, {"code_echo", "class"});
     }
     void secretsOfTheRecordStayOutOfTheSettingsFile()
     {
         QFETCH(QByteArray, secrets);
+        QFETCH(QString, code);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, dropped);
         TestApp app;
+        Session::oneTimeCode = code;
         SignedInStudent s = student();
         const QJsonObject carried =
             QJsonDocument::fromJson("{" + secrets + ",\"city\":\"Pune\"}").object();
@@ -159,6 +182,10 @@ private Q_SLOTS:
         if (carried.contains("devices"))
             QCOMPARE(stored.value("devices").toArray().first().toObject().value("name"),
                      QJsonValue("Laptop"));
+        for (const QString& key : kept)
+            QVERIFY2(stored.contains(key), qPrintable(key));
+        for (const QString& key : dropped)
+            QVERIFY2(!stored.contains(key), qPrintable(key));
 
         Session::studentId = 0;
         Session::apiToken.clear();
@@ -256,6 +283,29 @@ private Q_SLOTS:
         QCOMPARE(app.readSecret("api_token"), QString());
         QCOMPARE(app.readSecret("pass"), QString());
         QCOMPARE(prefill().password, QString());
+    }
+
+    // A token that cannot be read is no session: nothing is set, rather than an empty token. A
+    // copy that an earlier version kept in the clear still restores it.
+    void unreadableProtectedStoreRestoresNothing()
+    {
+        TestApp app;
+        app.preferences().setValue("LoginUser", true);
+        app.preferences().setValue("customers_id", 4);
+        app.platform().setSecrets(std::make_unique<UnavailableProtectedStore>());
+        Session::studentId = 3;
+        ConsoleCapture console;
+        auto restored = restore();
+        QVERIFY(restored && !restored->exists && !restored->loggedIn && restored->unreadable);
+        QCOMPARE(Session::studentId, 3);
+        QCOMPARE(Session::examCategoryId, 0);
+        QVERIFY(console.contains("protected store cannot be read (No secret service)"));
+
+        app.preferences().setValue("api_token", "tok-plain");
+        restored = restore();
+        QVERIFY(restored && restored->exists && restored->loggedIn && !restored->unreadable);
+        QCOMPARE(Session::studentId, 4);
+        QCOMPARE(Session::apiToken, QString("tok-plain"));
     }
 
     void unwritableProtectedStoreSavesNothing()

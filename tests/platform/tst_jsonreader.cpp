@@ -163,6 +163,77 @@ private Q_SLOTS:
         QVERIFY(!line.contains("7}"));
     }
 
+    // The common names of credentials are told as whole words of the key, however it is
+    // written; a word that only begins like one stays readable.
+    void credentialNamesAreTakenAsWholeWords_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("secret");
+        for (const char* key :
+             {"pwd",        "passwd",           "Passcode",   "pin",         "otp_code",
+              "userOTP",    "api_key",          "apiKey",     "X-Api-Key",   "apikey",
+              "auth",       "Authorization",    "bearer",     "user.jwt",    "session_id",
+              "sessionID",  "cookie",           "Set-Cookie", "credentials", "private_key",
+              "privateKey", "verification_code"})
+            QTest::addRow("%s", key) << key << true;
+        for (const char* key : {"author", "pincode", "pass_per", "session", "spinner", "passed",
+                                "coupon_code", "api_version", "keyboard", "authored_by"})
+            QTest::addRow("%s stays readable", key) << key << false;
+    }
+    void credentialNamesAreTakenAsWholeWords()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, secret);
+        const QString line =
+            Console::masked(QStringLiteral(R"(userDataString:  {"id":7,"%1":"v-9137"})").arg(key));
+        QCOMPARE(!line.contains("v-9137"), secret);
+        QVERIFY2(line.contains(R"("id":7)"), qPrintable(line));
+    }
+
+    // The secrets the client knows (the typed password, the one-time code) are masked by their
+    // value under any key, also where the reply writes them with escapes; a value too short to
+    // be told from ordinary text is masked only where it stands whole.
+    void knownSecretsAreMaskedByValue_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("secrets");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("password echoed with escapes")
+            << R"(userDataString:  {"id":7,"echo":"pw-se\u0063ret1","note":"was pw-s\u0065cret1!"})"
+            << QStringList{"pw-secret1"} << QStringList{"pw-s", "ret1"}
+            << QStringList{R"("id":7)", "was ", "!"};
+        QTest::newRow("password as the name of a key")
+            << R"({"Kq83-j\u0064z":true,"city":"Pune"})" << QStringList{"Kq83-jdz"}
+            << QStringList{"Kq83"} << QStringList{"Pune"};
+        QTest::newRow("one-character code in JSON")
+            << R"({"success":true,"otp":5,"message":"Sent to a5@b.example","count":15,)"
+               R"("echo":"5","again":5,"escaped":"\u0035"})"
+            << QStringList{"5"}
+            << QStringList{R"("otp":5)", R"("echo":"5")", R"("again":5)", R"("escaped":"5")"}
+            << QStringList{"Sent to a5@b.example", R"("count":15)"};
+        QTest::newRow("one-character code in a field map")
+            << "requestBody: {email: a5@b.example, code: 5, page: 15}" << QStringList{"5"}
+            << QStringList{"code: 5"} << QStringList{"a5@b.example", "page: 15"};
+        QTest::newRow("one-character code in text that is not JSON")
+            << R"(<p>"code": "5", "page": 15)" << QStringList{"5"} << QStringList{R"("5")"}
+            << QStringList{R"("page": 15)"};
+    }
+    void knownSecretsAreMaskedByValue()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, secrets);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, kept);
+        ConsoleCapture console;
+        Console::write(line, secrets);
+        const QString written = console.lines().value(0);
+        for (const QString& part : hidden)
+            QVERIFY2(!written.contains(part), qPrintable(written));
+        for (const QString& part : kept)
+            QVERIFY2(written.contains(part), qPrintable(written));
+    }
+
     void aSecretSentUnderItsKeyIsMaskedWhereverTheReplyRepeatsIt()
     {
         const QString line = Console::masked(

@@ -94,7 +94,7 @@ TestApp::TestApp()
     auto links = std::make_unique<RecordingLinkOpener>();
     m_links = links.get();
     m_platform->setLinks(std::move(links));
-    Session::maskTokenInConsole();
+    Session::maskSecretsInConsole();
     resetSession();
 
     m_registry = std::make_unique<StateRegistry>();
@@ -140,6 +140,9 @@ void TestApp::resetSession()
     Session::studentId = 0;
     Session::customerId = 0;
     Session::apiToken.clear();
+    Session::typedPassword.clear();
+    Session::newPassword.clear();
+    Session::oneTimeCode.clear();
     Session::userEmail.clear();
     Session::userName.clear();
     Session::userMobile.clear();

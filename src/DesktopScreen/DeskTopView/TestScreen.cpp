@@ -1,5 +1,6 @@
 #include "DesktopScreen/DeskTopView/TestScreen.h"
 
+#include "DesktopScreen/DeskTopView/FrameContent.h"
 #include "platform/Console.h"
 #include "platform/JsonReader.h"
 #include "Provider/AllTestListProveder.h"
@@ -46,6 +47,11 @@ TestScreen::TestScreen()
     outer->addWidget(scrollBody(content, Qt::white));
 
     connect(&state<TestSeriesProveder>(), &ChangeNotifier::changed, this, &TestScreen::refresh);
+    // The side menu's state also brings the page up to date, for as long as the frame shows it.
+    connect(&state<MenueProveder>(), &ChangeNotifier::changed, this, [this] {
+        if (FrameContent::choose(state<MenueProveder>()).type == typeid(TestScreen))
+            readSubPage();
+    });
     refresh();
 }
 
@@ -54,10 +60,15 @@ QList<SectionRow*> TestScreen::rows() const
     return m_rows->rows();
 }
 
-void TestScreen::refresh()
+void TestScreen::readSubPage()
 {
     testSubPage = state<MenueProveder>().testScreenName;
     Console::write(QStringLiteral("courses: ") + testSubPage);
+}
+
+void TestScreen::refresh()
+{
+    readSubPage();
     const auto& series = state<TestSeriesProveder>();
     m_heading->setText(series.mockType == 1 ? QStringLiteral("Area Tests")
                                             : QStringLiteral("Sectional Tests"));

@@ -23,7 +23,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Brings the whole page up to date with the sections and the side menu's state.
     void refresh();
+    // Takes the Test sub-page name anew, and says so on the console.
+    void readSubPage();
 
     QVBoxLayout* m_column;
     QLabel* m_heading;

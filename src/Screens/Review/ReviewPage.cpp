@@ -101,14 +101,20 @@ QPushButton* ReviewPage::boxButton(const QString& label, const QColor& backgroun
 void ReviewPage::next()
 {
     m_review.nextQuestion();
-    if (!m_review.questionAnswers.isEmpty())
-        Console::write(QStringLiteral("questionNo: %1").arg(m_review.questionIndex));
+    writeQuestionNo();
 }
 
 void ReviewPage::previous()
 {
     m_review.previousQuestion();
-    if (!m_review.questionAnswers.isEmpty())
+    writeQuestionNo();
+}
+
+void ReviewPage::writeQuestionNo()
+{
+    if (m_review.questionAnswers.isEmpty())
+        return;
+    for (int i = 0; i < m_questionNoLines; ++i)
         Console::write(QStringLiteral("questionNo: %1").arg(m_review.questionIndex));
 }
 

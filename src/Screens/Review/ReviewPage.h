@@ -76,9 +76,13 @@ protected:
     QPushButton* m_explanation = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
+    // How many times a move writes "questionNo: " and the new index: the phone look writes it
+    // twice.
+    int m_questionNoLines = 1;
 
 private:
     void refreshSections();
+    void writeQuestionNo();
 
     ExamQuestionAnswerProveder& m_review;
     QList<ExamAnalysisModel::Sections>& m_sections;
