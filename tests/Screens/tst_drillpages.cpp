@@ -151,6 +151,21 @@ QString dialogTitle(ConfirmDialog* d)
 class TestDrillPages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A run that sign-out emptied, then a fresh one that has not begun: the progress row and the
+    // dots compare an emptied list with one that never held anything.
+    void anEmptiedRunGivesWayToANewOne()
+    {
+        QList<int> emptied{1, 0};
+        emptied.clear();
+        ProgressSegments segments;
+        DotStrip dots;
+        for (const QList<int>& statuses : {QList<int>{1, 0}, emptied, QList<int>(), emptied}) {
+            segments.setStatuses(statuses);
+            dots.setStatuses(statuses);
+            QCOMPARE(segments.statuses(), statuses);
+        }
+    }
+
     void nothingIsCutOff_data()
     {
         QTest::addColumn<bool>("vocabulary");
@@ -333,6 +348,14 @@ private Q_SLOTS:
         app.navigator().backKey();
         QVERIFY(app.navigator().topAs<ConfirmDialog>());
         app.navigator().backKey();
+        QCOMPARE(app.navigator().top(), page);
+        QVERIFY(drill.questionTimer.isActive());
+
+        // So does a tap beside it.
+        app.navigator().backKey();
+        dialog = app.navigator().topAs<ConfirmDialog>();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, dialog->height() - 4));
         QCOMPARE(app.navigator().top(), page);
         QVERIFY(drill.questionTimer.isActive());
 

@@ -12,6 +12,17 @@
 
 namespace Drills {
 
+namespace {
+
+// Qt compares two lists of numbers with memcmp, and hands it a null pointer for a list that never
+// held anything; two empty lists are equal without asking it.
+bool sameStatuses(const QList<int>& a, const QList<int>& b)
+{
+    return a.size() == b.size() && (a.isEmpty() || a == b);
+}
+
+} // namespace
+
 QString capitalised(const QString& text)
 {
     if (text.isEmpty())
@@ -28,7 +39,7 @@ ProgressSegments::ProgressSegments(QWidget* parent) : QWidget(parent)
 
 void ProgressSegments::setStatuses(const QList<int>& statuses)
 {
-    if (statuses == m_statuses)
+    if (sameStatuses(statuses, m_statuses))
         return;
     m_statuses = statuses;
     const auto done = std::count_if(statuses.cbegin(), statuses.cend(), [](int s) { return s; });
@@ -111,7 +122,7 @@ QWidget* DotStrip::dots() const
 void DotStrip::setStatuses(const QList<int>& statuses)
 {
     auto* d = static_cast<Dots*>(m_scroll->widget());
-    if (d->statuses == statuses)
+    if (sameStatuses(d->statuses, statuses))
         return;
     d->statuses = statuses;
     d->resize(d->sizeHint().width(), kDoneDiameter + 4);
