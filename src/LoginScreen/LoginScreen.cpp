@@ -14,7 +14,6 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -104,8 +103,6 @@ void LoginScreen::loginUser(const QString& email, const QString& password)
 
 bool LoginScreen::canPop()
 {
-    Navigator::current().push(new ConfirmDialog(QStringLiteral("Exit App"),
-                                                QStringLiteral("Do you want to exit an App?"),
-                                                [] { QCoreApplication::exit(0); }));
+    Navigator::current().push(ConfirmDialog::exitApp());
     return false;
 }

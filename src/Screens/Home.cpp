@@ -35,7 +35,6 @@
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -314,11 +313,6 @@ bool Home::canPop()
         m_drawer->close();
         return false;
     }
-    auto* exit =
-        new ConfirmDialog(QStringLiteral("Exit App"), QStringLiteral("Do you want to exit an App?"),
-                          [] { QCoreApplication::exit(0); });
-    // A tap beside the question answers it "No": the page stays.
-    exit->setClosesOnTapOutside(true);
-    Navigator::current().push(exit);
+    Navigator::current().push(ConfirmDialog::exitApp());
     return false;
 }

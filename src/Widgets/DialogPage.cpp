@@ -4,6 +4,7 @@
 #include "Widgets/Theme.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +93,15 @@ void DialogPage::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     Page::mouseReleaseEvent(event);
+}
+
+ConfirmDialog* ConfirmDialog::exitApp()
+{
+    auto* dialog =
+        new ConfirmDialog(QStringLiteral("Exit App"), QStringLiteral("Do you want to exit an App?"),
+                          [] { QCoreApplication::exit(0); });
+    dialog->setClosesOnTapOutside(true);
+    return dialog;
 }
 
 ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::function<void()> onYes,

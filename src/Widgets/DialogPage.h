@@ -64,6 +64,10 @@ public:
     ConfirmDialog(const QString& title, const QString& text, std::function<void()> onYes,
                   std::function<void()> onNo = {}, QWidget* parent = nullptr);
 
+    // The application's exit question, the same wherever back would leave the application:
+    // "Yes" ends the process; "No", a tap beside it and the system back keep the page.
+    static ConfirmDialog* exitApp();
+
     QPushButton* yesButton() const { return m_yes; }
     QPushButton* noButton() const { return m_no; }
     // "No" and "Yes" as raised buttons instead of flat text.

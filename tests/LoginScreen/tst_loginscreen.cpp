@@ -211,6 +211,12 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().top(), page);
         QCOMPARE(page->emailField()->text(), QString("asha@zentrova.example"));
 
+        // A tap beside the question answers it "No" too.
+        QVERIFY(!app.navigator().maybePop());
+        dialog = app.navigator().topAs<ConfirmDialog>();
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, dialog->height() - 4));
+        QCOMPARE(app.navigator().top(), page);
+
         QVERIFY(!app.navigator().maybePop());
         dialog = app.navigator().topAs<ConfirmDialog>();
         QEventLoop running;

@@ -137,6 +137,7 @@ void DrillQuestionPage::showExitPopup()
             Navigator::current().push(new Home);
         });
     dialog->raiseButtons();
+    dialog->setClosesOnTapOutside(true);
     Navigator::current().push(dialog);
 }
 
