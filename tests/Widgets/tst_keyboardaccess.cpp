@@ -231,6 +231,15 @@ QStringList tabRound(Page* page, int count)
     return names;
 }
 
+// Presses Tab from the page's start until the keyboard is on `target`.
+bool tabTo(Page* page, QWidget* target)
+{
+    page->setFocus();
+    for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
 } // namespace
 
 using Scenario = std::function<void(TestApp&)>;
@@ -417,8 +426,8 @@ private Q_SLOTS:
         tabRound(login, 5);
         QWidget* focused = QApplication::focusWidget();
         QCOMPARE(accessibleName(focused), QString("LOGIN"));
-        QTRY_VERIFY(FocusRing::shown());
-        QCOMPARE(FocusRing::shown()->widget(), focused);
+        QTRY_VERIFY(FocusRing::ringed());
+        QCOMPARE(FocusRing::ringed(), focused);
 
         // The ring is drawn in navy around the button, past the white gap that keeps it apart.
         const QImage window = app.root().grab().toImage();
@@ -435,7 +444,55 @@ private Q_SLOTS:
         QVERIFY2(navy > 2 * button.width(), qPrintable(QString::number(navy)));
 
         QTest::mouseClick(login->emailField()->edit(), Qt::LeftButton);
-        QTRY_VERIFY(!FocusRing::shown());
+        QTRY_VERIFY(!FocusRing::ringed());
+    }
+
+    // Return or Space on a button that keeps the focus (the runner moves to the next question and
+    // restyles the button for it) keeps the ring there: a key was the last thing used.
+    void aKeyOnAButtonThatKeepsTheFocusKeepsTheRing_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Windows runner, Return") << "Windows" << int(Qt::Key_Return);
+        QTest::newRow("Windows runner, Space") << "Windows" << int(Qt::Key_Space);
+        QTest::newRow("phone runner, Return") << "Android" << int(Qt::Key_Return);
+    }
+    void aKeyOnAButtonThatKeepsTheFocusKeepsTheRing()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, key);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        Page* runner = nullptr;
+        QWidget* mark = nullptr;
+        if (device == "Windows") {
+            auto* desk = openRunner<StartExamScreen>(app);
+            runner = desk;
+            mark = desk ? desk->markButton() : nullptr;
+        } else {
+            auto* phone = openRunner<QuestionsPage>(app);
+            runner = phone;
+            mark = phone ? phone->markButton() : nullptr;
+        }
+        QVERIFY(mark);
+        QVERIFY(app.waitForRest());
+        QVERIFY(tabTo(runner, mark));
+        QTRY_COMPARE(FocusRing::ringed(), mark);
+        auto& s = state<StartTestProveder>();
+        // Twice: the second press lands on a question marked before, and the button takes the
+        // marked colours.
+        for (int press = 1; press <= 2; ++press) {
+            const int question = s.currentIndex;
+            QTest::keyClick(mark, Qt::Key(key));
+            QVERIFY(app.backend().waitFor("/save-answer", press));
+            QVERIFY(app.settle());
+            QVERIFY(app.waitForRest());
+            QVERIFY(s.currentIndex != question || s.answerList[question].bookmarked == 1);
+            QCOMPARE(QApplication::focusWidget(), mark);
+            QVERIFY2(FocusRing::ringed() == mark, qPrintable(QString("after press %1").arg(press)));
+        }
     }
 
     // Tiles, cards, links and menu entries act on Space and Enter as on a tap.
@@ -691,12 +748,12 @@ private Q_SLOTS:
         QVERIFY(button);
         QVERIFY(app.settle());
         // Away from the button first, with no ring anywhere.
-        app.navigator().top()->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(!FocusRing::shown());
+        app.navigator().top()->setFocus();
+        QTRY_VERIFY(!FocusRing::ringed());
         QVERIFY(app.waitForRest());
         const QImage before = app.root().grab().toImage();
-        button->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(FocusRing::shown() && FocusRing::shown()->widget() == button);
+        QVERIFY(tabTo(app.navigator().top(), button));
+        QTRY_COMPARE(FocusRing::ringed(), button);
         QVERIFY(app.waitForRest());
         const QImage after = app.root().grab().toImage();
 
@@ -753,8 +810,11 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 3);
         QTest::mouseClick(rows[0], Qt::LeftButton);
         QVERIFY(rows[0]->isChosen());
-        rows[1]->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(FocusRing::shown() && FocusRing::shown()->widget() == rows[1]);
+        QTest::keyClick(rows[0], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), rows[1]);
+        // The face is the option's one mark of the focus: no ring around it.
+        QTRY_VERIFY(FocusRing::marks(rows[1]));
+        QVERIFY(!FocusRing::ringed());
         QVERIFY(app.waitForRest());
         const QImage window = app.root().grab().toImage();
         // A point of each row's face away from its text, its mark and its border.
@@ -770,9 +830,9 @@ private Q_SLOTS:
                                 .arg(focused.name(), chosen.name(), idle.name())));
         QVERIFY(!rows[1]->isChosen());
 
-        // Once the mouse is used the ring steps aside, and the face with it.
+        // Once the mouse is used the mark steps aside.
         QTest::mouseClick(rows[2], Qt::LeftButton);
-        QTRY_VERIFY(!FocusRing::shown());
+        QTRY_VERIFY(!FocusRing::marks(rows[2]));
         QVERIFY(app.waitForRest());
         const QImage later = app.root().grab().toImage();
         QCOMPARE(pixelAt(later, rows[1]->mapTo(&app.root(), QPoint(rows[1]->width() - 14,
