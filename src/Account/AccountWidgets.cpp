@@ -1,6 +1,7 @@
 #include "Account/AccountWidgets.h"
 
 #include "Account/EmailValidator.h"
+#include "Widgets/FocusRing.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/Tappable.h"
@@ -59,6 +60,8 @@ TextFormField::TextFormField(const QString& label, const QString& hint, Rule rul
                                          " padding: 0 10px; }"
                                          "QLineEdit:focus { border: 2px solid %2; }")
                               .arg(Theme::grey400.name(), Theme::brandNavy.name()));
+    // The field's own border shows where the typing goes, however the field was reached.
+    FocusRing::leaveOut(m_edit);
     layout->addWidget(m_edit);
 
     m_error->setObjectName(QStringLiteral("fieldError"));

@@ -92,9 +92,8 @@ ReviewDrawer::ReviewDrawer(PaletteGrid* palette, ReviewCounts* counts, int windo
     m_home->setCursor(Qt::PointingHandCursor);
     m_home->setFont(Theme::font(15, QFont::Medium));
     m_home->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                         " border-radius: 4px; padding: 8px 24px; }"
-                                         "QPushButton:focus { border: 2px solid %2; }")
-                              .arg(kHomeBlue.name(), Theme::brandNavy.name()));
+                                         " border-radius: 4px; padding: 8px 24px; }")
+                              .arg(kHomeBlue.name()));
     layout->addWidget(m_home, 0, Qt::AlignHCenter);
 }
 

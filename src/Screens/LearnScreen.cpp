@@ -61,10 +61,9 @@ LearnScreen::LearnScreen()
     m_tabs->setDrawBase(false);
     m_tabs->setCurrentIndex(qBound(0, Session::learnInitialTab, 1));
     m_tabs->setStyleSheet(
-        QStringLiteral(
-            "QTabBar { background: white; } QTabBar::tab { color: %1; background: "
-            "white; padding: 10px; border: none; } QTabBar::tab:selected { color: "
-            "white; background: %1; } QTabBar::tab:focus { text-decoration: underline; }")
+        QStringLiteral("QTabBar { background: white; } QTabBar::tab { color: %1; background: "
+                       "white; padding: 10px; border: none; } QTabBar::tab:selected { color: "
+                       "white; background: %1; }")
             .arg(Theme::brandNavy.name()));
 
     m_upcomingScroll = tabPage(m_upcomingEmpty, m_upcoming);

@@ -104,7 +104,6 @@ QComboBox* dropDown(const QColor& text, const QColor& border, int radius, int ar
     look.hint = hint;
     look.border = border;
     look.arrow = Theme::brandNavy;
-    look.focus = Theme::brandNavy;
     look.radius = radius;
     look.arrowSize = arrowSize;
     auto* box = new DropDown(look);
@@ -138,9 +137,8 @@ QPushButton* solutionButton(bool withIcon, int pixels)
     }
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                       "border-radius: 5px; padding: 0 12px; }"
-                       "QPushButton:focus { border: 2px solid %2; }")
-            .arg(Theme::brandNavy.name(), Theme::analyseOrange.name()));
+                       "border-radius: 5px; padding: 0 12px; }")
+            .arg(Theme::brandNavy.name()));
     return button;
 }
 } // namespace
@@ -277,10 +275,8 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
     m_back->setCursor(Qt::PointingHandCursor);
     m_back->setFont(Theme::font(30));
     m_back->setFixedSize(44, 44);
-    m_back->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; }"
-                       "QPushButton:focus { border: 2px solid %2; }")
-            .arg(Theme::argb(0xDD000000).name(QColor::HexArgb), Theme::brandNavy.name()));
+    m_back->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }")
+                              .arg(Theme::argb(0xDD000000).name(QColor::HexArgb)));
     connect(m_back, &QPushButton::clicked, this, &SingleTestAnalyze::goBack);
     m_appBar->setLeading(m_back);
     m_heading = m_appBar->titleLabel();

@@ -112,8 +112,7 @@ VocabularyScoreScreen::VocabularyScoreScreen(int correct, int total, const QStri
     m_home->setFont(Theme::font(18, QFont::Bold));
     m_home->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: 2px solid %2;"
-                       " border-radius: 8px; padding: 0 24px; }"
-                       "QPushButton:focus { border: 3px solid white; }")
+                       " border-radius: 8px; padding: 0 24px; }")
             .arg(Theme::brandNavy.name(), kFrameYellow.name()));
     connect(m_home, &QPushButton::clicked, this, &VocabularyScoreScreen::goHome);
     frameLayout->addWidget(m_home);

@@ -6,7 +6,6 @@
 #include <QPainter>
 
 namespace {
-constexpr double kFocusRing = 2.0;
 } // namespace
 
 CardButton::CardButton(QWidget* parent) : QAbstractButton(parent), m_border(Theme::grey300)
@@ -50,9 +49,4 @@ void CardButton::paintEvent(QPaintEvent*)
     p.setPen(m_border.isValid() ? QPen(m_border, 1) : QPen(Qt::NoPen));
     p.setBrush(isDown() ? m_fill.darker(105) : m_fill);
     p.drawRoundedRect(box, kRadius, kRadius);
-    if (hasFocus()) {
-        p.setPen(QPen(Theme::brandNavy, kFocusRing));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), kRadius, kRadius);
-    }
 }

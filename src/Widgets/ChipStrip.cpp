@@ -1,6 +1,7 @@
 #include "Widgets/ChipStrip.h"
 
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/FocusRing.h"
 #include "Widgets/Theme.h"
 
 #include <QAbstractListModel>
@@ -47,7 +48,7 @@ public:
         p->setPen(chosen ? QPen(Theme::brandNavy) : QPen(Theme::grey400));
         p->setBrush(chosen ? Theme::brandNavy : QColor(Qt::white));
         p->drawRoundedRect(chip, radius, radius);
-        if (option.state & QStyle::State_HasFocus) {
+        if ((option.state & QStyle::State_HasFocus) && FocusRing::marks(m_strip)) {
             // Where the keyboard is: a ring inside the chip, in the colour the chip is not.
             p->setPen(QPen(chosen ? QColor(Theme::analyseOrange) : Theme::brandNavy, 2));
             p->setBrush(Qt::NoBrush);
@@ -135,6 +136,8 @@ ChipStrip::ChipStrip(QWidget* parent) : QListView(parent), m_model(new ChipNames
     setFrameShape(QFrame::NoFrame);
     setFixedHeight(lineHeight());
     setCursor(Qt::PointingHandCursor);
+    // The chip the keyboard is on carries the mark, not the strip.
+    FocusRing::leaveOut(this);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     connect(this, &QListView::clicked, this,

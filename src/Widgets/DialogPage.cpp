@@ -41,9 +41,8 @@ void DialogPage::styleRaised(QPushButton* button)
     button->setMinimumHeight(36);
     button->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: %1; border: none; "
-                       "border-radius: 4px; padding: 6px 16px; }"
-                       "QPushButton:focus { border: 2px solid %2; }")
-            .arg(Theme::brandNavy.name(), Theme::analyseOrange.name()));
+                       "border-radius: 4px; padding: 6px 16px; }")
+            .arg(Theme::brandNavy.name()));
 }
 
 void DialogPage::paintEvent(QPaintEvent*)

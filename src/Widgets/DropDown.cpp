@@ -34,16 +34,14 @@ void DropDown::applyLook()
     setStyleSheet(
         QStringLiteral("QComboBox { background: %1; color: %2; border: %3; border-radius: %4px;"
                        " padding: %5px %6px; }"
-                       "QComboBox:focus { border: 2px solid %7; }"
                        "QComboBox::drop-down { subcontrol-origin: padding;"
-                       " subcontrol-position: center right; width: %8px; border: none;"
+                       " subcontrol-position: center right; width: %7px; border: none;"
                        " background: transparent; }"
                        "QComboBox::down-arrow { image: none; }")
             .arg(look.background.name(QColor::HexArgb), text.name(QColor::HexArgb), border)
             .arg(look.radius)
             .arg(look.paddingY)
             .arg(look.paddingX)
-            .arg(look.focus.name(QColor::HexArgb))
             .arg(look.arrowSize));
     updateGeometry();
     update();

@@ -18,8 +18,6 @@ public:
         QColor border;
         QColor background = Qt::white;
         QColor arrow;
-        // The border while the drop-down has the keyboard.
-        QColor focus;
         int radius = 5;
         // The arrow's room, as wide as the arrow's icon is large.
         int arrowSize = 24;

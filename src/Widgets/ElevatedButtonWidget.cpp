@@ -49,13 +49,6 @@ void ElevatedButtonWidget::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
-    if (hasFocus()) {
-        // The keyboard's place, drawn inside the button so that no neighbour covers it.
-        QPen ring(Qt::white, 2, Qt::DashLine);
-        p.setPen(ring);
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), kRadius, kRadius);
-    }
     p.setPen(Qt::white);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());

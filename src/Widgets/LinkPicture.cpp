@@ -7,7 +7,7 @@
 
 namespace {
 const QColor kSocialBlue = Theme::argb(0xFF1E6FD9);
-constexpr int kFocusPad = 3;
+constexpr int kPad = 3;
 } // namespace
 
 LinkPicture::LinkPicture(const QPixmap& picture, QString address, const QString& name,
@@ -25,7 +25,7 @@ LinkPicture::LinkPicture(const QPixmap& picture, QString address, const QString&
 QSize LinkPicture::sizeHint() const
 {
     const QSize picture = m_picture.deviceIndependentSize().toSize();
-    return picture + QSize(2 * kFocusPad, 2 * kFocusPad);
+    return picture + QSize(2 * kPad, 2 * kPad);
 }
 
 void LinkPicture::paintEvent(QPaintEvent*)
@@ -36,11 +36,6 @@ void LinkPicture::paintEvent(QPaintEvent*)
     const QRect box(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2),
                     picture);
     p.drawPixmap(box, m_picture);
-    if (hasFocus()) {
-        p.setPen(QPen(Theme::brandNavy, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(box).adjusted(-2, -2, 2, 2), 4, 4);
-    }
 }
 
 QPixmap socialProfileSymbol(int size)

@@ -65,10 +65,4 @@ void NotificationBell::paintEvent(QPaintEvent*)
     const QRectF box((width() - kBellIcon) / 2.0, (height() - kBellIcon) / 2.0, kBellIcon,
                      kBellIcon);
     paintOutlineIcon(p, OutlineIcon::Bell, box, kNearBlack);
-    if (hasFocus()) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Theme::brandNavy, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
-    }
 }

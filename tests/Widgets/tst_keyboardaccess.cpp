@@ -1,11 +1,15 @@
+#include "support/PdfFixture.h"
 #include "support/TestApp.h"
 #include "support/TestLists.h"
 
 #include "Account/AccountWidgets.h"
 #include "DesktopScreen/ChangePasswordScreen.h"
+#include "DesktopScreen/DeskTopView/AllLectureScreen.h"
 #include "DesktopScreen/DeskTopView/AllTestScreen.h"
 #include "DesktopScreen/DeskTopView/GetExamScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
+#include "DesktopScreen/DeskTopView/MenueScreen.h"
+#include "DesktopScreen/DeskTopView/StudyMateralsDesktopPage.h"
 #include "DesktopScreen/NewForgetPassword.h"
 #include "DesktopScreen/NewLoginScreen.h"
 #include "DesktopScreen/NewSignUpScreen.h"
@@ -16,28 +20,39 @@
 #include "LoginScreen/VerificationScreen.h"
 #include "MyApp.h"
 #include "Provider/AllTestListProveder.h"
+#include "Provider/LectureProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StartTestProvider.h"
 #include "Provider/StateRegistry.h"
+#include "Provider/StudyMateralsProveder.h"
 #include "Provider/TestSeriesProveder.h"
+#include "Screens/Analysis/AbcLetters.h"
+#include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Catalogue/TestListBody.h"
 #include "Screens/Exam/ExamActions.h"
 #include "Screens/Exam/QuestionView.h"
 #include "Screens/Home.h"
 #include "Screens/InstructionScreen.h"
+#include "Screens/Lectures/LectureRow.h"
+#include "Screens/Materials/MaterialCard.h"
+#include "Screens/Materials/PdfViewer.h"
 #include "Screens/MobileAllTestScreen.h"
 #include "Screens/Review/ReviewPage.h"
 #include "Screens/SingleTestAnalyze.h"
+#include "Screens/Start/StartWidgets.h"
 #include "Screens/StartTest.h"
 #include "Screens/TestQuestions.h"
 #include "Screens/TestSeriesScreen.h"
 #include "Screens/TextCategoryScreen.h"
 #include "Session/Session.h"
+#include "Widgets/CardGrid.h"
 #include "Widgets/DialogPage.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/FocusRing.h"
+#include "Widgets/LinkPicture.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/NotificationBell.h"
 #include "Widgets/Theme.h"
 
 #include <QAbstractButton>
@@ -231,6 +246,55 @@ QStringList tabRound(Page* page, int count)
     return names;
 }
 
+// Presses Tab from the page's start until the keyboard is on `target`.
+bool tabTo(Page* page, QWidget* target)
+{
+    page->setFocus();
+    for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// What the focus adds to the painted window at `control`: the pixels that change when the focus
+// leaves it, inside the control and in the band around it where the ring lies.
+struct FocusMarks {
+    int inside = -1;
+    int around = -1;
+};
+
+FocusMarks focusMarks(TestApp& app, QWidget* control)
+{
+    FocusMarks out;
+    if (!app.waitForRest())
+        return out;
+    constexpr int kBand = FocusRing::kGap + FocusRing::kWidth + 2;
+    const QRect box(control->mapTo(&app.root(), QPoint(0, 0)), control->size());
+    const QRect area = box.adjusted(-kBand, -kBand, kBand, kBand);
+    const QImage focused = app.root().grab(area).toImage();
+    control->clearFocus();
+    if (!QTest::qWaitFor([] { return !FocusRing::ringed(); }) || !app.waitForRest())
+        return out;
+    const QImage unfocused = app.root().grab(area).toImage();
+    out = {0, 0};
+    const qreal ratio = focused.devicePixelRatio();
+    const QRect inside(QPoint(kBand, kBand), box.size());
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                ++(inside.contains(QPoint(int(x / ratio), int(y / ratio))) ? out.inside
+                                                                           : out.around);
+        }
+    }
+    return out;
+}
+
+QString describe(const QWidget* w)
+{
+    return w ? QStringLiteral("%1 \"%2\"")
+                   .arg(w->metaObject()->className(), accessibleName(const_cast<QWidget*>(w)))
+             : QStringLiteral("nothing");
+}
+
 } // namespace
 
 using Scenario = std::function<void(TestApp&)>;
@@ -417,8 +481,8 @@ private Q_SLOTS:
         tabRound(login, 5);
         QWidget* focused = QApplication::focusWidget();
         QCOMPARE(accessibleName(focused), QString("LOGIN"));
-        QTRY_VERIFY(FocusRing::shown());
-        QCOMPARE(FocusRing::shown()->widget(), focused);
+        QTRY_VERIFY(FocusRing::ringed());
+        QCOMPARE(FocusRing::ringed(), focused);
 
         // The ring is drawn in navy around the button, past the white gap that keeps it apart.
         const QImage window = app.root().grab().toImage();
@@ -435,7 +499,201 @@ private Q_SLOTS:
         QVERIFY2(navy > 2 * button.width(), qPrintable(QString::number(navy)));
 
         QTest::mouseClick(login->emailField()->edit(), Qt::LeftButton);
-        QTRY_VERIFY(!FocusRing::shown());
+        QTRY_VERIFY(!FocusRing::ringed());
+    }
+
+    // Only the mouse was used: no mark of the focus shows anywhere, also where the clicked control
+    // goes away and the focus falls on another control.
+    void aClickLeavesNoMarkWhereverTheFocusFalls_data()
+    {
+        QTest::addColumn<Scenario>("click");
+        QTest::newRow("lecture page, a subject card") << Scenario([](TestApp& app) {
+            app.backend().onJson("/get-subjects",
+                                 R"([{"id":1,"section_name":"Quantitative Aptitude"},)"
+                                 R"({"id":2,"section_name":"Reasoning Ability"}])");
+            app.backend().onJson("/live_lectures", R"({"data":[]})");
+            app.backend().onJson("/video_lectures", R"({"data":[{"id":100,"title":"Ratios"}]})");
+            auto* frame = new LayoutScreen;
+            app.navigator().push(frame);
+            QTest::mouseClick(frame->menu()->entry("Learn"), Qt::LeftButton);
+            QTRY_COMPARE(state<LectureProveder>().subjects.size(), 2);
+            QVERIFY(app.waitForRest());
+            QTest::mouseClick(frame->content()->findChildren<SubjectCard*>().first(),
+                              Qt::LeftButton);
+            QTRY_VERIFY(!state<LectureProveder>().isLoading);
+        });
+        QTest::newRow("notes, the document's back arrow") << Scenario([](TestApp& app) {
+            app.backend().onJson("/study-materials", R"({"data":[{"id":1,"name":"Ratios",)"
+                                                     R"("materials":"materials/ratios.pdf"}]})");
+            app.backend().onJson("/media/materials/ratios.pdf", ratioFixture());
+            auto* frame = new LayoutScreen;
+            app.navigator().push(frame);
+            QTest::mouseClick(frame->menu()->entry("Notes"), Qt::LeftButton);
+            QTRY_VERIFY(!state<StudyMateralsProveder>().isLoading);
+            auto* notes = qobject_cast<StudyMateralsDesktopPage*>(frame->content());
+            QVERIFY(notes);
+            QTRY_VERIFY(!notes->cards()->madeCards().isEmpty());
+            QVERIFY(app.waitForRest());
+            QTest::mouseClick(notes->cards()->madeCards().first(), Qt::LeftButton);
+            QTRY_COMPARE(notes->viewer()->state(), PdfViewer::State::Ready);
+            QVERIFY(app.waitForRest());
+            QTest::mouseClick(notes->backButton(), Qt::LeftButton);
+            QTRY_VERIFY(notes->listArea()->isVisible());
+        });
+        QTest::newRow("test analysis, the ABC chip") << Scenario([](TestApp& app) {
+            Session::currentTestType = 5;
+            app.backend().onJson("/abc_analysis", testData("abc-analysis.json"));
+            SingleTestAnalyze* page = openAnalysis(app);
+            QVERIFY(app.waitForRest());
+            QTest::mouseClick(page->tabStrip()->abcButton(), Qt::LeftButton);
+            QTRY_VERIFY(page->abcLetters()->isVisible());
+        });
+    }
+    void aClickLeavesNoMarkWhereverTheFocusFalls()
+    {
+        QFETCH(Scenario, click);
+        TestApp app;
+        Session::deviceType = "Windows";
+        app.root().resize(1366, 768);
+        click(app);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(!FocusRing::ringed(), qPrintable("a ring on " + describe(focused)));
+        if (focused && !qobject_cast<Page*>(focused)) {
+            const FocusMarks marks = focusMarks(app, focused);
+            QVERIFY2(marks.inside == 0 && marks.around == 0,
+                     qPrintable(QString("%1 shows the focus: %2 pixels inside, %3 around")
+                                    .arg(describe(focused))
+                                    .arg(marks.inside)
+                                    .arg(marks.around)));
+        }
+    }
+
+    // Return or Space on a button that keeps the focus (the runner moves to the next question and
+    // restyles the button for it) keeps the ring there: a key was the last thing used.
+    void aKeyOnAButtonThatKeepsTheFocusKeepsTheRing_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Windows runner, Return") << "Windows" << int(Qt::Key_Return);
+        QTest::newRow("Windows runner, Space") << "Windows" << int(Qt::Key_Space);
+        QTest::newRow("phone runner, Return") << "Android" << int(Qt::Key_Return);
+    }
+    void aKeyOnAButtonThatKeepsTheFocusKeepsTheRing()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, key);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
+        app.backend().onJson("/save-answer", R"({"success":true,"message":"Saved"})");
+        Page* runner = nullptr;
+        QWidget* mark = nullptr;
+        if (device == "Windows") {
+            auto* desk = openRunner<StartExamScreen>(app);
+            runner = desk;
+            mark = desk ? desk->markButton() : nullptr;
+        } else {
+            auto* phone = openRunner<QuestionsPage>(app);
+            runner = phone;
+            mark = phone ? phone->markButton() : nullptr;
+        }
+        QVERIFY(mark);
+        QVERIFY(app.waitForRest());
+        QVERIFY(tabTo(runner, mark));
+        QTRY_COMPARE(FocusRing::ringed(), mark);
+        auto& s = state<StartTestProveder>();
+        // Twice: the second press lands on a question marked before, and the button takes the
+        // marked colours.
+        for (int press = 1; press <= 2; ++press) {
+            const int question = s.currentIndex;
+            QTest::keyClick(mark, Qt::Key(key));
+            QVERIFY(app.backend().waitFor("/save-answer", press));
+            QVERIFY(app.settle());
+            QVERIFY(app.waitForRest());
+            QVERIFY(s.currentIndex != question || s.answerList[question].bookmarked == 1);
+            QCOMPARE(QApplication::focusWidget(), mark);
+            QVERIFY2(FocusRing::ringed() == mark, qPrintable(QString("after press %1").arg(press)));
+        }
+    }
+
+    // One mark of the focus on each kind of button: the ring around it, and nothing of its own
+    // inside it (a dashed or tinted box, a border or a line that comes with the focus).
+    void oneMarkPerControl_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<Reach>("reach");
+        QTest::newRow("push button, palette-coloured (LOGIN)")
+            << "Windows" << Reach([](TestApp& app) -> QWidget* {
+                   auto* login = new NewLoginScreen;
+                   app.navigator().push(login);
+                   return login->findChild<ActionButton*>()->button();
+               });
+        QTest::newRow("push button with a style sheet (Mark for Review & Next)")
+            << "Windows"
+            << Reach([](TestApp& app) { return openRunner<StartExamScreen>(app)->markButton(); });
+        QTest::newRow("push button with a focus rule (dialog Yes)")
+            << "Windows" << Reach([](TestApp& app) -> QWidget* {
+                   app.navigator().push(new LayoutScreen);
+                   auto* dialog = new ConfirmDialog("Delete Account", "?", [] {});
+                   app.navigator().push(dialog);
+                   return dialog->yesButton();
+               });
+        QTest::newRow("tool button (calculator)") << "Windows" << Reach([](TestApp& app) {
+            return openRunner<StartExamScreen>(app)->calculatorButton();
+        });
+        QTest::newRow("check box (Keep me logged in)")
+            << "Windows" << Reach([](TestApp& app) -> QWidget* {
+                   auto* login = new NewLoginScreen;
+                   app.navigator().push(login);
+                   return login->findChild<QCheckBox*>();
+               });
+        QTest::newRow("raised card button (Analyse)")
+            << "Windows"
+            << Reach([](TestApp& app) { return finishedTestCard(app)->actionButton(); });
+        QTest::newRow("notification bell") << "Windows" << Reach([](TestApp& app) -> QWidget* {
+            auto* frame = new LayoutScreen;
+            app.navigator().push(frame);
+            return frame->findChild<NotificationBell*>();
+        });
+        QTest::newRow("home tile") << "Android" << Reach([](TestApp& app) -> QWidget* {
+            auto* home = new Home;
+            app.navigator().push(home);
+            return home->findChild<HomeTile*>();
+        });
+        QTest::newRow("link picture (drawer)") << "Android" << Reach([](TestApp& app) -> QWidget* {
+            auto* home = new Home;
+            app.navigator().push(home);
+            QTest::mouseClick(home->findChild<QToolButton*>("drawerButton"), Qt::LeftButton);
+            return home->findChild<LinkPicture*>();
+        });
+        QTest::newRow("analysis chip with a focus rule (ABC Analysis)")
+            << "Windows" << Reach([](TestApp& app) -> QWidget* {
+                   Session::currentTestType = 5;
+                   return openAnalysis(app)->tabStrip()->abcButton();
+               });
+    }
+    void oneMarkPerControl()
+    {
+        QFETCH(QString, device);
+        QFETCH(Reach, reach);
+        TestApp app;
+        Session::deviceType = device;
+        app.root().resize(device == "Windows" ? 1366 : 412, device == "Windows" ? 768 : 860);
+        QWidget* control = reach(app);
+        QVERIFY(control);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
+        QVERIFY(tabTo(app.navigator().top(), control));
+        QTRY_COMPARE(FocusRing::ringed(), control);
+        const FocusMarks marks = focusMarks(app, control);
+        QVERIFY2(marks.inside == 0,
+                 qPrintable(QString("%1 pixels inside the control change").arg(marks.inside)));
+        QVERIFY2(marks.around > 2 * (control->width() + control->height()),
+                 qPrintable(QString("%1 pixels of ring").arg(marks.around)));
     }
 
     // Tiles, cards, links and menu entries act on Space and Enter as on a tap.
@@ -691,12 +949,12 @@ private Q_SLOTS:
         QVERIFY(button);
         QVERIFY(app.settle());
         // Away from the button first, with no ring anywhere.
-        app.navigator().top()->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(!FocusRing::shown());
+        app.navigator().top()->setFocus();
+        QTRY_VERIFY(!FocusRing::ringed());
         QVERIFY(app.waitForRest());
         const QImage before = app.root().grab().toImage();
-        button->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(FocusRing::shown() && FocusRing::shown()->widget() == button);
+        QVERIFY(tabTo(app.navigator().top(), button));
+        QTRY_COMPARE(FocusRing::ringed(), button);
         QVERIFY(app.waitForRest());
         const QImage after = app.root().grab().toImage();
 
@@ -753,8 +1011,11 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 3);
         QTest::mouseClick(rows[0], Qt::LeftButton);
         QVERIFY(rows[0]->isChosen());
-        rows[1]->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(FocusRing::shown() && FocusRing::shown()->widget() == rows[1]);
+        QTest::keyClick(rows[0], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), rows[1]);
+        // The face is the option's one mark of the focus: no ring around it.
+        QTRY_VERIFY(FocusRing::marks(rows[1]));
+        QVERIFY(!FocusRing::ringed());
         QVERIFY(app.waitForRest());
         const QImage window = app.root().grab().toImage();
         // A point of each row's face away from its text, its mark and its border.
@@ -770,9 +1031,9 @@ private Q_SLOTS:
                                 .arg(focused.name(), chosen.name(), idle.name())));
         QVERIFY(!rows[1]->isChosen());
 
-        // Once the mouse is used the ring steps aside, and the face with it.
+        // Once the mouse is used the mark steps aside.
         QTest::mouseClick(rows[2], Qt::LeftButton);
-        QTRY_VERIFY(!FocusRing::shown());
+        QTRY_VERIFY(!FocusRing::marks(rows[2]));
         QVERIFY(app.waitForRest());
         const QImage later = app.root().grab().toImage();
         QCOMPARE(pixelAt(later, rows[1]->mapTo(&app.root(), QPoint(rows[1]->width() - 14,

@@ -177,9 +177,8 @@ ABC_AnalysisDesktop::ABC_AnalysisDesktop()
         entry->setFixedHeight(30);
         entry->setIconSize(QSize(14, 14));
         entry->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
-                                            "color: %1; padding: 0 6px; text-align: left; }"
-                                            "QPushButton:focus { border: 2px solid %2; }")
-                                 .arg(kDark.name(QColor::HexArgb), Theme::brandNavy.name()));
+                                            "color: %1; padding: 0 6px; text-align: left; }")
+                                 .arg(kDark.name(QColor::HexArgb)));
         connect(entry, &QPushButton::clicked, this, [this, text] {
             selectedMockTitle = text;
             refresh();

@@ -33,10 +33,10 @@ void styleToggle(QPushButton* toggle, bool selected)
 {
     toggle->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                       "border-radius: 4px; } QPushButton:focus { border: 2px solid %4; }")
+                       "border-radius: 4px; }")
             .arg(selected ? Theme::brandNavy.name() : QStringLiteral("white"),
                  selected ? QStringLiteral("white") : Theme::grey900.name(),
-                 Theme::brandNavy.name(), Theme::analyseOrange.name()));
+                 Theme::brandNavy.name()));
 }
 } // namespace
 

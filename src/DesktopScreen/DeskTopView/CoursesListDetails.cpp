@@ -67,7 +67,6 @@ CoursesListDetails::CoursesListDetails(const std::optional<QString>& name,
     m_enroll->setFont(Theme::font(16, QFont::Bold));
     m_enroll->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: "
                                            "none; border-radius: 4px; }"
-                                           "QPushButton:focus { border: 2px solid #F7AA48; }"
                                            "QPushButton:disabled { background: #9AA3BD; }")
                                 .arg(Theme::brandNavy.name()));
     m_enroll->setEnabled(!enrolmentAddress().isEmpty());

@@ -132,9 +132,9 @@ Dashboard::Dashboard()
     m_viewAll->setFlat(true);
     m_viewAll->setCursor(Qt::PointingHandCursor);
     m_viewAll->setFont(Theme::font(15, QFont::Medium));
-    m_viewAll->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 6px; "
-                                            "} QPushButton:focus { text-decoration: underline; }")
-                                 .arg(Theme::brandNavy.name()));
+    m_viewAll->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: none; padding: 6px; }")
+            .arg(Theme::brandNavy.name()));
     connect(m_viewAll, &QPushButton::clicked, this, [] {
         state<NotificationsListProvider>().loadNotificationsList();
         Navigator::current().push(new NotificationScreen);

@@ -92,9 +92,7 @@ AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(loo
         header->setIconSize(QSize(pictureSize, pictureSize));
         header->setFont(Theme::font(25, QFont::Medium));
         header->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; "
-                                             "padding: 2px; color: black; }"
-                                             "QPushButton:focus { border: 2px solid %1; }")
-                                  .arg(Theme::brandNavy.name()));
+                                             "padding: 2px; color: black; }"));
         connect(header, &QPushButton::clicked, this,
                 [this, i] { Q_EMIT letterTapped(kLetters[i]); });
         column->addWidget(header, 0, Qt::AlignLeft);

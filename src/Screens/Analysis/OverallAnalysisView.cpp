@@ -57,7 +57,6 @@ QComboBox* dropDown(const QString& name, const QColor& text, const QColor& borde
     look.text = text;
     look.border = border;
     look.arrow = Theme::brandNavy;
-    look.focus = Theme::analyseOrange;
     look.arrowSize = arrowSize;
     auto* box = new DropDown(look);
     box->setPlaceholderText(QStringLiteral("Select"));
@@ -79,9 +78,8 @@ QPushButton* filledButton(const QString& text, const QColor& background, int pix
         button->setFixedHeight(height);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                       "border-radius: 5px; padding: 4px 12px; }"
-                       "QPushButton:focus { border: 2px solid %2; }")
-            .arg(background.name(), Theme::brandNavy.name()));
+                       "border-radius: 5px; padding: 4px 12px; }")
+            .arg(background.name()));
     return button;
 }
 

@@ -58,9 +58,8 @@ SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
         m_abc->setIconSize(QSize(20, 20));
     }
     m_abc->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                        "border-radius: 5px; padding: 0 14px; }"
-                                        "QPushButton:focus { border: 2px solid %2; }")
-                             .arg(Theme::analyseOrange.name(), Theme::brandNavy.name()));
+                                        "border-radius: 5px; padding: 0 14px; }")
+                             .arg(Theme::analyseOrange.name()));
     connect(m_abc, &QPushButton::clicked, this, &SectionTabStrip::abcTapped);
 
     m_layout->addWidget(m_overall, 0, Qt::AlignVCenter);
@@ -83,10 +82,9 @@ void SectionTabStrip::styleChip(QPushButton* chip, bool selected, const QFont& f
     // surroundings are styled again, falls back to the application's type otherwise.
     const QString sheet =
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid "
-                       "%3; border-radius: %5px; padding: 0 %6px; font-size: %7px;"
-                       " font-weight: %8; }"
-                       "QPushButton:focus { border: 2px solid %4; }")
-            .arg(background.name(), text.name(), border.name(), Theme::analyseOrange.name())
+                       "%3; border-radius: %4px; padding: 0 %5px; font-size: %6px;"
+                       " font-weight: %7; }")
+            .arg(background.name(), text.name(), border.name())
             .arg(kChipRadius)
             .arg(kChipPadding)
             .arg(font.pixelSize())

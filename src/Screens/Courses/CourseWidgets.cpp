@@ -51,8 +51,7 @@ QPushButton* outlinedButton(const QString& label)
     button->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1;"
                        " border-radius: 4px; padding: 6px 14px; }"
-                       "QPushButton:pressed { background: #E8EAF2; }"
-                       "QPushButton:focus { border: 2px solid %1; padding: 5px 13px; }")
+                       "QPushButton:pressed { background: #E8EAF2; }")
             .arg(Theme::brandNavy.name()));
     return button;
 }
@@ -77,12 +76,6 @@ void TapCard::paintEvent(QPaintEvent*)
     const int s = ShadowCard::kShadow;
     const QRectF card = QRectF(rect()).adjusted(s, s - 2, -s, -(s + 2));
     paintShadowCard(p, card, kRadius, isDown());
-    if (hasFocus()) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Theme::brandNavy, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(card.adjusted(1, 1, -1, -1), kRadius, kRadius);
-    }
 }
 
 TwoBlocks::TwoBlocks(QWidget* first, QWidget* second, QWidget* parent)

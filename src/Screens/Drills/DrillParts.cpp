@@ -160,12 +160,6 @@ void OptionTile::paintEvent(QPaintEvent*)
     p.setPen(QPen(m_look.border, m_look.borderWidth));
     p.setBrush(m_look.fill);
     p.drawRoundedRect(box, radius, radius);
-    if (hasFocus()) {
-        // Keyboard focus shows as a navy ring inside the border, whatever the tile's colours.
-        p.setPen(QPen(Theme::brandNavy, 2, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(5, 5, -5, -5), radius - 4, radius - 4);
-    }
     p.setPen(m_look.text);
     p.setFont(font());
     p.drawText(rect().adjusted(10, 8, -10, -8), Qt::AlignCenter | Qt::TextWordWrap, text());

@@ -67,6 +67,8 @@ OptionRow::OptionRow(int number, const QString& html, Mark mark, QWidget* parent
 {
     setObjectName(QStringLiteral("optionRow"));
     setCursor(Qt::PointingHandCursor);
+    // The keyboard's place shows on the face, apart from the chosen option's border and mark.
+    FocusRing::leaveOut(this);
     makeTappable(this, QStringLiteral("Option %1").arg(number),
                  [this] { Q_EMIT tapped(m_number); });
     setHtml(html);

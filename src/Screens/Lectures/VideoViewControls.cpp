@@ -48,8 +48,7 @@ QToolButton* controlButton(LectureIcon icon, const QString& name, bool onDisc, i
     button->setAutoRaise(true);
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: none; border-radius: %1px; "
-                       "background: %2; } QToolButton:focus { border: 2px "
-                       "solid white; }")
+                       "background: %2; }")
             .arg(size / 2)
             .arg(onDisc ? kDisc.name(QColor::HexArgb) : QStringLiteral("transparent")));
     return button;

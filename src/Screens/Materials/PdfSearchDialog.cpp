@@ -1,5 +1,6 @@
 #include "Screens/Materials/PdfSearchDialog.h"
 
+#include "Widgets/FocusRing.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -40,6 +41,8 @@ PdfSearchDialog::PdfSearchDialog(const QString& text, std::function<void(const Q
                        "padding: 4px 6px; }"
                        "#searchField:focus { border: 2px solid %2; }")
             .arg(Theme::grey500.name(), Theme::brandNavy.name()));
+    // The field's own border shows where the typing goes, however the field was reached.
+    FocusRing::leaveOut(m_field);
     const int lineHeight = QFontMetrics(m_field->font()).lineSpacing();
     m_field->setFixedHeight(kFieldLines * lineHeight + 2 * kFieldPadding);
     m_field->installEventFilter(this);

@@ -35,7 +35,6 @@ ReviewPage::ReviewPage(QList<ExamAnalysisModel::Sections>& sections, QWidget* pa
     DropDown::Look look;
     look.text = Theme::brandNavy;
     look.arrow = Theme::brandNavy;
-    look.focus = Theme::analyseOrange;
     look.arrowSize = 30;
     look.paddingX = 12;
     look.paddingY = 4;
@@ -86,15 +85,12 @@ QPushButton* ReviewPage::boxButton(const QString& label, const QColor& backgroun
     auto* b = new QPushButton(label);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(Theme::font(pixels, weight));
-    const QColor focus = background == Theme::brandNavy ? Theme::analyseOrange : Theme::brandNavy;
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                    " border-radius: %2px; padding: %3px %4px; }"
-                                    "QPushButton:focus { border: 2px solid %5; }")
+                                    " border-radius: %2px; padding: %3px %4px; }")
                          .arg(background.name())
                          .arg(radius)
                          .arg(padY)
-                         .arg(padX)
-                         .arg(focus.name()));
+                         .arg(padX));
     return b;
 }
 

@@ -75,11 +75,6 @@ void HomeTile::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.drawText(QRect(0, int(circle.bottom()) + kTileGap, width(), QFontMetrics(font()).height()),
                Qt::AlignCenter, text());
-    if (hasFocus()) {
-        p.setPen(QPen(Theme::brandNavy, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 8, 8);
-    }
 }
 
 QPushButton* viewMoreLink(QWidget* parent)
@@ -92,8 +87,7 @@ QPushButton* viewMoreLink(QWidget* parent)
     link->setIcon(outlineIcon(OutlineIcon::ArrowDown, Theme::brandNavy, 18));
     // The arrow follows the words.
     link->setLayoutDirection(Qt::RightToLeft);
-    link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 6px; } "
-                                       "QPushButton:focus { text-decoration: underline; }")
+    link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 6px; }")
                             .arg(Theme::brandNavy.name()));
     return link;
 }
@@ -113,9 +107,8 @@ QueriesBox::QueriesBox(QWidget* parent)
     m_call->setObjectName(QStringLiteral("callUs"));
     m_call->setCursor(Qt::PointingHandCursor);
     m_call->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: "
-                                         "none; border-radius: 4px; padding: 8px 16px; } "
-                                         "QPushButton:focus { border: 2px solid %2; }")
-                              .arg(Theme::brandNavy.name(), Theme::analyseOrange.name()));
+                                         "none; border-radius: 4px; padding: 8px 16px; }")
+                              .arg(Theme::brandNavy.name()));
     connect(m_call, &QPushButton::clicked, this, [] {
         Platform::current().links().launch(QString::fromUtf8(BuildSettings::supportPhoneUrl),
                                            LinkOpener::Source::Setting);
