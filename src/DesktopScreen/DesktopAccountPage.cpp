@@ -86,8 +86,10 @@ DesktopAccountPage::DesktopAccountPage(const QString& heading, const QString& ti
 
     m_picture->setObjectName(QStringLiteral("sidePicture"));
     m_picture->hide();
-    // A form that grows (its messages under the fields) grows the picture beside it.
+    // A form that grows (its messages under the fields) grows the picture beside it, and a
+    // scroll bar that comes or goes narrows or widens it.
     m_panel->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
 }
 
 AppBar* DesktopAccountPage::addBackBar()
@@ -142,7 +144,7 @@ void DesktopAccountPage::hideEvent(QHideEvent* event)
 
 bool DesktopAccountPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_panel && event->type() == QEvent::Resize)
+    if ((watched == m_panel || watched == m_scroll->viewport()) && event->type() == QEvent::Resize)
         fitPicture();
     return Page::eventFilter(watched, event);
 }
@@ -152,8 +154,12 @@ void DesktopAccountPage::fitPicture()
     if (!showsPicture() || !isVisible())
         return;
     // As high as the window, or as the form where the form is higher and the page scrolls: the
-    // foot of a long form has the picture beside it, not an empty strip.
-    const QSize size(width() / 2, std::max(height(), m_panel->height()));
+    // foot of a long form has the picture beside it, not an empty strip. It fills the room beside
+    // the form, half the window less the scroll bar when the page scrolls.
+    const QSize size(m_scroll->viewport()->width() - panelWidth(),
+                     std::max(height(), m_panel->height()));
+    if (size.width() <= 0)
+        return;
     if (m_picture->size() == size && !m_picture->pixmap().isNull())
         return;
     m_picture->setFixedSize(size);

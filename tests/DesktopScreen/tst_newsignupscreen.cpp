@@ -95,6 +95,10 @@ private Q_SLOTS:
                                     .arg(bottom)
                                     .arg(area->viewport()->height())));
             QCOMPARE(picture->pixmap().height(), picture->height());
+            // Beside it, the scroll bar takes its room from the picture: the picture ends at the
+            // edge of what shows, not under the bar.
+            QTRY_COMPARE(picture->mapTo(area->viewport(), QPoint(picture->width(), 0)).x(),
+                         area->viewport()->width());
             // The five messages under the fields make the form longer.
             press(page->signUpButton());
         }
