@@ -23,6 +23,9 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
               return;
           m_videoTitle = lecture.title.value_or(QString());
           nexVideoPlay(*lecture.videos);
+          // The keyboard goes to the video that now plays: left on this Play, a key would
+          // press it again and start the lecture over.
+          m_video->setFocus();
       }))
 {
     setObjectName(QStringLiteral("LearnPlaylist"));
