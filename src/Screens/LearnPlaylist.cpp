@@ -64,9 +64,11 @@ LearnPlaylist::~LearnPlaylist()
 
 bool LearnPlaylist::canPop()
 {
-    // Both ways back, the arrow and the system's back, stop the sound before the page goes.
+    // Both ways back, the arrow and the system's back, stop the sound before the page goes, and
+    // the screen's brightness goes back to the student's own.
     m_player->pause();
     m_player->stop();
+    m_video->giveBackBrightness();
     return true;
 }
 
