@@ -91,6 +91,11 @@ std::optional<ScreenBrightness::Device> ScreenBrightness::device() const
 {
     if (m_device)
         return *m_device;
+#ifndef ZENTROVA_LOGIN_MANAGER_BUS
+    // No way to set a backlight here yet: none is looked for.
+    m_device = std::optional<Device>();
+    return std::nullopt;
+#endif
     std::optional<Device> found;
     int best = 0;
     const QDir folder(m_source.backlightClass);
