@@ -23,6 +23,9 @@ LearnPlaylist::LearnPlaylist(std::optional<QString> url, const QString& title)
               return;
           m_videoTitle = lecture.title.value_or(QString());
           nexVideoPlay(*lecture.videos);
+          // The keyboard goes to the video that now plays: left on this Play, a key would
+          // press it again and start the lecture over.
+          m_video->setFocus();
       }))
 {
     setObjectName(QStringLiteral("LearnPlaylist"));
@@ -61,9 +64,11 @@ LearnPlaylist::~LearnPlaylist()
 
 bool LearnPlaylist::canPop()
 {
-    // Both ways back, the arrow and the system's back, stop the sound before the page goes.
+    // Both ways back, the arrow and the system's back, stop the sound before the page goes, and
+    // the screen's brightness goes back to the student's own.
     m_player->pause();
     m_player->stop();
+    m_video->giveBackBrightness();
     return true;
 }
 

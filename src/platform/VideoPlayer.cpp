@@ -52,7 +52,7 @@ const VideoPlayer::Options kFixedOptions = {
     {"vd-lavc-threads", "2"},
 };
 
-enum Observed : quint64 { Pause = 1, Idle, TimePos, Duration, Speed, Volume };
+enum Observed : quint64 { Pause = 1, Idle, TimePos, Duration, Speed, Volume, VideoTrack };
 
 constexpr int kPrepareDrawingAfterMs = 500;
 
@@ -123,6 +123,8 @@ bool VideoPlayer::open(const QString& address)
     }
     if (m_status == Status::NotStarted)
         start();
+    // A new file brings its video with it.
+    m_droppedVideo.clear();
     enqueue({true, {"loadfile", address.toUtf8(), "replace"}, true});
     // The new video plays whatever paused the player before: a pause of the student's, or the
     // engine's own at the end of a video, which it keeps coming back to until that video is let
@@ -180,6 +182,15 @@ void VideoPlayer::setVolume(int volume)
 {
     m_volume = std::clamp(volume, 0, 100);
     enqueue({false, {"volume", QByteArray::number(m_volume)}});
+}
+
+void VideoPlayer::setRotation(int degrees)
+{
+    enqueue({false, {"video-rotate", QByteArray::number(degrees)}});
+    // The engine turns the pictures it decodes from now on: the one in sight is decoded again,
+    // so that a paused video turns too.
+    if (hasMedia())
+        enqueue({true, {"no-osd", "seek", "0", "relative+exact"}});
 }
 
 QString VideoPlayer::engineValue(const char* name) const
@@ -271,6 +282,7 @@ void VideoPlayer::started(mpv_handle* handle)
     api->observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
     api->observe_property(m_mpv, Speed, "speed", MPV_FORMAT_DOUBLE);
     api->observe_property(m_mpv, Volume, "volume", MPV_FORMAT_DOUBLE);
+    api->observe_property(m_mpv, VideoTrack, "vid", MPV_FORMAT_STRING);
     // libmpv wakes us from its own threads; the events are handled on ours.
     api->set_wakeup_callback(
         m_mpv,
@@ -386,6 +398,10 @@ void VideoPlayer::handleEvents()
                 m_volume = qRound(value());
                 changed = true;
                 break;
+            case VideoTrack:
+                m_videoTrack =
+                    present ? QByteArray(*static_cast<char**>(property->data)) : QByteArray();
+                break;
             }
             break;
         }
@@ -424,5 +440,17 @@ void VideoPlayer::detachRenderer(VideoRenderer* renderer)
 
 void VideoPlayer::rendererReady()
 {
+    // The engine drops the video of the file it plays when the drawing state it drew with goes
+    // (a view moved to a page of its own lets go of its OpenGL context, a newer view took over):
+    // the new drawing state shows it again.
+    const QByteArray track = std::exchange(m_droppedVideo, QByteArray());
+    if (!track.isEmpty() && hasMedia() && m_renderer && m_renderer->isDrawing())
+        enqueue({false, {"vid", track}});
     pump();
+}
+
+void VideoPlayer::drawingReleased()
+{
+    if (hasMedia() && !m_videoTrack.isEmpty() && m_videoTrack != "no")
+        m_droppedVideo = m_videoTrack;
 }

@@ -56,6 +56,8 @@ public:
     void setSpeed(double rate);
     // 0 to 100.
     void setVolume(int volume);
+    // Turns the picture clockwise by `degrees` (0, 90, 180 or 270) where it is drawn.
+    void setRotation(int degrees);
 
     Status status() const { return m_status; }
     // The position and length in seconds as the player reported them last (0 before that).
@@ -111,6 +113,7 @@ private:
     void attachRenderer(VideoRenderer* renderer);
     void detachRenderer(VideoRenderer* renderer);
     void rendererReady();
+    void drawingReleased();
 
     mpv_handle* m_mpv = nullptr;
     Status m_status = Status::NotStarted;
@@ -119,6 +122,10 @@ private:
     quint64 m_nextId = 1;
     quint64 m_requestsTaken = 0;
     bool m_picturesToView = false;
+    // The video track the engine shows ("no" for none), and the one it dropped when a renderer
+    // let go of its drawing state.
+    QByteArray m_videoTrack;
+    QByteArray m_droppedVideo;
     VideoRenderer* m_renderer = nullptr;
 
     double m_position = 0;

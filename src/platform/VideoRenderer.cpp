@@ -198,6 +198,8 @@ void VideoRenderer::release()
     if (!m_context)
         return;
     const VideoEngine::Api* api = VideoEngine::load();
+    if (m_player)
+        m_player->drawingReleased();
     if (m_makeCurrent)
         m_makeCurrent();
     api->render_context_set_update_callback(m_context, nullptr, nullptr);

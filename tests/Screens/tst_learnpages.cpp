@@ -243,8 +243,8 @@ private Q_SLOTS:
 
     // Play on a card under the video plays that card's lecture, in place of the one playing or
     // ended: its title in the app bar, its address asked of the back end, the keyboard on the
-    // Play pressed. The page as it opened, or scrolled so the card stands at the top of the
-    // screen.
+    // video, where Space does not press Play again (the touch style has no keys). The page as it
+    // opened, or scrolled so the card stands at the top of the screen.
     void playOnACardPlaysThatCardsLecture_data()
     {
         QTest::addColumn<QSize>("window");
@@ -301,10 +301,15 @@ private Q_SLOTS:
         QVERIFY(p.app.backend().waitFor(QStringLiteral("/media/long.mp4"), 1, kEngineWaitMs));
         QVERIFY(startsAndPlaysOn(player));
         QCOMPARE(afterTheFirst(p.app.backend(), "/media/long.mp4", "/media/short.mp4"), 0);
-        // The keyboard is on the Play that was pressed, in the card that shows "Long Forty".
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second->button()));
         QCOMPARE(page->list()->rowWidget(1), static_cast<QWidget*>(second));
         QCOMPARE(second->title(), QString("Long Forty"));
+        // The keyboard is on the video: Space leaves "Long Forty" playing where it is.
+        QCOMPARE(QApplication::focusWidget(),
+                 page->videoView()->findChild<QWidget*>(QStringLiteral("videoStage")));
+        const quint64 before = player.requestsTaken();
+        QTest::keyClick(p.app.root().windowHandle(), Qt::Key_Space);
+        QCOMPARE(player.requestsTaken(), before);
+        QVERIFY(player.isPlaying());
     }
 
     void withoutAnAddressThePlaylistWaitsForACard()

@@ -36,6 +36,9 @@ LectureVideoScreen::LectureVideoScreen()
               lectures.notifyListeners();
           }
           refresh();
+          // The keyboard goes back to the video, as when the page opened: left on this Play,
+          // the video's space key would start the lecture over.
+          m_video->setFocus();
       })),
       m_scroll(new QScrollArea)
 {

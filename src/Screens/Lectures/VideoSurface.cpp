@@ -51,7 +51,7 @@ private:
 };
 
 VideoSurface::VideoSurface(VideoPlayer& player, QWidget* parent)
-    : QWidget(parent), m_renderer(std::make_unique<VideoRenderer>(player))
+    : QWidget(parent), m_player(player), m_renderer(std::make_unique<VideoRenderer>(player))
 {
     setObjectName(QStringLiteral("videoSurface"));
     // Every pixel is painted each time, by the picture or by black.
@@ -87,6 +87,21 @@ void VideoSurface::choosePath()
     m_renderer->useOpenGL([canvas] { canvas->makeCurrent(); }, [canvas] { canvas->doneCurrent(); });
     canvas->setGeometry(rect());
     canvas->show();
+    if (m_turned)
+        m_player.setRotation(90);
+}
+
+void VideoSurface::setQuarterTurn(bool turned)
+{
+    if (turned == m_turned)
+        return;
+    m_turned = turned;
+    // With OpenGL the engine turns the picture as it draws it; in memory this surface turns the
+    // picture it paints (the engine's memory drawing cannot turn one).
+    if (m_canvas)
+        m_player.setRotation(turned ? 90 : 0);
+    m_pictureOutdated = true;
+    update();
 }
 
 void VideoSurface::showEvent(QShowEvent* event)
@@ -137,12 +152,18 @@ void VideoSurface::paintEvent(QPaintEvent*)
     // The picture is converted once per new frame or size; repaints for the controls over it
     // only paint it again.
     const qreal ratio = devicePixelRatioF();
-    const QSize size(qRound(width() * ratio), qRound(height() * ratio));
+    QSize size(qRound(width() * ratio), qRound(height() * ratio));
+    if (m_turned)
+        size.transpose();
     if (m_pictureOutdated || m_picture.size() != size) {
         m_renderer->render(m_picture, size);
         m_picture.setDevicePixelRatio(ratio);
         m_pictureOutdated = false;
         pictureDrawn();
+    }
+    if (m_turned) {
+        painter.translate(width(), 0);
+        painter.rotate(90);
     }
     painter.drawImage(QPoint(0, 0), m_picture);
 }

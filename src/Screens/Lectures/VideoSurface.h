@@ -25,6 +25,11 @@ public:
     // Pictures drawn since the surface was made; tests and benchmarks watch it.
     int framesDrawn() const { return m_framesDrawn; }
 
+    // Draws the picture a quarter turn clockwise, its width along the surface's height: a phone
+    // held on its side shows it upright.
+    void setQuarterTurn(bool turned);
+    bool isQuarterTurned() const { return m_turned; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -37,10 +42,12 @@ private:
     void initialiseRenderer();
     void pictureDrawn();
 
+    VideoPlayer& m_player;
     std::unique_ptr<VideoRenderer> m_renderer;
     QOpenGLWidget* m_canvas = nullptr; // with OpenGL only
     QImage m_picture;                  // in memory only: the picture last drawn
     bool m_pictureOutdated = true;
     bool m_pathChosen = false;
+    bool m_turned = false;
     int m_framesDrawn = 0;
 };

@@ -1,8 +1,10 @@
 #include "Screens/Lectures/VideoView.h"
 
 #include "platform/ScreenAwake.h"
+#include "platform/ScreenBrightness.h"
 #include "platform/VideoPlayer.h"
 #include "Screens/Lectures/FullScreenVideoPage.h"
+#include "Screens/Lectures/QuarterTurn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
 
@@ -33,10 +35,11 @@ protected:
     }
 };
 
-// The stage holds the picture and its controls; it keeps both the size of itself.
+// The stage holds the picture and its controls; it keeps both the size of itself, and tells the
+// view when its shape changes.
 class Stage : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit Stage(std::function<void()> resized) : m_resized(std::move(resized)) {}
 
 protected:
     void resizeEvent(QResizeEvent* event) override
@@ -46,24 +49,30 @@ protected:
             if (auto* w = qobject_cast<QWidget*>(child))
                 w->setGeometry(rect());
         }
+        m_resized();
     }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
     }
+
+private:
+    std::function<void()> m_resized;
 };
 } // namespace
 
 VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
-    : QWidget(parent), m_player(player), m_style(style), m_stage(new Stage),
-      m_surface(new VideoSurface(player, m_stage)), m_controls(new ControlsLayer(m_stage)),
-      m_opacity(new QGraphicsOpacityEffect(m_controls)),
+    : QWidget(parent), m_player(player), m_style(style),
+      m_stage(new Stage([this] { followShape(); })), m_surface(new VideoSurface(player, m_stage)),
+      m_controls(new ControlsLayer(m_stage)), m_opacity(new QGraphicsOpacityEffect(m_controls)),
       m_fade(new QPropertyAnimation(m_opacity, "opacity", this)), m_hideTimer(new QTimer(this)),
       m_tapTimer(new QTimer(this)), m_unavailable(new QLabel(m_stage)),
       m_awake(new ScreenAwake(QStringLiteral("Zentrova Student"),
                               QStringLiteral("Playing a lecture video"), this))
 {
+    if (m_style == Style::Touch)
+        m_brightness = new ScreenBrightness(this);
     setObjectName(QStringLiteral("videoView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -89,6 +98,10 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
     buildControls();
     m_controls->setGraphicsEffect(m_opacity);
     m_fade->setDuration(m_style == Style::Pointer ? kPointerFadeMs : kTouchFadeMs);
+    connect(m_opacity, &QGraphicsOpacityEffect::opacityChanged, this, [this](qreal opacity) {
+        if (m_turn)
+            m_turn->setOpacity(m_controls, opacity);
+    });
     connect(m_fade, &QPropertyAnimation::finished, this, [this] {
         if (!m_controlsWanted)
             m_controls->hide();
@@ -125,14 +138,19 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
 
 VideoView::~VideoView()
 {
-    if (m_fullScreenPage) {
-        disconnect(&Navigator::current(), nullptr, this, nullptr);
-        delete m_stage;
-        Page* page = m_fullScreenPage;
-        if (Navigator::current().pages().contains(page))
-            Navigator::current().popIfTop(page);
-        window()->setWindowState(m_windowStateBefore);
-    }
+    if (!m_fullScreenPage)
+        return;
+    m_turnPad = nullptr;
+    m_turn = nullptr;
+    delete m_stage;
+    // When the whole window goes (the client closes in full screen) the navigator is going
+    // already, and takes the full-screen page with it.
+    auto* navigator = qobject_cast<Navigator*>(m_fullScreenPage->parentWidget());
+    if (!navigator)
+        return;
+    disconnect(navigator, nullptr, this, nullptr);
+    navigator->popIfTop(m_fullScreenPage);
+    window()->setWindowState(m_windowStateBefore);
 }
 
 void VideoView::setSpeedAction(std::function<void()> openSpeedSheets)
@@ -213,7 +231,42 @@ void VideoView::setFullScreen(bool on)
         if (m_fullScreenPage && !Navigator::current().pages().contains(m_fullScreenPage))
             returnStage();
     });
+    followShape();
     refreshState();
+}
+
+void VideoView::followShape()
+{
+    // A phone turned on its side shows a window wider than high: the video is drawn upright
+    // then, and turned while the window stands upright.
+    const bool turn =
+        m_style == Style::Touch && isFullScreen() && m_stage->height() > m_stage->width();
+    if (turn == isQuarterTurned())
+        return;
+    const bool controlsInSight = !m_controls->isHidden();
+    if (turn) {
+        m_turn = new QuarterTurn(m_stage);
+        m_turnPad = m_turn->pad();
+        m_turnPad->setMouseTracking(true);
+        m_turnPad->installEventFilter(this);
+        m_controls->setParent(nullptr);
+        m_turn->add(m_controls);
+        m_turn->setGeometry(m_stage->rect());
+        m_turn->show();
+        // The turned controls fade with their layer.
+        m_opacity->setEnabled(false);
+        m_turn->setOpacity(m_controls, m_opacity->opacity());
+    } else {
+        m_turn->giveBack(m_controls);
+        m_controls->setParent(m_stage);
+        m_controls->setGeometry(m_stage->rect());
+        m_opacity->setEnabled(true);
+        m_turnPad = nullptr;
+        delete std::exchange(m_turn, nullptr);
+    }
+    m_controls->setVisible(controlsInSight);
+    m_unavailable->raise();
+    m_surface->setQuarterTurn(turn);
 }
 
 void VideoView::followApplicationState(Qt::ApplicationState state)
@@ -237,5 +290,6 @@ void VideoView::returnStage()
     m_stage->show();
     window()->setWindowState(m_windowStateBefore);
     m_stage->setFocus();
+    followShape();
     refreshState();
 }

@@ -7,14 +7,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QGraphicsOpacityEffect;
 class QLabel;
+class QMouseEvent;
 class QPropertyAnimation;
 class QSlider;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
+class QuarterTurn;
 class ScreenAwake;
+class ScreenBrightness;
 class VideoPlayer;
 
 // The video area of the lecture video pages: the picture with its playback controls over it. A
@@ -22,9 +27,12 @@ class VideoPlayer;
 // pause, a bottom bar the position, the seek bar and the full-screen button.
 //
 // The pointer style (desktop) shows the controls while the pointer moves over the video and takes
-// the keys of a desktop player; the touch style (phones) shows or hides them on a tap and seeks on
-// a double tap at either side. Either style hides them 3 seconds after the last use. Full screen
-// moves the same picture and controls onto a page of their own over the whole window.
+// the keys of a desktop player; the wheel and a drag up or down change the volume. The touch style
+// (phones) shows or hides them on a tap, seeks on a double tap at either side, and changes the
+// screen's brightness with a drag up or down on the left half, until the view goes. Either style
+// hides the controls 3 seconds after the last use. Full screen moves the same picture and controls
+// onto a page of their own over the whole window; on a phone whose window stands upright they are
+// drawn a quarter turn round there, as the phone is held on its side to watch.
 //
 // While its video plays the view keeps the screen awake. When the application stops being the
 // active one (another application takes the focus, or the system sends it to the background or
@@ -40,6 +48,13 @@ public:
     static constexpr int kVolumeStep = 5;
     static constexpr int kHideAfterMs = 3000;
     static constexpr int kDoubleClickMs = 400;
+    // How far a mouse is dragged up or down for one step of the volume: 20 steps from silent to
+    // full in a drag about as long as the video is high on a laptop, and a step small enough to
+    // hit with a hand on the mouse.
+    static constexpr int kDragPixelsPerVolumeStep = 20;
+    // What a wheel that reports only pixels (some touchpads) scrolls for one notch: what a page
+    // scrolls for one notch of an ordinary wheel.
+    static constexpr int kWheelPixelsPerNotch = 60;
 
     VideoView(VideoPlayer& player, Style style, QWidget* parent = nullptr);
     ~VideoView() override;
@@ -58,6 +73,13 @@ public:
     bool isFullScreen() const { return m_fullScreenPage != nullptr; }
     void setFullScreen(bool on);
     void toggleFullScreen() { setFullScreen(!isFullScreen()); }
+    // Whether the picture and the controls are drawn a quarter turn round (touch style, full
+    // screen, a window higher than wide), and the layer that turns the controls while they are.
+    bool isQuarterTurned() const { return m_turn != nullptr; }
+    QuarterTurn* quarterTurn() const { return m_turn; }
+
+    // The screen's brightness from before the first brightness drag comes back (touch style).
+    void giveBackBrightness();
 
     // The 10-second steps of the middle bar.
     void stepBack();
@@ -68,6 +90,7 @@ public:
 
     QToolButton* gearButton() const { return m_gear; }
     QToolButton* backButton() const { return m_back; }
+    QToolButton* playButton() const { return m_play; }
     QLabel* timeLabel() const { return m_time; }
     // The one line shown in place of the picture when libmpv cannot be loaded.
     QLabel* unavailableLabel() const { return m_unavailable; }
@@ -83,6 +106,13 @@ private:
     void touched();
     void fadeTo(double opacity);
     void followApplicationState(Qt::ApplicationState state);
+    void followShape();
+    void changeVolume(int volume);
+    bool wheel(const QWheelEvent* event);
+    bool isOnVideo(const QObject* watched) const;
+    void pressed(QWidget* on, const QMouseEvent* event, bool second);
+    void dragged(const QMouseEvent* event);
+    bool released();
 
     VideoPlayer& m_player;
     Style m_style;
@@ -104,6 +134,9 @@ private:
     QLabel* m_time = nullptr;
     QSlider* m_seekBar = nullptr;
     ScreenAwake* m_awake;
+    ScreenBrightness* m_brightness = nullptr; // touch style
+    QuarterTurn* m_turn = nullptr;
+    QWidget* m_turnPad = nullptr; // the pad of m_turn, compared with only
     std::function<void()> m_openSpeedSheets;
     QPointer<Page> m_fullScreenPage;
     Qt::WindowStates m_windowStateBefore;
@@ -111,4 +144,18 @@ private:
     bool m_controlsWanted = false;
     // The video was playing when the application stopped being active, and this view paused it.
     bool m_pausedWhileAway = false;
+    // Wheel turns not yet a whole notch, in eighths of a degree.
+    int m_wheelRest = 0;
+
+    // A press on the video and what it has become.
+    struct Press {
+        QPointer<QWidget> on;
+        QPointF from;
+        bool second = false;              // the second press of a double click or a double tap
+        bool vertical = false;            // moved far enough up or down to be a drag
+        bool sideways = false;            // moved sideways first: no drag of this view's
+        int volume = 0;                   // pointer: the volume when the drag began
+        std::optional<double> brightness; // touch, left half: the brightness when it began
+    };
+    std::optional<Press> m_press;
 };

@@ -5,7 +5,6 @@
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QTimer>
@@ -174,10 +173,10 @@ bool VideoView::handleKey(int key)
         m_player.seekBy(kArrowStepSeconds);
         return true;
     case Qt::Key_Up:
-        m_player.setVolume(m_player.volume() + kVolumeStep);
+        changeVolume(m_player.volume() + kVolumeStep);
         return true;
     case Qt::Key_Down:
-        m_player.setVolume(m_player.volume() - kVolumeStep);
+        changeVolume(m_player.volume() - kVolumeStep);
         return true;
     case Qt::Key_F:
         toggleFullScreen();
@@ -190,77 +189,6 @@ bool VideoView::handleKey(int key)
     default:
         return false;
     }
-}
-
-bool VideoView::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool pointer = m_style == Style::Pointer;
-    const bool onVideo = watched == m_stage || watched == m_surface || watched == m_controls;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (m_controls->isAncestorOf(qobject_cast<QWidget*>(watched)))
-            showControls();
-        break;
-    case QEvent::MouseMove:
-        if (pointer)
-            showControls();
-        else
-            touched();
-        break;
-    case QEvent::MouseButtonPress:
-        if (onVideo)
-            m_stage->setFocus(Qt::MouseFocusReason);
-        touched();
-        break;
-    case QEvent::MouseButtonRelease:
-        if (onVideo && !pointer && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_tapTimer->start();
-        break;
-    case QEvent::MouseButtonDblClick: {
-        if (!onVideo)
-            break;
-        if (pointer) {
-            toggleFullScreen();
-            return true;
-        }
-        // Two taps: while the controls are hidden, a step back or forward by the side tapped.
-        const bool wasHidden = !m_controlsWanted;
-        m_tapTimer->stop();
-        if (wasHidden) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const int x = int(mouse->position().x());
-            const int width = static_cast<QWidget*>(watched)->width();
-            m_player.seekBy(x < width / 2 ? -kStepSeconds : kStepSeconds);
-        }
-        return true;
-    }
-    case QEvent::Wheel:
-        if (pointer && onVideo) {
-            const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-            if (steps != 0)
-                m_player.setVolume(m_player.volume() + steps * kVolumeStep);
-            return true;
-        }
-        break;
-    case QEvent::ShortcutOverride:
-        if (pointer && watched == m_stage) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() != Qt::Key_Escape || isFullScreen()) {
-                event->accept();
-                return true;
-            }
-        }
-        break;
-    case QEvent::KeyPress:
-        if (pointer && watched == m_stage && handleKey(static_cast<QKeyEvent*>(event)->key())) {
-            showControls();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void VideoView::refreshState()

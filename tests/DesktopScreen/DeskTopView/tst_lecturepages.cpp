@@ -393,8 +393,8 @@ private Q_SLOTS:
 
     // Play on a row under the video plays that row's lecture, in place of the one playing or
     // ended: its title beside the back arrow, its address asked of the back end, the keyboard on
-    // the Play pressed. The page as it opened, or scrolled so the row stands at the top or the
-    // foot of the window.
+    // the video, where Space pauses it rather than pressing Play again. The page as it opened, or
+    // scrolled so the row stands at the top or the foot of the window.
     void playOnARowPlaysThatRowsLecture_data()
     {
         QTest::addColumn<QSize>("window");
@@ -447,12 +447,16 @@ private Q_SLOTS:
         QVERIFY(d.app.backend().waitFor(QStringLiteral("/media/long.mp4"), 1, kEngineWaitMs));
         QVERIFY(startsAndPlaysOn(player));
         QCOMPARE(afterTheFirst(d.app.backend(), "/media/long.mp4", "/media/short.mp4"), 0);
-        // The keyboard is on the Play that was pressed, in the row that shows "Long Forty".
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY(focused);
-        QCOMPARE(focused, static_cast<QWidget*>(second->button()));
         QCOMPARE(page->list()->rowWidget(1), static_cast<QWidget*>(second));
         QCOMPARE(second->title(), QString("Long Forty"));
+        // The keyboard is on the video: Space pauses "Long Forty" where it is.
+        QCOMPARE(QApplication::focusWidget(),
+                 page->videoView()->findChild<QWidget*>(QStringLiteral("videoStage")));
+        const quint64 before = player.requestsTaken();
+        QTest::keyClick(d.app.root().windowHandle(), Qt::Key_Space);
+        QCOMPARE(player.requestsTaken(), before + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPaused(), kEngineWaitMs);
+        QVERIFY(player.position() > 1.5);
     }
 
     // The keyboard stays where the student is working when Play or the back arrow changes the
@@ -474,11 +478,11 @@ private Q_SLOTS:
         QTest::keyClick(stage, Qt::Key_Space);
         QTRY_VERIFY(player.isPaused());
 
-        // Play on a row of the video page keeps the keyboard on that row's Play.
+        // Play on a row of the video page, pressed from the keyboard, takes it to the video.
         QPushButton* next = d.row(page, 2)->button();
         next->setFocus(Qt::TabFocusReason);
         QTest::keyClick(next, Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget(), stage);
 
         page->backButton()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page->backButton(), Qt::Key_Space);

@@ -3,14 +3,23 @@
 #include "MyApp.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
+#include "platform/VideoRenderer.h"
+#include "Screens/Lectures/QuarterTurn.h"
 #include "Screens/Lectures/SpeedSheet.h"
+#include "Screens/Lectures/VideoSurface.h"
 #include "Screens/Lectures/VideoView.h"
 #include "Widgets/BottomSheet.h"
 #include "Widgets/Navigator.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSpontaneKeyEvent>
+#include <QStyle>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 // The engine answers on threads of its own; under the sanitizers on a busy machine a seek or a
@@ -26,6 +35,96 @@ public:
     }
     VideoView* view;
 };
+
+// One step of what the student does with the mouse over the video: a button pressed, moved or
+// released, or a wheel turned, at a point of the video, `afterMs` after the step before.
+struct MouseStep {
+    enum Kind { Press, Move, Release, Wheel };
+    Kind kind;
+    QPoint at;     // from a point of the video where no control is
+    QPoint angle;  // the wheel's turn, in eighths of a degree
+    QPoint pixels; // what a touchpad reports
+    int afterMs = 20;
+};
+using MouseSteps = QList<MouseStep>;
+
+MouseSteps click(int afterMs = 20)
+{
+    return {{MouseStep::Press, {}, {}, {}, afterMs}, {MouseStep::Release, {}, {}, {}, 60}};
+}
+// Pressed, moved by `by` in four steps, released there.
+MouseSteps drag(QPoint by, int afterMs = 20)
+{
+    MouseSteps steps{{MouseStep::Press, {}, {}, {}, afterMs}};
+    for (int i = 1; i <= 4; ++i)
+        steps << MouseStep{MouseStep::Move, by * i / 4, {}, {}, 20};
+    steps << MouseStep{MouseStep::Release, by, {}, {}, 20};
+    return steps;
+}
+MouseSteps wheel(int turns, QPoint angle, QPoint pixels = {})
+{
+    MouseSteps steps;
+    for (int i = 0; i < turns; ++i)
+        steps << MouseStep{MouseStep::Wheel, {}, angle, pixels, 20};
+    return steps;
+}
+
+// The colour bars of the sample lecture's test picture, left to right as it stands upright.
+enum Bar { Red, Green, Yellow, Blue, Magenta, Cyan, Other };
+const QList<Bar> kBars{Red, Green, Yellow, Blue, Magenta, Cyan};
+
+Bar barOf(QColor c)
+{
+    const int bits = (c.red() > 128 ? 4 : 0) | (c.green() > 128 ? 2 : 0) | (c.blue() > 128 ? 1 : 0);
+    switch (bits) {
+    case 4:
+        return Red;
+    case 2:
+        return Green;
+    case 6:
+        return Yellow;
+    case 1:
+        return Blue;
+    case 5:
+        return Magenta;
+    case 3:
+        return Cyan;
+    default:
+        return Other;
+    }
+}
+
+// The bars that `shot` shows of a picture `picture` large scaled to fit inside it, read across
+// the picture's width as the picture is drawn: upright, left to right; turned a quarter clockwise,
+// top to bottom. Each bar is read where most of its samples agree (the moving parts of the test
+// picture cross some of them).
+QList<Bar> barsShown(const QImage& shot, QSize picture, bool turned)
+{
+    const QSize drawn = turned ? picture.transposed() : picture;
+    const QRect inside =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                            drawn.scaled(shot.size(), Qt::KeepAspectRatio), shot.rect());
+    QList<Bar> bars;
+    for (int i = 0; i < kBars.size(); ++i) {
+        QMap<Bar, int> votes;
+        for (int j = 1; j <= 9; ++j) {
+            const double along = (i + 0.5) / kBars.size();
+            const double across = j / 10.0;
+            const QPoint at = turned ? QPoint(inside.left() + int(across * inside.width()),
+                                              inside.top() + int(along * inside.height()))
+                                     : QPoint(inside.left() + int(along * inside.width()),
+                                              inside.top() + int(across * inside.height()));
+            ++votes[barOf(shot.pixelColor(at))];
+        }
+        Bar most = Other;
+        for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
+            if (it.value() > votes.value(most))
+                most = it.key();
+        }
+        bars << most;
+    }
+    return bars;
+}
 
 struct Fixture {
     TestApp app;
@@ -78,6 +177,49 @@ struct Fixture {
                 out << row->text();
         }
         return out;
+    }
+    // Plays `steps` on the window as the window system reports them, each at its time: two
+    // clicks less than the platform's double-click interval apart make a double click.
+    void perform(const MouseSteps& steps)
+    {
+        QWindow* window = app.root().windowHandle();
+        // Left of the middle bar's buttons, which show as soon as the pointer moves.
+        const QPoint origin =
+            view()->mapTo(&app.root(), QPoint(view()->width() / 4, view()->height() / 2));
+        Qt::MouseButtons held;
+        int time = QTest::lastMouseTimestamp + 1000;
+        for (const MouseStep& step : steps) {
+            time += step.afterMs;
+            const QPointF at = origin + step.at;
+            const QPointF global = window->mapToGlobal(at);
+            switch (step.kind) {
+            case MouseStep::Press:
+                held = Qt::LeftButton;
+                qt_handleMouseEvent(window, at, global, held, Qt::LeftButton,
+                                    QEvent::MouseButtonPress, {}, time);
+                break;
+            case MouseStep::Move:
+                qt_handleMouseEvent(window, at, global, held, Qt::NoButton, QEvent::MouseMove, {},
+                                    time);
+                break;
+            case MouseStep::Release:
+                held = Qt::NoButton;
+                qt_handleMouseEvent(window, at, global, held, Qt::LeftButton,
+                                    QEvent::MouseButtonRelease, {}, time);
+                break;
+            case MouseStep::Wheel: {
+                // As the window system hands a wheel to the window, which finds the widget.
+                QWheelEvent event(at, global, step.pixels, step.angle, Qt::NoButton, {},
+                                  Qt::NoScrollPhase, false);
+                event.setTimestamp(ulong(time));
+                QSpontaneKeyEvent::setSpontaneous(&event);
+                QGuiApplication::sendEvent(window, &event);
+                break;
+            }
+            }
+            QCoreApplication::processEvents();
+        }
+        QTest::lastMouseTimestamp = time + 1000;
     }
 };
 } // namespace
@@ -206,6 +348,144 @@ private Q_SLOTS:
         QTRY_VERIFY(!(f.app.root().windowState() & Qt::WindowFullScreen));
     }
 
+    // The pointer style's gestures over the video: a drag up or down and the wheel change the
+    // volume by 5 a step within 0 to 100 and show it; parts of a notch add up; two clicks toggle
+    // full screen and a drag is no click.
+    void pointerGestures_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<MouseSteps>("steps");
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<bool>("fullScreen");
+        const int step = VideoView::kDragPixelsPerVolumeStep;
+        QTest::newRow("drag up three steps") << 50 << drag({0, -3 * step - 5}) << 65 << false;
+        QTest::newRow("drag down two steps") << 50 << drag({3, 2 * step + 5}) << 40 << false;
+        QTest::newRow("drag up past 100") << 90 << drag({0, -8 * step}) << 100 << false;
+        QTest::newRow("drag down past 0") << 10 << drag({0, 8 * step}) << 0 << false;
+        QTest::newRow("drag sideways") << 50 << drag({8 * step, 10}) << 50 << false;
+        QTest::newRow("two notches up") << 50 << wheel(2, {0, 120}) << 60 << false;
+        QTest::newRow("a notch down") << 50 << wheel(1, {0, -120}) << 45 << false;
+        QTest::newRow("a notch up at 100") << 100 << wheel(1, {0, 120}) << 100 << false;
+        QTest::newRow("seven eighths of a notch") << 50 << wheel(7, {0, 15}) << 50 << false;
+        QTest::newRow("a notch in eight parts") << 50 << wheel(8, {0, 15}) << 55 << false;
+        QTest::newRow("parts of a notch turned back")
+            << 50 << wheel(7, {0, 15}) + wheel(2, {0, -60}) << 45 << false;
+        QTest::newRow("a notch in pixels only")
+            << 50 << wheel(4, {}, {0, VideoView::kWheelPixelsPerNotch / 4}) << 55 << false;
+        QTest::newRow("two clicks") << 50 << click() + click(60) << 50 << true;
+        QTest::newRow("a drag, then a click")
+            << 50 << drag({0, -step - 5}) + click(60) << 55 << false;
+        QTest::newRow("a click, then a drag")
+            << 50 << click() + drag({0, -step - 5}, 60) << 55 << false;
+    }
+    void pointerGestures()
+    {
+        QFETCH(int, before);
+        QFETCH(MouseSteps, steps);
+        QFETCH(int, volume);
+        QFETCH(bool, fullScreen);
+        // The steps of the clicks that make a double click fall inside the interval.
+        QVERIFY(QGuiApplication::styleHints()->mouseDoubleClickInterval() > 200);
+        Fixture f;
+        QVERIFY(f.app.waitForRest());
+        QWidget* stage = f.view()->findChild<QWidget*>("videoStage");
+        f.player.setVolume(before);
+        f.perform(steps);
+        QCOMPARE(f.player.volume(), volume);
+        QCOMPARE(f.view()->isFullScreen(), fullScreen);
+        // A press takes the keyboard to the video.
+        if (steps.constFirst().kind == MouseStep::Press)
+            QCOMPARE(QApplication::focusWidget(), stage);
+        if (volume != before) {
+            // The new volume shows: the controls are in sight, the volume button says it.
+            QVERIFY(f.view()->controlsShown());
+            auto* button = f.view()->findChild<QToolButton*>("Mute");
+            QCOMPARE(button->accessibleName(), volume == 0 ? "Unmute" : "Mute");
+        }
+    }
+
+    // The touch style's full screen on a window that stands upright: the picture and the controls
+    // a quarter turn round, as a phone held on its side shows them, and a tap on the play button
+    // where it is drawn acts on the player. On a window wider than high: upright. Leaving: the
+    // page as it was. Both ways of drawing the picture.
+    void touchFullScreenTurnsWithAnUprightWindow_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("openGL");
+        QTest::addColumn<bool>("turned");
+        QTest::newRow("upright window, in memory") << QSize(412, 880) << false << true;
+        QTest::newRow("upright window, OpenGL") << QSize(412, 880) << true << true;
+        QTest::newRow("wide window, in memory") << QSize(880, 412) << false << false;
+        QTest::newRow("wide window, OpenGL") << QSize(880, 412) << true << false;
+    }
+    void touchFullScreenTurnsWithAnUprightWindow()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, openGL);
+        QFETCH(bool, turned);
+        VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
+        if (openGL)
+            VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
+        const auto restore = qScopeGuard([] {
+            VideoRenderer::setPreferredTarget(std::nullopt);
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Fixture f(VideoView::Style::Touch);
+        f.app.root().resize(window);
+        f.view()->setGeometry(0, 0, window.width(), window.height() / 2);
+        QVERIFY(f.app.waitForRest());
+        f.play();
+        f.player.pause();
+        f.at(1);
+        const QSize picture(f.player.engineValue("width").toInt(),
+                            f.player.engineValue("height").toInt());
+        QCOMPARE(picture, QSize(480, 270));
+        VideoSurface* surface = f.view()->surface();
+
+        f.view()->setFullScreen(true);
+        QVERIFY(f.app.waitForRest());
+        QCOMPARE(f.view()->isQuarterTurned(), turned);
+        QWidget& root = f.app.root();
+        // What the window shows on the screen, the controls hidden as they are at first.
+        const auto shot = [&root] { return root.screen()->grabWindow(root.winId()).toImage(); };
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(shot(), picture, turned), kBars, kEngineMs);
+
+        // A tap shows the controls, a tap on play where it is drawn plays the lecture on.
+        QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {},
+                          QPoint(window.width() / 4, window.height() / 4));
+        QTRY_VERIFY(f.view()->controlsShown());
+        QToolButton* play = f.view()->playButton();
+        const auto shown = [&](QWidget* control) {
+            const QPoint centre = control->rect().center();
+            return turned ? f.view()->quarterTurn()->mapTo(
+                                &root, f.view()->quarterTurn()->mapFromTurned(control, centre))
+                          : control->mapTo(&root, centre);
+        };
+        if (turned) {
+            // Upright for a phone turned to the left: the top bar's gear down at the right.
+            const QPoint gear = shown(f.view()->gearButton());
+            QVERIFY2(gear.x() > window.width() * 3 / 4 && gear.y() > window.height() * 3 / 4,
+                     qPrintable(QString("%1,%2").arg(gear.x()).arg(gear.y())));
+        }
+        QVERIFY(f.player.isPaused());
+        QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, shown(play));
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineMs);
+
+        f.view()->setFullScreen(false);
+        QVERIFY(f.app.waitForRest());
+        QVERIFY(!f.view()->isQuarterTurned());
+        QVERIFY(!surface->isQuarterTurned());
+        QVERIFY(f.view()->isAncestorOf(surface));
+        QVERIFY(f.view()->isAncestorOf(play));
+        if (openGL)
+            QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("video-rotate"), QString("0"),
+                                      kEngineMs);
+        f.player.pause();
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineMs);
+        const QRect area(f.view()->mapTo(&root, QPoint()), f.view()->size());
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(shot().copy(area), picture, false), kBars, kEngineMs);
+    }
+
     void pointerControlsShowWhileThePointerMoves()
     {
         Fixture f;
@@ -226,6 +506,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!touch.view()->controlsShown());
     }
 };
+
+Q_DECLARE_METATYPE(MouseSteps)
 
 QTEST_MAIN(TestPlaybackControls)
 #include "tst_playbackcontrols.moc"

@@ -1,8 +1,10 @@
+#include "support/FakeLoginManager.h"
 #include "support/FakeScreenSaver.h"
 #include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
 #include "MyApp.h"
+#include "platform/ScreenBrightness.h"
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -28,12 +31,36 @@ namespace {
 // A page holding a video view, as both lecture video pages do.
 class ViewPage : public Page {
 public:
-    explicit ViewPage(VideoPlayer& player)
-        : view(new VideoView(player, VideoView::Style::Pointer, this))
+    explicit ViewPage(VideoPlayer& player, VideoView::Style style = VideoView::Style::Pointer)
+        : view(new VideoView(player, style, this))
     {
         view->setGeometry(0, 0, 640, 360);
     }
     VideoView* view;
+};
+
+// A drag on `view` as a finger makes it: down at `from` (in the view), moved by `by` in four
+// steps, up there.
+void dragOn(QWidget* view, QPoint from, QPoint by)
+{
+    QWindow* window = view->window()->windowHandle();
+    const QPoint start = view->mapTo(view->window(), from);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(window, start + by * i / 4);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + by);
+}
+
+// A backlight from 0 to 1000 at 400 and its login manager, where video views made from now on
+// find them.
+struct Backlight {
+    FakeLoginManager system;
+    Backlight()
+    {
+        system.addBacklight(QStringLiteral("panel"), QStringLiteral("raw"), 1000, 400);
+        ScreenBrightness::setDefaultSource(system.source());
+    }
+    ~Backlight() { ScreenBrightness::setDefaultSource(std::nullopt); }
 };
 
 struct Fixture {
@@ -283,6 +310,70 @@ private Q_SLOTS:
         QVERIFY(saver.heldCookies().isEmpty());
         if (how == "away")
             report(Qt::ApplicationActive);
+    }
+
+    // The touch style: a drag up or down on the left half of the video brightens or dims the
+    // screen, the whole height of the video spanning the backlight's range; the right half and
+    // a drag sideways leave it as it is.
+    void aDragOnTheLeftHalfChangesTheBrightness_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<int>("brightness");
+        const QPoint left(160, 180);
+        QTest::newRow("left, up a quarter") << left << QPoint(0, -90) << 650;
+        QTest::newRow("left, down a quarter") << left << QPoint(5, 90) << 150;
+        QTest::newRow("left, up the whole height") << left << QPoint(0, -360) << 1000;
+        QTest::newRow("left, down the whole height") << left << QPoint(0, 360) << 1;
+        QTest::newRow("right, up") << QPoint(480, 180) << QPoint(0, -90) << 400;
+        QTest::newRow("left, sideways") << left << QPoint(120, 10) << 400;
+    }
+    void aDragOnTheLeftHalfChangesTheBrightness()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        QFETCH(int, brightness);
+        Backlight backlight;
+        QVERIFY(backlight.system.isRunning());
+        TestApp app;
+        VideoPlayer player;
+        QPointer<ViewPage> page = new ViewPage(player, VideoView::Style::Touch);
+        const auto close = qScopeGuard([&page] { delete page; });
+        app.navigator().push(page);
+        QVERIFY(app.waitForRest());
+
+        dragOn(page->view, from, by);
+        if (brightness == 400) {
+            QVERIFY(backlight.system.roundTrip());
+            QCOMPARE(backlight.system.calls(), QStringList());
+        } else {
+            QTRY_COMPARE(backlight.system.brightness("panel"), brightness);
+            QCOMPARE(backlight.system.calls().constLast(),
+                     QStringLiteral("backlight panel %1").arg(brightness));
+        }
+    }
+
+    void leavingThePlaylistGivesTheBrightnessBack()
+    {
+        Backlight backlight;
+        QVERIFY(backlight.system.isRunning());
+        TestApp app;
+        app.navigator().push(new Page);
+        auto* page = new LearnPlaylist(std::nullopt, QStringLiteral("Lecture 1"));
+        app.navigator().push(page);
+        QVERIFY(app.waitForRest());
+        dragOn(page->videoView(), QPoint(40, 100), QPoint(0, -100));
+        QVERIFY(backlight.system.roundTrip());
+        QVERIFY(backlight.system.brightness("panel") > 400);
+        const int calls = int(backlight.system.calls().size());
+
+        QTest::mouseClick(page->appBar()->backButton(), Qt::LeftButton);
+        QVERIFY(backlight.system.waitForCalls(calls + 1));
+        QCOMPARE(backlight.system.calls().constLast(), QStringLiteral("backlight panel 400"));
+        QCOMPARE(backlight.system.brightness("panel"), 400);
+        QVERIFY(app.waitForRest());
+        QVERIFY(backlight.system.roundTrip());
+        QCOMPARE(backlight.system.calls().size(), calls + 1);
     }
 
     void leavingThePlaylistLetsTheScreenSleep()
