@@ -1,8 +1,9 @@
 // What showing a question costs the "Windows" runner: a question holding a 50 KB table (set
 // against laying that HTML out once in a QTextDocument of the same width and font, measured in
 // the same run), moving on to the next ordinary question, and questions of realistic and of
-// hostile size and nesting, whose showing holds the window for as long as it takes.
+// hostile size, nesting and format values, whose showing holds the window for as long as it takes.
 #include "ExamFixture.h"
+#include "HostileTexts.h"
 #include "PageBench.h"
 #include "Provider/StartTestProvider.h"
 #include "Screens/Exam/QuestionView.h"
@@ -135,6 +136,21 @@ BENCHMARK_CAPTURE(longQuestion, tables_closed_by_another_name,
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Format values and characters no real text has.
+#define HOSTILE_QUESTION(name, html)                                                               \
+    BENCHMARK_CAPTURE(longQuestion, name, html)                                                    \
+        ->UseManualTime()                                                                          \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(3)
+HOSTILE_QUESTION(huge_margins, HostileTexts::hugeMargins());
+HOSTILE_QUESTION(huge_line_height, HostileTexts::hugeLineHeight());
+HOSTILE_QUESTION(tall_pictures, HostileTexts::tallPictures());
+HOSTILE_QUESTION(font_families_5000, HostileTexts::fontFamilies(5000));
+HOSTILE_QUESTION(font_families_20000, HostileTexts::fontFamilies(20000));
+HOSTILE_QUESTION(pixel_sizes_3000, HostileTexts::pixelSizes(3000));
+HOSTILE_QUESTION(combining_marks_20000, HostileTexts::combiningMarks(20000));
+HOSTILE_QUESTION(tabs_100000, HostileTexts::tabs(100000));
 
 void nextQuestion(benchmark::State& state)
 {

@@ -1,5 +1,7 @@
 #include "Widgets/ElidedLabel.h"
 
+#include "Widgets/TextRuns.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
@@ -88,8 +90,9 @@ const ElidedLabel::Shape& ElidedLabel::shapeFor(int contentWidth) const
     // No character is narrower than a pixel, so the lines can never show more than this much of
     // the text; the rest is never laid out.
     const qsizetype room = qsizetype(lineLimit) * (width + 1) + 1;
-    const bool cut = whole.size() > room;
-    QString shown = withLineSeparators(whole.left(room));
+    QString shown = TextRuns::bounded(whole, room + 1);
+    const bool cut = shown.size() > room;
+    shown = withLineSeparators(shown.left(room));
     // A label of one line wraps a text it shows whole as one paragraph, its line breaks blanks.
     if (showWhole && m_maxLines == 1)
         shown = withoutLineBreaks(shown);
@@ -175,7 +178,9 @@ QString ElidedLabel::elisionToolTip() const
 
 QString ElidedLabel::toolTipFor(const QString& text)
 {
-    QString head = text.left(kToolTipCharacters);
+    QString head = TextRuns::bounded(text, kToolTipCharacters + 1);
+    const bool cut = head.size() > kToolTipCharacters;
+    head.truncate(kToolTipCharacters);
     qsizetype at = -1;
     for (int line = 0; line < kToolTipLines; ++line) {
         at = head.indexOf(QLatin1Char('\n'), at + 1);
@@ -184,7 +189,7 @@ QString ElidedLabel::toolTipFor(const QString& text)
     }
     if (at >= 0)
         head.truncate(at);
-    if (head.size() < text.size())
+    if (cut || at >= 0)
         head += kEllipsis;
     // Rich text that only holds the escaped text: the tool tip wraps it and keeps its line
     // breaks, and shows tags as the characters they are.
@@ -194,9 +199,11 @@ QString ElidedLabel::toolTipFor(const QString& text)
 
 QString ElidedLabel::headOf(const QString& text, qsizetype characters)
 {
-    if (text.size() <= characters)
-        return text;
-    return text.left(characters - 1) + kEllipsis;
+    // A character more than the place takes says whether the text goes on.
+    const QString head = TextRuns::bounded(text, characters + 1);
+    if (head.size() <= characters)
+        return head;
+    return head.left(characters - 1) + kEllipsis;
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -205,7 +212,7 @@ QSize ElidedLabel::sizeHint() const
     const QFontMetrics metrics(font());
     // As wide as the first line of the text, or of a one-line label's text shown whole, which
     // is one paragraph.
-    QString head = withLineSeparators(text().left(kMaximumHintCharacters));
+    QString head = withLineSeparators(TextRuns::bounded(text(), kMaximumHintCharacters));
     if (m_strict || m_maxLines > 1 || text().size() > kWholeCharacters)
         head = head.section(QChar::LineSeparator, 0, 0);
     head = withoutLineBreaks(head);

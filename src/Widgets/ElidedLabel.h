@@ -9,7 +9,8 @@
 // hostile reply), is held to the label's maximum lines, the last one ending in "…". A place whose
 // design gives it a number of lines ("one line, cut with an ellipsis") holds every text to them
 // (setStrictLines). Hovering an elided label shows the text in a tool tip. The text is never read
-// as HTML, whatever it holds.
+// as HTML, whatever it holds. A pile of combining marks on one character or of tabs in a row
+// shows only as much of it as any writing needs (TextRuns).
 //
 // However long the text (megabytes, thousands of lines), only the part that can show is laid
 // out, once per width: a hostile reply costs what fits in the label, not what it sent. The label
@@ -48,8 +49,9 @@ public:
 
     // The beginning of a back-end text for a place of one short line that is not a label (a
     // table cell, a drop-down item, a chip, a chart's axis): at most kHeadCharacters, ending in
-    // "…" when it was cut. Such places lay out what they are given whole; the whole text belongs
-    // in their tool tip, through toolTipFor.
+    // "…" when it was cut, and without the piles of marks and tabs that TextRuns leaves out.
+    // Such places lay out what they are given whole; the whole text belongs in their tool tip,
+    // through toolTipFor.
     static QString headOf(const QString& text, qsizetype characters = kHeadCharacters);
 
     static constexpr int kToolTipCharacters = 2000;

@@ -3,9 +3,11 @@
 #include "Widgets/HtmlReading.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/HtmlWork.h"
+#include "Widgets/TextRuns.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -98,6 +100,25 @@ struct StyleRules {
     }
 };
 
+// Calls `found` with the value of each font family declaration ("font-family", or the "font"
+// shorthand that ends in the families) in CSS: a style attribute or the text of a style sheet.
+template <class Found> void forEachFontFamily(QStringView css, Found found)
+{
+    for (QStringView declaration : css.tokenize(u';', Qt::SkipEmptyParts)) {
+        // What stands after the last brace: in a style sheet, a selector and "{" come first.
+        const qsizetype brace =
+            std::max(declaration.lastIndexOf(u'{'), declaration.lastIndexOf(u'}'));
+        declaration = declaration.mid(brace + 1);
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const QStringView name = declaration.left(colon).trimmed();
+        if (name.compare(QLatin1String("font-family"), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String("font"), Qt::CaseInsensitive) == 0)
+            found(declaration.mid(colon + 1).trimmed().toString());
+    }
+}
+
 // A tag left out of the text, remembered until its closing tag (also left out) arrives.
 struct LeftOut {
     QString tag;
@@ -129,6 +150,11 @@ private:
     double openTagWork(const QString& tag, const ElementKind& kind, const Placement& placement,
                        qsizetype length) const;
     double gridGrowth(Elem elem, const Placement& placement, const Span& span) const;
+    // The work of the family lists and anchor names that `attributes` bring, which are added to
+    // `families` and `anchors` when they are new.
+    double listValueWork(const QString& tag, const QList<QPair<QString, QString>>& attributes,
+                         QStringList* families, QStringList* anchors) const;
+    void addListValues(const QStringList& families, const QStringList& anchors);
     void openGrid(int table);
     void addRow(int row);
     void chargeGrid(int grid);
@@ -150,10 +176,18 @@ private:
     qsizetype m_run = 0;        // characters since the last place to break the line
     qsizetype m_runItems = 0;   // changes of format in the run
     bool m_lineHasText = false; // words since the last line or block began
+    // The marks (tabs) in a row just read: those past what TextRuns keeps are left out after
+    // reading, so they cost only their reading.
+    int m_marks = 0;
+    int m_tabs = 0;
     int m_styleSheets = 0;
     StyleRules m_styleRules;
     StyleRules m_lastStyle; // the rules in the text of the last node, when it is a style element
     quint64 m_lastStyleNode = 0;
+
+    // The font family lists and anchor names met so far.
+    QSet<QString> m_families;
+    QSet<QString> m_anchors;
 
     QList<LeftOut> m_leftOut;
     QHash<QString, int> m_leftOutTags;
@@ -256,6 +290,38 @@ double BoundedReader::openTagWork(const QString& tag, const ElementKind& kind,
     return work;
 }
 
+double BoundedReader::listValueWork(const QString& tag,
+                                    const QList<QPair<QString, QString>>& attributes,
+                                    QStringList* families, QStringList* anchors) const
+{
+    auto add = [](const QString& value, const QSet<QString>& met, QStringList* found) {
+        if (met.contains(value) || found->contains(value))
+            return 0.0;
+        found->append(value);
+        return kListValueWork * double(met.size() + found->size() - 1);
+    };
+    double work = 0;
+    for (const auto& [key, value] : attributes) {
+        if (key == QLatin1String("style"))
+            forEachFontFamily(
+                value, [&](const QString& family) { work += add(family, m_families, families); });
+        else if (key == QLatin1String("face") && tag == QLatin1String("font"))
+            work += add(value, m_families, families);
+        else if (key == QLatin1String("id") ||
+                 (key == QLatin1String("name") && tag == QLatin1String("a")))
+            work += add(value, m_anchors, anchors);
+    }
+    return work;
+}
+
+void BoundedReader::addListValues(const QStringList& families, const QStringList& anchors)
+{
+    for (const QString& family : families)
+        m_families.insert(family);
+    for (const QString& anchor : anchors)
+        m_anchors.insert(anchor);
+}
+
 void BoundedReader::leaveOut(qsizetype start, qsizetype end, Elem elem, DisplayMode display)
 {
     const bool cell = elem == Elem::Td || elem == Elem::Th;
@@ -340,14 +406,23 @@ void BoundedReader::readText(qsizetype start)
     }
     for (qsizetype i = 0; i < text.size(); ++i) {
         double work = kRawWork;
+        const QChar c = text[i];
+        const bool mark = c.isMark();
+        const bool tab = c == QLatin1Char('\t');
+        m_marks = mark ? m_marks + 1 : 0;
+        m_tabs = tab ? m_tabs + 1 : 0;
+        const bool piled =
+            (mark && m_marks > TextRuns::kMaxMarks) || (tab && m_tabs > TextRuns::kMaxTabs);
         if (shown) {
             if (i == nextBreak) {
                 m_run = m_runItems = 0;
                 nextBreak = breaks->toNextBoundary();
             }
-            work += (kCharWork + kRunWork * double(m_run++) + kRunItemWork * double(m_runItems)) *
+            if (!piled)
+                work +=
+                    (kCharWork + kRunWork * double(m_run++) + kRunItemWork * double(m_runItems)) *
                     factor;
-            if (pre && text[i] == QLatin1Char('\n'))
+            if (pre && c == QLatin1Char('\n'))
                 work += kBlockWork * factor;
         }
         if (!fits(work)) {
@@ -366,11 +441,27 @@ void BoundedReader::readText(qsizetype start)
         }
         m_work += work;
     }
+    // A text longer than the work could reach (piles cost little) is read on from there.
+    end = start + text.size();
     if (!text.isEmpty() && text.back().isSpace())
         m_run = m_runItems = 0;
     if (shown && std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); }))
         m_lineHasText = true;
     if (holder.elem == Elem::Style) {
+        QStringList families;
+        double work = 0;
+        forEachFontFamily(text, [&](const QString& family) {
+            if (!m_families.contains(family) && !families.contains(family)) {
+                families.append(family);
+                work += kListValueWork * double(m_families.size() + families.size() - 1);
+            }
+        });
+        if (!fits(work)) {
+            cutAt(start);
+            return;
+        }
+        m_work += work;
+        addListValues(families, {});
         if (m_lastStyleNode != m_tree.made())
             m_lastStyle = StyleRules{};
         m_lastStyleNode = m_tree.made();
@@ -516,12 +607,16 @@ void BoundedReader::readOpenTag(qsizetype start)
                 span.rows = n > 1;
         }
     }
-    const double work = openTagWork(tag, kind, placement, end - start);
+    QStringList families;
+    QStringList anchors;
+    const double work = openTagWork(tag, kind, placement, end - start) +
+                        listValueWork(tag, attributes, &families, &anchors);
     if (!fits(work + gridGrowth(kind.elem, placement, span))) {
         cutAt(start);
         return;
     }
     m_work += work;
+    addListValues(families, anchors);
     if (kind.display != DisplayMode::Inline || kind.elem == Elem::Br) {
         m_run = m_runItems = 0;
         m_lineHasText = false;
@@ -582,6 +677,7 @@ void BoundedReader::readOpenTag(qsizetype start)
 
 void BoundedReader::readTag(qsizetype start)
 {
+    m_marks = m_tabs = 0;
     m_in.eatSpace();
     if (m_in.hasPrefix(QLatin1Char('!')))
         readDeclaration(start);

@@ -1,8 +1,11 @@
 #include "Widgets/HtmlBounds.h"
 
+#include "Widgets/HtmlFormatRanges.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/HtmlWork.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -117,7 +120,9 @@ void flattenDeepLists(QTextDocument& document)
 }
 
 // How much of a text fits the work of laying it out, as plain lines: the number of characters.
-qsizetype plainFit(QStringView text, double* work)
+// With `height`, it also fits HtmlView::kMaxHeight with every character on a line of its own,
+// `lineHeight` high.
+qsizetype plainFit(QStringView text, double* work, double* height = nullptr, double lineHeight = 0)
 {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data(), text.size());
     qsizetype nextBreak = breaks.toNextBoundary();
@@ -130,7 +135,11 @@ qsizetype plainFit(QStringView text, double* work)
         const double charWork = kCharWork + kRunWork * double(run++);
         if (*work + charWork > HtmlView::kMaxWork)
             return i;
+        if (height && *height + lineHeight > HtmlView::kMaxHeight)
+            return i;
         *work += charWork;
+        if (height)
+            *height += lineHeight;
     }
     return text.size();
 }
@@ -155,20 +164,120 @@ double layoutWork(QTextFrame* frame, int tables)
     return work;
 }
 
+// The height of a line in a font.
+double lineHeightOf(const QFont& font)
+{
+    return std::ceil(QFontMetricsF(font).lineSpacing());
+}
+
+// The lines of a paragraph, each `natural` high, as its line height makes them.
+double paragraphLines(const QTextBlockFormat& format, double natural, double lines)
+{
+    const double lineHeight = format.lineHeight();
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        return natural * std::max(1.0, lineHeight / 100);
+    case QTextBlockFormat::FixedHeight:
+    case QTextBlockFormat::MinimumHeight:
+    case QTextBlockFormat::LineDistanceHeight:
+        return natural + lines * std::max(0.0, lineHeight);
+    default:
+        return natural;
+    }
+}
+
+// What a frame adds above and below what it holds, at most.
+double frameHeight(const QTextFrameFormat& format)
+{
+    double height = 2 * (format.padding() + format.border()) + std::max(0.0, format.topMargin()) +
+                    std::max(0.0, format.bottomMargin());
+    if (format.height().type() == QTextLength::FixedLength)
+        height += std::max(0.0, format.height().rawValue());
+    return height;
+}
+
+double framesHeight(QTextFrame* frame)
+{
+    double height = frameHeight(frame->frameFormat());
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        const QTextTableFormat format = table->format();
+        const double around = format.cellSpacing() + 2 * (format.cellPadding() + format.border());
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                const QTextTableCellFormat own = cell.format().toTableCellFormat();
+                height += around + own.topPadding() + own.bottomPadding() + own.topBorder() +
+                          own.bottomBorder();
+            }
+        }
+    }
+    const QList<QTextFrame*> children = frame->childFrames();
+    for (QTextFrame* child : children)
+        height += framesHeight(child);
+    return height;
+}
+
+// The highest the document can come out, at any width: every character on a line of its own,
+// each line as high as its font or picture and its paragraph's line height make it, and every
+// margin, padding, border and spacing of the paragraphs, cells and frames on top.
+double heightBound(QTextDocument& document)
+{
+    const QFont page = document.defaultFont();
+    QHash<int, double> lineHeights; // by format, as formats are shared
+    auto lineHeight = [&](int index, const QTextCharFormat& format) {
+        auto found = lineHeights.constFind(index);
+        if (found != lineHeights.cend())
+            return *found;
+        double height = lineHeightOf(format.font().resolve(page));
+        if (format.isImageFormat()) {
+            // A picture's own size is not known before it arrives: at its highest, it is a line
+            // a pixel wide.
+            const QSizeF own(1, HtmlFormatRanges::kPictureSide);
+            height += pictureSize(format.toImageFormat(), own).height();
+        }
+        lineHeights.insert(index, height);
+        return height;
+    };
+    double height = framesHeight(document.rootFrame());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        height += std::max(0.0, format.topMargin()) + std::max(0.0, format.bottomMargin());
+        // The paragraph's own line holds its list mark and, when it is empty, nothing else.
+        double natural = lineHeight(block.charFormatIndex(), block.charFormat());
+        double lines = 1;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            natural +=
+                fragment.length() * lineHeight(fragment.charFormatIndex(), fragment.charFormat());
+            lines += fragment.length();
+        }
+        height += paragraphLines(format, natural, lines);
+        if (height > HtmlView::kMaxHeight)
+            break;
+    }
+    return height;
+}
+
 } // namespace
 
 void boundDocument(QTextDocument& document)
 {
     flattenDeepFrames(document);
     flattenDeepLists(document);
+    boundFormats(document);
     // The reader's tree says how deep its tables are, the document's frames how deep they came
     // out: a text that nests deeper than it says (a table closed that the reader keeps open) may
-    // cost more to lay out than was foreseen. Such a text shows as plain lines, as far as they fit.
-    if (layoutWork(document.rootFrame(), 0) <= HtmlView::kMaxWork)
+    // cost more to lay out than was foreseen. Such a text, and one that could come out higher than
+    // the layout can go, shows as plain lines, as far as they fit.
+    if (layoutWork(document.rootFrame(), 0) <= HtmlView::kMaxWork &&
+        heightBound(document) <= HtmlView::kMaxHeight)
         return;
     const QString plain = document.toPlainText();
     double work = 0;
-    const qsizetype fit = plainFit(plain, &work);
+    double height = 0;
+    const qsizetype fit = plainFit(plain, &work, &height, lineHeightOf(document.defaultFont()));
     document.setPlainText(plain.left(fit));
     if (fit < plain.size()) {
         QTextCursor end(&document);

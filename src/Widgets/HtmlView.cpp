@@ -21,6 +21,28 @@ QString HtmlView::bounded(const QString& html)
 SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent)
 {
     setUndoRedoEnabled(false);
+    documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+}
+
+QImage SafeTextDocument::picture(const QTextFormat& format)
+{
+    QString name = format.toImageFormat().name();
+    // As Qt's own picture handler reads the name.
+    if (name.startsWith(QLatin1String(":/")))
+        name.prepend(QLatin1String("qrc"));
+    return resource(ImageResource, QUrl(name)).value<QImage>();
+}
+
+QSizeF SafeTextDocument::intrinsicSize(QTextDocument*, int, const QTextFormat& format)
+{
+    return HtmlBounds::pictureSize(format.toImageFormat(), picture(format).deviceIndependentSize());
+}
+
+void SafeTextDocument::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                                  const QTextFormat& format)
+{
+    const QImage image = picture(format);
+    painter->drawImage(rect, image, image.rect());
 }
 
 QVariant SafeTextDocument::loadResource(int type, const QUrl& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractTextDocumentLayout>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -9,11 +10,17 @@
 
 // A text document for HTML that comes from the back end. Qt rich text runs no script; this
 // document also reads no local file and no bundled resource, and fetches pictures over http and
-// https only, showing each once it has arrived.
-class SafeTextDocument : public QTextDocument {
+// https only, showing each once it has arrived. It lays its pictures out itself, at the size
+// HtmlBounds::pictureSize gives them: within bounds, whatever size the text or the picture has.
+class SafeTextDocument : public QTextDocument, public QTextObjectInterface {
     Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
 public:
     explicit SafeTextDocument(QObject* parent = nullptr);
+
+    QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
+                    const QTextFormat& format) override;
 
 Q_SIGNALS:
     // A picture arrived and the layout has changed.
@@ -24,6 +31,7 @@ protected:
 
 private:
     void fetch(const QUrl& url);
+    QImage picture(const QTextFormat& format);
 
     QSet<QUrl> m_pending;
 };
@@ -38,7 +46,9 @@ private:
 // than kMaxNesting lose their tags (reading costs time for every element above each one); tables
 // nested deeper than kMaxTableDepth and lists deeper than kMaxListDepth are flattened, their cells
 // and items running on as lines of the level above, where the layout would work for minutes or
-// run out of stack. A text within these bounds reaches the document as it is.
+// run out of stack. Format values are kept within the ranges a page uses (HtmlFormatRanges), and
+// a text that could come out higher than kMaxHeight shows as plain lines. A text within these
+// bounds reaches the document as it is.
 class HtmlView : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +59,11 @@ public:
     // machine (see HtmlWork): a question holding a table of 500 rows (50 KB) takes about half of
     // it, a passage of 200 KB about a third.
     static constexpr int kMaxWork = 400000;
+    // The highest a text may come out, in pixels, with every character on a line of its own: Qt's
+    // layout never returns from a text laid out higher than 8,388,607 pixels (its height of a
+    // page without end), and the rest is room for lines higher than their font's (a character
+    // from a higher font). A 300 KB passage comes to about 5 million.
+    static constexpr int kMaxHeight = 6000000;
     // What stands after the beginning of a text that is too long to show.
     static constexpr auto kTooLongText = "… The rest of this text is too long to show.";
 

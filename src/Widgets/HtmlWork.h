@@ -19,6 +19,9 @@ namespace HtmlWork {
 // element), once for every rule that may apply to any element, and once for every rule that names
 // the element. What stands in a table is laid out again for each table around it: its text and
 // cells cost kNestedLayout times more for every one.
+// The reader tells the formats it makes apart by comparing each new one with the others of the
+// same kind, and it cannot sort those that differ only in a list of font families or in an anchor
+// name: each new family list and each new anchor name costs for every one before it.
 constexpr double kRawWork = 0.01;
 constexpr double kCharWork = 0.5;
 constexpr double kRunWork = 4.0e-4;
@@ -36,6 +39,7 @@ constexpr double kNamedRuleWork = 0.25;
 constexpr double kCellWork = 35;
 constexpr double kListItemWork = 0.06;
 constexpr double kPictureWork = 400;
+constexpr double kListValueWork = 0.05; // for every family list (anchor name) met before
 constexpr double kNestedLayout = 2;
 
 inline double nestedLayout(int tables)

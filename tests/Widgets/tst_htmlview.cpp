@@ -2,9 +2,11 @@
 #include "support/TestApp.h"
 
 #include "../../bench/ExamFixture.h"
+#include "../../bench/HostileTexts.h"
 #include "MyApp.h"
 #include "Widgets/HtmlView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
@@ -14,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 
@@ -54,8 +57,36 @@ qint64 show(HtmlView& view, const QString& html)
     return threadCpuMs() - start;
 }
 
-#define VERIFY_QUICK(ms)                                                                           \
-    QVERIFY2((ms) < stallBoundMs(), qPrintable(QStringLiteral("took %1 ms").arg(ms)))
+// Whether the view, laid out at its width, paints ink on the line that holds `word`.
+bool paintsWord(HtmlView& view, const QString& word)
+{
+    const QTextDocument& document = view.document();
+    const QTextCursor found = document.find(word);
+    if (found.isNull())
+        return false;
+    const QTextBlock block = found.block();
+    const QTextLayout* lines = block.layout();
+    const QTextLine line = lines->lineForTextPosition(found.selectionStart() - block.position());
+    const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft() -
+                           lines->boundingRect().topLeft();
+    view.resize(kWidth, view.heightForWidth(kWidth));
+    const QRect where = line.rect().translated(origin).toAlignedRect() & view.rect();
+    const QImage painted = view.grab(where).toImage();
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (qGray(painted.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Runs `work` once and checks the time it took.
+#define VERIFY_QUICK(work)                                                                         \
+    do {                                                                                           \
+        const qint64 ms = (work);                                                                  \
+        QVERIFY2(ms < stallBoundMs(), qPrintable(QStringLiteral("took %1 ms").arg(ms)));           \
+    } while (false)
 
 QString lastParagraph(const QString& html)
 {
@@ -65,7 +96,9 @@ QString lastParagraph(const QString& html)
 }
 
 // The pieces random texts are made of: tables, lists and their parts in several spellings,
-// comments, declarations, quotes and "<" in text, tags not closed or closed by another name.
+// comments, declarations, quotes and "<" in text, tags not closed or closed by another name,
+// format values far outside what a page uses, piles of accents and tabs. "{n}" stands for a
+// number of its own at each place.
 const char* const kPieces[] = {
     "<table>",
     "<tr>",
@@ -153,6 +186,20 @@ const char* const kPieces[] = {
     "</>",
     "<li/>",
     "<p/>",
+    "<p style=\"margin-top:20000000px\">",
+    "<div style=\"margin-bottom:-20000000px; padding:1e9px\">",
+    "<p style=\"line-height:3000000%\">",
+    "<p style=\"-qt-block-indent:100000; text-indent:1e9px\">",
+    "<img height=30000>",
+    "<img width=1e300 height=inf>",
+    "<img width=nan height=-1e9>",
+    "<span style=\"font-size:{n}px\">",
+    "<span style=\"font-family:F{n}\">",
+    "<font face=\"G{n}\">",
+    "<table border=1e9 cellspacing=20000000 cellpadding=1e7 width=1e9% height=20000000>",
+    "<td style=\"padding:20000000px; border:20000000px solid\">",
+    "\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81",
+    "\t\t\t\t\t\t\t\t",
 };
 
 // A text of a few pieces, repeated up to `repeats` times with a stray piece now and then: the
@@ -169,6 +216,10 @@ QString randomMix(QRandomGenerator& random, int repeats)
         if (random.bounded(10) == 0)
             html += QString::fromUtf8(kPieces[random.bounded(kinds)]);
     }
+    const QLatin1String number("{n}");
+    int next = 0;
+    for (qsizetype at = html.indexOf(number); at >= 0; at = html.indexOf(number, at))
+        html.replace(at, number.size(), QString::number(++next));
     return html;
 }
 } // namespace
@@ -209,6 +260,20 @@ private Q_SLOTS:
             << question << lastCell.match(question).captured(1);
         const QString longPassage = ExamFixture::passage(200 * 1024);
         QTest::newRow("a 200 KB passage") << longPassage << lastParagraph(longPassage);
+        QTest::newRow("formats a page uses")
+            << QStringLiteral(
+                   "<h1 style=\"margin-bottom:32px\">Heading</h1><p style=\"margin:16px 96px 24px "
+                   "48px; text-indent:-24px; line-height:150%\"><span style=\"font-family:'Times "
+                   "New Roman', serif; font-size:10.5pt; letter-spacing:1px; word-spacing:4px\">"
+                   "Set in a serif</span>, <font face=\"Arial\" size=\"5\">a face</font> and "
+                   "<span style=\"font-size:48px; font-weight:600\">large</span>.</p><blockquote>"
+                   "<p style=\"line-height:28px; -qt-line-height-type:fixed\">Quoted</p>"
+                   "</blockquote><table border=\"2\" cellspacing=\"4\" cellpadding=\"6\" "
+                   "width=\"80%\"><tr><td width=\"120\" style=\"padding:10px; border:1px "
+                   "solid\">cell</td><td width=\"40%\">wide</td></tr></table><hr width=\"50%\">"
+                   "<ul style=\"-qt-list-indent:2\"><li>item</li></ul><p><img src=\"figure.png\" "
+                   "width=\"320\" height=\"240\"> deep</p>")
+            << "deep";
     }
     void textsWithinTheBoundsAreKept()
     {
@@ -227,66 +292,84 @@ private Q_SLOTS:
         QVERIFY(!shown.contains(QString::fromUtf8(HtmlView::kTooLongText)));
     }
 
-    // However a text spells or breaks its tags, no table or list is laid out deeper than the
-    // bounds, in bounded time, and the words stay.
-    void deepNestingIsFlattened_data()
+    // However a text spells, breaks or nests its tags, and whatever format values it sets, it is
+    // read and laid out in bounded time, no table or list deeper than the bounds and no higher
+    // than kMaxHeight, and its words stay and show.
+    void hostileTextsStayWithinTheBounds_data()
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<bool>("listsToo");
+        // Whether the line that holds "deep" is painted where the view shows it: text in lists
+        // as deep as allowed and after tabs in preformatted text may stand right of the view.
+        QTest::addColumn<bool>("painted");
         const QString table = QStringLiteral("<table><tr><td>");
         const QString tableEnd = QStringLiteral("</td></tr></table>");
         const QString attributed = QStringLiteral("<TABLE border=\"1\" title='a > b'><thead><tr>"
                                                   "<th>H</th></tr></thead><tbody><tr><td>");
         QTest::newRow("one table too many")
             << nested(attributed, "</td></tr></tbody></table>", HtmlView::kMaxTableDepth + 1)
-            << false;
+            << false << true;
         QTest::newRow("one list too many")
-            << nested("<ol><li>a", "</li></ol>", HtmlView::kMaxListDepth + 1) << true;
-        QTest::newRow("tables without ends") << table.repeated(100) + "deep" << false;
+            << nested("<ol><li>a", "</li></ol>", HtmlView::kMaxListDepth + 1) << true << false;
+        QTest::newRow("tables without ends") << table.repeated(100) + "deep" << false << true;
         QTest::newRow("a quote in a comment before 3,000 tables")
-            << "<!-- ' -->" + nested(table, tableEnd, 3000) << false;
+            << "<!-- ' -->" + nested(table, tableEnd, 3000) << false << true;
         QTest::newRow("a comment that holds -- and >")
-            << "<!-- a -- b > ' -->" + nested(table, tableEnd, 3000) << false;
+            << "<!-- a -- b > ' -->" + nested(table, tableEnd, 3000) << false << true;
         QTest::newRow("a declaration with a quote")
-            << "<!DOCTYPE html '>" + nested(table, tableEnd, 3000) << false;
+            << "<!DOCTYPE html '>" + nested(table, tableEnd, 3000) << false << true;
         QTest::newRow("a character block with a quote")
-            << "<![CDATA[ ' ]]>" + nested(table, tableEnd, 3000) << false;
+            << "<![CDATA[ ' ]]>" + nested(table, tableEnd, 3000) << false << true;
         QTest::newRow("quotes and < in the text")
-            << "It's \"quoted\", 2 < 3 and 3 > 2 " + table.repeated(3000) + "deep" << false;
+            << "It's \"quoted\", 2 < 3 and 3 > 2 " + table.repeated(3000) + "deep" << false << true;
         QTest::newRow("blanks after <")
-            << QStringLiteral("< table>< tr>< td>").repeated(3000) + "deep" << false;
+            << QStringLiteral("< table>< tr>< td>").repeated(3000) + "deep" << false << true;
         QTest::newRow("blanks and line breaks in the tags")
-            << QStringLiteral("<table\n><tr \t><td  >").repeated(3000) + "deep" << false;
+            << QStringLiteral("<table\n><tr \t><td  >").repeated(3000) + "deep" << false << true;
         QTest::newRow("mixed case")
-            << nested("<TaBlE><Tr><tD>", "</Td></tR></tAbLe>", 3000) << false;
+            << nested("<TaBlE><Tr><tD>", "</Td></tR></tAbLe>", 3000) << false << true;
         QTest::newRow("closed by a name the reader does not know")
-            << QStringLiteral("<table><tr><td></table->").repeated(3000) + "deep" << false;
+            << QStringLiteral("<table><tr><td></table->").repeated(3000) + "deep" << false << true;
         QTest::newRow("closed by other names")
             << QStringLiteral("<table><tr><td></tables></ table></td ></tr/>").repeated(3000) +
                    "deep"
-            << false;
+            << false << true;
         QTest::newRow("quotes and > in attributes")
             << QStringLiteral("<table title=\"it's > x\"><tr title='a \\' > b'><td>")
                        .repeated(3000) +
                    "deep"
-            << false;
+            << false << true;
         QTest::newRow("names spelled with references or quotes")
             << QStringLiteral("<t&#97;ble><tr><td><\"table\"><tr><td>").repeated(1500) + "deep"
-            << false;
+            << false << true;
         QTest::newRow("cells outside rows")
-            << QStringLiteral("<td>x</tr>").repeated(3000) + "deep" << false;
+            << QStringLiteral("<td>x</tr>").repeated(3000) + "deep" << false << true;
         QTest::newRow("tables the reader leaves open")
             << "<table><td>x</table>" + QStringLiteral("<td>x</table>").repeated(1000) + "deep"
-            << false;
+            << false << true;
         QTest::newRow("lists with blanks and other names")
-            << QStringLiteral("< ul>< li><ol><li></ol->").repeated(3000) + "deep" << true;
-        QTest::newRow("3,000 divisions") << nested("<div>", "</div>", 3000) << false;
-        QTest::newRow("20,000 inline elements") << nested("<b>", "</b>", 20000) << false;
+            << QStringLiteral("< ul>< li><ol><li></ol->").repeated(3000) + "deep" << true << false;
+        QTest::newRow("3,000 divisions") << nested("<div>", "</div>", 3000) << false << true;
+        QTest::newRow("20,000 inline elements") << nested("<b>", "</b>", 20000) << false << true;
+        using namespace HostileTexts;
+        QTest::newRow("two paragraphs 20,000,000 pixels down") << hugeMargins() << false << true;
+        QTest::newRow("forty lines of 3,000,000 percent") << hugeLineHeight() << false << true;
+        QTest::newRow("300 pictures 30,000 pixels high") << tallPictures() << false << true;
+        QTest::newRow("20,000 font families") << fontFamilies(20000) << false << true;
+        QTest::newRow("3,000 pixel sizes") << pixelSizes(3000) << false << true;
+        for (const char* size : {"1e9", "1e300", "inf", "nan", "-1e9"})
+            QTest::addRow("a picture %s wide and high", size)
+                << pictureSized(QString::fromLatin1(size)) << false << true;
+        QTest::newRow("a letter with 100,000 accents") << combiningMarks(100000) << false << true;
+        QTest::newRow("100,000 tabs in preformatted text") << tabs(100000) << false << false;
+        QTest::newRow("words indented past the page")
+            << wordsIndentedPastThePage() << false << true;
     }
-    void deepNestingIsFlattened()
+    void hostileTextsStayWithinTheBounds()
     {
         QFETCH(QString, html);
         QFETCH(bool, listsToo);
+        QFETCH(bool, painted);
         HtmlView view;
         VERIFY_QUICK(show(view, html));
         QVERIFY(tableDepth(view.document().rootFrame()) <= HtmlView::kMaxTableDepth);
@@ -294,6 +377,10 @@ private Q_SLOTS:
         if (listsToo)
             QCOMPARE(listDepth(view.document()), HtmlView::kMaxListDepth);
         QVERIFY2(view.plainText().contains("deep"), qPrintable(view.plainText().right(80)));
+        const int height = view.heightForWidth(kWidth);
+        QVERIFY2(height > 0 && height <= HtmlView::kMaxHeight, qPrintable(QString::number(height)));
+        if (painted)
+            QVERIFY(paintsWord(view, "deep"));
     }
 
     // Random mixes of the pieces crafted texts are made of, the same ones every run.
@@ -310,6 +397,7 @@ private Q_SLOTS:
             QVERIFY2(tableDepth(view.document().rootFrame()) <= HtmlView::kMaxTableDepth,
                      what.constData());
             QVERIFY2(listDepth(view.document()) <= HtmlView::kMaxListDepth, what.constData());
+            QVERIFY2(view.heightForWidth(kWidth) <= HtmlView::kMaxHeight, what.constData());
         }
     }
 

@@ -1,7 +1,9 @@
-// Hostile replies, one family: texts of megabytes from the back end. What the families share, and
-// why they exist, is in support/HostileReplies.h.
+// Hostile replies, one family: texts of megabytes from the back end, and texts whose format values
+// or characters no page uses. What the families share, and why they exist, is in
+// support/HostileReplies.h.
 #include "support/HostileReplies.h"
 
+#include "../../bench/HostileTexts.h"
 #include "Widgets/HtmlView.h"
 
 #include <QTest>
@@ -15,7 +17,8 @@ private Q_SLOTS:
     void initTestCase() { (void)stallBoundMs(); }
 
     // Plain texts of megabytes show in their bounded form; an HTML text of megabytes shows its
-    // beginning and says that the rest is too long.
+    // beginning and says that the rest is too long. A text that sets its margins millions of
+    // pixels wide or piles accents or tabs up shows whole, with its margins and piles bounded.
     void texts_data()
     {
         QTest::addColumn<Scenario>("scenario");
@@ -31,6 +34,14 @@ private Q_SLOTS:
         QTest::newRow("one test's title, phone") << oneTestAnalysis(false, 1, kFiveMegabytes);
         QTest::newRow("question in the runner") << runnerQuestion(
             "<p>" + kFiveMegabytes + "</p>", QString::fromUtf8(HtmlView::kTooLongText));
+        const QString margins = HostileTexts::hugeMargins();
+        QTest::newRow("margins in a question in the runner") << runnerQuestion(margins, "deep");
+        QTest::newRow("margins in an option in the runner") << runnerOption(margins, "deep");
+        QTest::newRow("margins in a question in the review") << reviewQuestion(margins, "deep");
+        QTest::newRow("margins in an option in the review") << reviewOption(margins, "deep");
+        QTest::newRow("accents on one letter in a blog post")
+            << blogPost(HostileTexts::combiningMarks(20000), "deep");
+        QTest::newRow("tabs in a blog post") << blogPost(HostileTexts::tabs(100000), "deep</pre>");
     }
     void texts()
     {

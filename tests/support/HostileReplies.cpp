@@ -22,6 +22,8 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/StatisticsTable.h"
 #include "Screens/AnalyzeScreen.h"
+#include "Screens/Blogs/BlogSheet.h"
+#include "Screens/Blogs/BlogWidgets.h"
 #include "Screens/Catalogue/SectionRow.h"
 #include "Screens/Catalogue/TestCard.h"
 #include "Screens/Catalogue/TestListBody.h"
@@ -38,6 +40,7 @@
 #include "Screens/TestSeriesScreen.h"
 #include "Session/Session.h"
 #include "Widgets/AspectGrid.h"
+#include "Widgets/CardGrid.h"
 #include "Widgets/ChipStrip.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/HtmlView.h"
@@ -47,6 +50,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -571,12 +575,14 @@ Scenario updateDialog(const QString& text)
             }};
 }
 
-QByteArray startReply(const QString& question)
+QByteArray startReply(const QString& question, const QString& option)
 {
     QJsonObject reply = QJsonDocument::fromJson(testData("start-test.json")).object();
     QJsonArray questions = reply["questions"].toArray();
     QJsonObject first = questions[0].toObject();
     first["question"] = question;
+    if (!option.isEmpty())
+        first["options"] = QString::fromUtf8(json(QJsonArray{"<p>3</p>", option, "<p>5</p>"}));
     questions[0] = first;
     reply["questions"] = questions;
     QJsonArray answers = reply["answers"].toArray();
@@ -601,35 +607,66 @@ QuestionsPage* openPhoneRunner(TestApp& app)
 }
 } // namespace
 
-Scenario runnerQuestion(const QString& question, const QString& shownEnd)
+namespace {
+// The text shown ends in `shownEnd`, on a view that takes room.
+void verifyShown(const HtmlView* view, const QString& shownEnd)
 {
-    return {[=](TestApp& app) { app.backend().onJson("/start-test", startReply(question)); },
-            [](TestApp& app) -> QWidget* { return openPhoneRunner(app); },
-            [=](TestApp&, QWidget* shown) {
-                auto* page = qobject_cast<QuestionsPage*>(shown);
-                QVERIFY(page);
-                HtmlView* view = page->questionView()->question();
-                QVERIFY(view->height() > 0);
-                QVERIFY2(view->plainText().trimmed().endsWith(shownEnd),
-                         qPrintable(view->plainText().right(80)));
-            }};
+    QVERIFY(view);
+    QVERIFY(view->height() > 0);
+    QVERIFY2(view->plainText().trimmed().endsWith(shownEnd),
+             qPrintable(view->plainText().right(80)));
 }
 
-Scenario reviewQuestion(const QString& question, const QString& shownEnd)
+// The second option of a question.
+HtmlView* secondOption(const QList<OptionRow*>& options)
 {
+    return options.size() > 1 ? options.at(1)->text() : nullptr;
+}
+
+Scenario runnerText(const QString& question, const QString& option, const QString& shownEnd)
+{
+    return {
+        [=](TestApp& app) { app.backend().onJson("/start-test", startReply(question, option)); },
+        [](TestApp& app) -> QWidget* { return openPhoneRunner(app); },
+        [=](TestApp&, QWidget* shown) {
+            auto* page = qobject_cast<QuestionsPage*>(shown);
+            QVERIFY(page);
+            QuestionView* question = page->questionView();
+            verifyShown(option.isEmpty() ? question->question() : secondOption(question->options()),
+                        shownEnd);
+        }};
+}
+} // namespace
+
+Scenario runnerQuestion(const QString& question, const QString& shownEnd)
+{
+    return runnerText(question, {}, shownEnd);
+}
+
+Scenario runnerOption(const QString& option, const QString& shownEnd)
+{
+    return runnerText(QStringLiteral("<p>What is 2 + 2?</p>"), option, shownEnd);
+}
+
+namespace {
+Scenario reviewText(const QString& question, const QString& option, const QString& shownEnd)
+{
+    const QJsonArray options =
+        option.isEmpty() ? QJsonArray{"<p>1</p>"} : QJsonArray{"<p>1</p>", option};
     return {
         [=](TestApp& app) {
             app.backend().onJson(
                 "/exam_question_answer",
-                json(QJsonObject{{"status", "Success"},
-                                 {"question_answers",
-                                  QJsonArray{QJsonObject{{"question__id", 1},
-                                                         {"question__question", question},
-                                                         {"question__explanation", question},
-                                                         {"question__correct_answer", "1"},
-                                                         {"question__options", R"(["<p>1</p>"])"},
-                                                         {"question__question_type", "mcq"}}}},
-                                 {"result", QJsonArray()}}));
+                json(QJsonObject{
+                    {"status", "Success"},
+                    {"question_answers",
+                     QJsonArray{QJsonObject{{"question__id", 1},
+                                            {"question__question", question},
+                                            {"question__explanation", question},
+                                            {"question__correct_answer", "1"},
+                                            {"question__options", QString::fromUtf8(json(options))},
+                                            {"question__question_type", "mcq"}}}},
+                    {"result", QJsonArray()}}));
         },
         [](TestApp& app) -> QWidget* {
             Session::deviceType = "Windows";
@@ -643,14 +680,66 @@ Scenario reviewQuestion(const QString& question, const QString& shownEnd)
         },
         [=](TestApp& app, QWidget* shown) {
             auto* page = static_cast<ReviewPage*>(shown);
-            HtmlView* view = page->questionView()->question();
-            QTRY_VERIFY(view->isVisible());
-            QVERIFY(view->height() > 0);
-            QVERIFY2(view->plainText().trimmed().endsWith(shownEnd),
-                     qPrintable(view->plainText().right(80)));
+            ReviewQuestionView* question = page->questionView();
+            QTRY_VERIFY(question->question()->isVisible());
+            verifyShown(option.isEmpty() ? question->question() : secondOption(question->options()),
+                        shownEnd);
             page->explanationButton()->click();
             QTRY_VERIFY(app.navigator().topAs<SideSheet>());
         }};
+}
+} // namespace
+
+Scenario reviewQuestion(const QString& question, const QString& shownEnd)
+{
+    return reviewText(question, {}, shownEnd);
+}
+
+Scenario reviewOption(const QString& option, const QString& shownEnd)
+{
+    return reviewText(QStringLiteral("<p>Question 1</p>"), option, shownEnd);
+}
+
+Scenario blogPost(const QString& description, const QString& shownEnd)
+{
+    return {[=](TestApp& app) {
+                app.backend().onJson(
+                    "/blog_category",
+                    json(QJsonArray{QJsonObject{{"id", 1}, {"category_name", "Strategy"}}}));
+                app.backend().onJson(
+                    "/blogs/",
+                    json(QJsonArray{QJsonObject{{"id", 7},
+                                                {"category_id", 1},
+                                                {"blog_title", "Pacing a mock"},
+                                                {"blog_discription", description},
+                                                {"created_at", "2025-02-14T10:00:00Z"}}}));
+            },
+            [](TestApp& app) -> QWidget* {
+                Session::deviceType = "Windows";
+                auto& blogs = state<BlogListProvider>();
+                blogs.loadBlogCategory();
+                blogs.loadBlogDetails(1, true);
+                auto* page = push(app, new BlogScreen);
+                waitUntilRead([&] { return blogs.blogList.size() == 1; });
+                BlogCard* card = nullptr;
+                waitUntilRead([&] {
+                    const QList<QWidget*> made = page->cards()->madeCards();
+                    card = made.isEmpty() ? nullptr : qobject_cast<BlogCard*>(made.first());
+                    return card && card->isVisible();
+                });
+                if (card)
+                    card->click();
+                return app.navigator().topAs<SideSheet>();
+            },
+            [=](TestApp&, QWidget* shown) {
+                QVERIFY(shown);
+                auto* content = shown->findChild<BlogSheetContent*>();
+                QVERIFY(content);
+                const QLabel* label = content->descriptionLabel();
+                QTRY_VERIFY(label->isVisible());
+                QVERIFY(label->height() > 0);
+                QVERIFY2(label->text().endsWith(shownEnd), qPrintable(label->text().right(80)));
+            }};
 }
 
 QString nested(const QString& open, const QString& close, int depth)

@@ -117,12 +117,19 @@ Scenario cart(int count);
 Scenario notifications(const QString& message);
 Scenario updateDialog(const QString& text);
 
-// A test of three questions, none of them shown yet, whose first question is `question`.
-QByteArray startReply(const QString& question);
+// A test of three questions, none of them shown yet, whose first question is `question` and,
+// when given, its second option `option`.
+QByteArray startReply(const QString& question, const QString& option = {});
 // The runner shows `question` as the text of the first question.
 Scenario runnerQuestion(const QString& question, const QString& shownEnd);
+// The runner shows `option` as the text of the second option of the first question.
+Scenario runnerOption(const QString& option, const QString& shownEnd);
 // The review shows `question` as the text of its one question.
 Scenario reviewQuestion(const QString& question, const QString& shownEnd);
+// The review shows `option` as the text of the second option of its one question.
+Scenario reviewOption(const QString& option, const QString& shownEnd);
+// The blog sheet shows `description` as the text of the post tapped on the blog page.
+Scenario blogPost(const QString& description, const QString& shownEnd);
 
 QString nested(const QString& open, const QString& close, int depth);
 
