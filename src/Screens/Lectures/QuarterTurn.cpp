@@ -49,7 +49,9 @@ void QuarterTurn::giveBack(QWidget* widget)
     if (!proxy)
         return;
     proxy->setWidget(nullptr);
-    delete proxy;
+    // A tap on the widget may be what gives it back, and is still on its way through the proxy.
+    proxy->hide();
+    proxy->deleteLater();
     widget->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 

@@ -262,7 +262,10 @@ void VideoView::followShape()
         m_controls->setGeometry(m_stage->rect());
         m_opacity->setEnabled(true);
         m_turnPad = nullptr;
-        delete std::exchange(m_turn, nullptr);
+        // The tap on the turned button that left full screen is still on its way through the
+        // layer.
+        m_turn->hide();
+        std::exchange(m_turn, nullptr)->deleteLater();
     }
     m_controls->setVisible(controlsInSight);
     m_unavailable->raise();

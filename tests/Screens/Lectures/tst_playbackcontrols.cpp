@@ -149,6 +149,17 @@ struct Fixture {
         });
     }
     VideoView* view() const { return page->view; }
+    // Where `point` of `widget` shows on the window: through the quarter turn when the widget is
+    // drawn turned.
+    QPoint shownAt(const QWidget* widget, QPoint point)
+    {
+        QuarterTurn* turn = view()->quarterTurn();
+        if (turn && widget->window() != &app.root())
+            return turn->mapTo(&app.root(), turn->mapFromTurned(widget, point));
+        return widget->mapTo(&app.root(), point);
+    }
+    void tap(QPoint at) { QTest::mouseClick(app.root().windowHandle(), Qt::LeftButton, {}, at); }
+    QImage shot() { return app.root().screen()->grabWindow(app.root().winId()).toImage(); }
     void play()
     {
         player.open(app.serveSampleVideo());
@@ -406,8 +417,8 @@ private Q_SLOTS:
 
     // The touch style's full screen on a window that stands upright: the picture and the controls
     // a quarter turn round, as a phone held on its side shows them, and a tap on the play button
-    // where it is drawn acts on the player. On a window wider than high: upright. Leaving: the
-    // page as it was. Both ways of drawing the picture.
+    // where it is drawn acts on the player. On a window wider than high: upright. Leaving by the
+    // full-screen button where it is drawn: the page as it was. Both ways of drawing the picture.
     void touchFullScreenTurnsWithAnUprightWindow_data()
     {
         QTest::addColumn<QSize>("window");
@@ -447,8 +458,7 @@ private Q_SLOTS:
         QCOMPARE(f.view()->isQuarterTurned(), turned);
         QWidget& root = f.app.root();
         // What the window shows on the screen, the controls hidden as they are at first.
-        const auto shot = [&root] { return root.screen()->grabWindow(root.winId()).toImage(); };
-        QTRY_COMPARE_WITH_TIMEOUT(barsShown(shot(), picture, turned), kBars, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot(), picture, turned), kBars, kEngineMs);
 
         // A tap shows the controls, a tap on play where it is drawn plays the lecture on.
         QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {},
@@ -456,10 +466,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.view()->controlsShown());
         QToolButton* play = f.view()->playButton();
         const auto shown = [&](QWidget* control) {
-            const QPoint centre = control->rect().center();
-            return turned ? f.view()->quarterTurn()->mapTo(
-                                &root, f.view()->quarterTurn()->mapFromTurned(control, centre))
-                          : control->mapTo(&root, centre);
+            return f.shownAt(control, control->rect().center());
         };
         if (turned) {
             // Upright for a phone turned to the left: the top bar's gear down at the right.
@@ -471,7 +478,11 @@ private Q_SLOTS:
         QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, shown(play));
         QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineMs);
 
-        f.view()->setFullScreen(false);
+        if (!f.view()->controlsShown())
+            f.tap(QPoint(window.width() / 4, window.height() / 4));
+        QTRY_VERIFY(f.view()->controlsShown());
+        f.tap(shown(f.view()->controls()->findChild<QToolButton*>("Full screen")));
+        QVERIFY(!f.view()->isFullScreen());
         QVERIFY(f.app.waitForRest());
         QVERIFY(!f.view()->isQuarterTurned());
         QVERIFY(!surface->isQuarterTurned());
@@ -483,7 +494,7 @@ private Q_SLOTS:
         f.player.pause();
         QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineMs);
         const QRect area(f.view()->mapTo(&root, QPoint()), f.view()->size());
-        QTRY_COMPARE_WITH_TIMEOUT(barsShown(shot().copy(area), picture, false), kBars, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot().copy(area), picture, false), kBars, kEngineMs);
     }
 
     void pointerControlsShowWhileThePointerMoves()
