@@ -1,6 +1,7 @@
 #include "Widgets/Navigator.h"
 
 #include "Widgets/EdgeSheet.h"
+#include "Widgets/OverlayFrame.h"
 #include "Widgets/ReturnKey.h"
 #include "Widgets/SnackBarHost.h"
 
@@ -56,11 +57,12 @@ void Navigator::push(Page* page)
     m_transition->stop();
     if (Page* below = top())
         below->move(0, 0);
-    page->setParent(this);
-    page->setGeometry(rect());
+    OverlayFrame* frame = page->isOverlay() ? frameBelow(m_pages.size()) : nullptr;
+    place(page, frame);
     m_pages.append(page);
     updateVisibility();
-    page->raise();
+    if (!frame)
+        page->raise();
     m_snackBars->raise();
     if (!page->isOverlay() && isVisible()) {
         m_transition->setStartValue(QPoint(width() / 4, 0));
@@ -112,6 +114,66 @@ void Navigator::popIfTop(Page* page)
 {
     if (page && top() == page)
         pop();
+}
+
+OverlayFrame* Navigator::frameBelow(qsizetype index) const
+{
+    for (qsizetype i = index - 1; i >= 0; --i) {
+        const Page* page = m_pages.at(i);
+        if (page && !page->isOverlay())
+            return page->overlayFrame();
+    }
+    return nullptr;
+}
+
+OverlayFrame* Navigator::frameOf(const Page* page) const
+{
+    for (const auto& [framed, frame] : m_framed) {
+        if (framed == page)
+            return frame;
+    }
+    return nullptr;
+}
+
+void Navigator::place(Page* page, OverlayFrame* frame)
+{
+    m_framed.removeIf([page](const auto& entry) { return !entry.first || entry.first == page; });
+    if (frame) {
+        // A frame takes only a widget of its own.
+        page->setParent(nullptr);
+        frame->add(page);
+        m_framed.append({page, frame});
+        return;
+    }
+    page->setParent(this);
+    page->setGeometry(rect());
+}
+
+void Navigator::reframeOverlays()
+{
+    bool moved = false;
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        Page* page = m_pages.at(i);
+        if (!page || !page->isOverlay())
+            continue;
+        OverlayFrame* was = frameOf(page);
+        OverlayFrame* frame = frameBelow(i);
+        if (was == frame)
+            continue;
+        if (was)
+            was->giveBack(page);
+        place(page, frame);
+        // Bottom to top: each raised over those below it.
+        if (!frame)
+            page->raise();
+        moved = true;
+    }
+    if (!moved)
+        return;
+    updateVisibility();
+    m_snackBars->raise();
+    if (Page* now = top())
+        now->setFocus();
 }
 
 Page* Navigator::top() const
@@ -170,7 +232,8 @@ void Navigator::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     for (const auto& p : m_pages) {
-        if (p)
+        // A frame sizes the overlays it shows.
+        if (p && !frameOf(p))
             p->resize(size());
     }
     m_snackBars->relayout();

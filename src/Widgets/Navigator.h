@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
+class OverlayFrame;
 class SnackBarHost;
 class QVariantAnimation;
 
@@ -44,6 +46,9 @@ public:
     void pop();
     // Pops `page` when it is the top entry; used by entries that close themselves.
     void popIfTop(Page* page);
+    // Shows each sheet and dialog where the page beneath it now asks for (Page::overlayFrame):
+    // moved between the navigator and a frame, they keep their state.
+    void reframeOverlays();
 
     Page* top() const;
     QList<Page*> pages() const;
@@ -73,8 +78,15 @@ protected:
 
 private:
     void updateVisibility();
+    // The frame that the page nearest beneath the `index`th entry, and not an overlay, gives.
+    OverlayFrame* frameBelow(qsizetype index) const;
+    OverlayFrame* frameOf(const Page* page) const;
+    // Shows `page` in `frame`, or over the whole navigator without one.
+    void place(Page* page, OverlayFrame* frame);
 
     QList<QPointer<Page>> m_pages;
+    // The overlays shown in a frame, and the frame.
+    QList<std::pair<QPointer<Page>, OverlayFrame*>> m_framed;
     SnackBarHost* m_snackBars;
     QVariantAnimation* m_transition;
     std::function<bool()> m_isDesktopLook = [] { return false; };

@@ -8,7 +8,8 @@ class QVBoxLayout;
 class VideoView;
 
 // The page that shows the video over the whole window while the view is in full screen. Escape
-// leaves full screen rather than acting as the window's back key.
+// leaves full screen rather than acting as the window's back key, unless a sheet lies over the
+// page. The sheets opened over it stand as the controls do: turned with them while they are.
 class FullScreenVideoPage : public Page {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ public:
 
     // Takes the view's stage, the picture with its controls.
     void adopt(QWidget* stage);
+
+    OverlayFrame* overlayFrame() const override;
 
 protected:
     bool event(QEvent* event) override;

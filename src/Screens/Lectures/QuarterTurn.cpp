@@ -35,10 +35,12 @@ QuarterTurn::QuarterTurn(QWidget* parent) : QGraphicsView(parent), m_pad(new Tur
 
 void QuarterTurn::add(QWidget* widget)
 {
+    for (auto it = m_turned.begin(); it != m_turned.end();)
+        it = it.value() ? std::next(it) : m_turned.erase(it);
     // An embedded widget paints its window's background unless told not to.
     widget->setAttribute(Qt::WA_NoSystemBackground);
     QGraphicsProxyWidget* proxy = scene()->addWidget(widget);
-    proxy->setZValue(m_turned.size());
+    proxy->setZValue(m_nextZ++);
     m_turned.insert(widget, proxy);
     place(proxy);
 }
@@ -49,7 +51,9 @@ void QuarterTurn::giveBack(QWidget* widget)
     if (!proxy)
         return;
     proxy->setWidget(nullptr);
-    delete proxy;
+    // A tap on the widget may be what gives it back, and is still on its way through the proxy.
+    proxy->hide();
+    proxy->deleteLater();
     widget->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
@@ -88,8 +92,10 @@ void QuarterTurn::place(QGraphicsProxyWidget* proxy) const
 void QuarterTurn::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    for (QGraphicsProxyWidget* proxy : std::as_const(m_turned))
-        place(proxy);
+    for (QGraphicsProxyWidget* proxy : std::as_const(m_turned)) {
+        if (proxy)
+            place(proxy);
+    }
     scene()->setSceneRect(0, 0, width(), height());
     setSceneRect(0, 0, width(), height());
 }

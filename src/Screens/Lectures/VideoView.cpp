@@ -262,11 +262,20 @@ void VideoView::followShape()
         m_controls->setGeometry(m_stage->rect());
         m_opacity->setEnabled(true);
         m_turnPad = nullptr;
-        delete std::exchange(m_turn, nullptr);
+        // Sheets open over the full screen stand upright again before their frame goes.
+        QuarterTurn* gone = std::exchange(m_turn, nullptr);
+        Navigator::current().reframeOverlays();
+        // The tap on the turned button that left full screen is still on its way through the
+        // layer.
+        gone->hide();
+        gone->deleteLater();
     }
     m_controls->setVisible(controlsInSight);
     m_unavailable->raise();
     m_surface->setQuarterTurn(turn);
+    // Sheets open over the full screen turn with it.
+    if (turn)
+        Navigator::current().reframeOverlays();
 }
 
 void VideoView::followApplicationState(Qt::ApplicationState state)

@@ -11,6 +11,7 @@
 #include "Widgets/BottomSheet.h"
 #include "Widgets/Navigator.h"
 
+#include <QDebug>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -126,6 +127,32 @@ QList<Bar> barsShown(const QImage& shot, QSize picture, bool turned)
     return bars;
 }
 
+// The box around the dark pixels of `area` in `shot`: where a text on a white sheet has its ink.
+QRect inkIn(const QImage& shot, QRect area)
+{
+    QRect box;
+    area &= shot.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Whether most of `area` in `shot` is white: a sheet, not the dimmed video around it.
+bool mostlyWhite(const QImage& shot, QRect area)
+{
+    area &= shot.rect();
+    int white = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            white += qGray(shot.pixel(x, y)) > 240 ? 1 : 0;
+    }
+    return !area.isEmpty() && white * 4 > area.width() * area.height() * 3;
+}
+
 struct Fixture {
     TestApp app;
     VideoPlayer player;
@@ -137,7 +164,7 @@ struct Fixture {
     {
         page = new ViewPage(player, style);
         app.navigator().push(page);
-        page->view->setSpeedAction([this] {
+        page->view->setSpeedAction([this, style] {
             SpeedSheets::open(
                 {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 5.0}, rate,
                 [this](double speed) {
@@ -145,10 +172,29 @@ struct Fixture {
                     chosen << speed;
                     player.setSpeed(speed);
                 },
-                false);
+                style == VideoView::Style::Touch);
         });
     }
     VideoView* view() const { return page->view; }
+    // Where `point` of `widget` shows on the window: through the quarter turn when the widget is
+    // drawn turned.
+    QPoint shownAt(const QWidget* widget, QPoint point)
+    {
+        QuarterTurn* turn = view()->quarterTurn();
+        if (turn && widget->window() != &app.root())
+            return turn->mapTo(&app.root(), turn->mapFromTurned(widget, point));
+        return widget->mapTo(&app.root(), point);
+    }
+    // The part of the window that `widget` covers.
+    QRect shownRect(const QWidget* widget)
+    {
+        const QPoint a = shownAt(widget, QPoint(0, 0));
+        const QPoint b = shownAt(widget, QPoint(widget->width(), widget->height()));
+        return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
+                     QPoint(qMax(a.x(), b.x()) - 1, qMax(a.y(), b.y()) - 1));
+    }
+    void tap(QPoint at) { QTest::mouseClick(app.root().windowHandle(), Qt::LeftButton, {}, at); }
+    QImage shot() { return app.root().screen()->grabWindow(app.root().winId()).toImage(); }
     void play()
     {
         player.open(app.serveSampleVideo());
@@ -406,8 +452,8 @@ private Q_SLOTS:
 
     // The touch style's full screen on a window that stands upright: the picture and the controls
     // a quarter turn round, as a phone held on its side shows them, and a tap on the play button
-    // where it is drawn acts on the player. On a window wider than high: upright. Leaving: the
-    // page as it was. Both ways of drawing the picture.
+    // where it is drawn acts on the player. On a window wider than high: upright. Leaving by the
+    // full-screen button where it is drawn: the page as it was. Both ways of drawing the picture.
     void touchFullScreenTurnsWithAnUprightWindow_data()
     {
         QTest::addColumn<QSize>("window");
@@ -447,8 +493,7 @@ private Q_SLOTS:
         QCOMPARE(f.view()->isQuarterTurned(), turned);
         QWidget& root = f.app.root();
         // What the window shows on the screen, the controls hidden as they are at first.
-        const auto shot = [&root] { return root.screen()->grabWindow(root.winId()).toImage(); };
-        QTRY_COMPARE_WITH_TIMEOUT(barsShown(shot(), picture, turned), kBars, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot(), picture, turned), kBars, kEngineMs);
 
         // A tap shows the controls, a tap on play where it is drawn plays the lecture on.
         QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {},
@@ -456,10 +501,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.view()->controlsShown());
         QToolButton* play = f.view()->playButton();
         const auto shown = [&](QWidget* control) {
-            const QPoint centre = control->rect().center();
-            return turned ? f.view()->quarterTurn()->mapTo(
-                                &root, f.view()->quarterTurn()->mapFromTurned(control, centre))
-                          : control->mapTo(&root, centre);
+            return f.shownAt(control, control->rect().center());
         };
         if (turned) {
             // Upright for a phone turned to the left: the top bar's gear down at the right.
@@ -471,7 +513,11 @@ private Q_SLOTS:
         QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, shown(play));
         QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineMs);
 
-        f.view()->setFullScreen(false);
+        if (!f.view()->controlsShown())
+            f.tap(QPoint(window.width() / 4, window.height() / 4));
+        QTRY_VERIFY(f.view()->controlsShown());
+        f.tap(shown(f.view()->controls()->findChild<QToolButton*>("Full screen")));
+        QVERIFY(!f.view()->isFullScreen());
         QVERIFY(f.app.waitForRest());
         QVERIFY(!f.view()->isQuarterTurned());
         QVERIFY(!surface->isQuarterTurned());
@@ -483,7 +529,125 @@ private Q_SLOTS:
         f.player.pause();
         QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineMs);
         const QRect area(f.view()->mapTo(&root, QPoint()), f.view()->size());
-        QTRY_COMPARE_WITH_TIMEOUT(barsShown(shot().copy(area), picture, false), kBars, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot().copy(area), picture, false), kBars, kEngineMs);
+    }
+
+    // The speed sheets of the touch style's full screen stand as its controls do: in a window
+    // that stands upright they are turned with them and rise from the turned picture's bottom
+    // edge, the window's left one (its top bar runs down the right edge); in a wide window they
+    // rise from the window's bottom as everywhere else. Taps where they are drawn act on them, a
+    // tap outside a sheet or the back key closes only that sheet, and the speed chosen there is
+    // the one in force. Turning the window while a sheet is open takes the sheet along.
+    void touchFullScreenSpeedSheetsStandAsItsControls_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("openGL");
+        QTest::newRow("upright window, in memory") << QSize(412, 880) << false;
+        QTest::newRow("upright window, OpenGL") << QSize(412, 880) << true;
+        QTest::newRow("wide window, in memory") << QSize(880, 412) << false;
+    }
+    void touchFullScreenSpeedSheetsStandAsItsControls()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, openGL);
+        VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
+        if (openGL)
+            VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
+        const auto restore = qScopeGuard([] {
+            VideoRenderer::setPreferredTarget(std::nullopt);
+            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+        });
+        Fixture f(VideoView::Style::Touch);
+        Navigator& navigator = f.app.navigator();
+        f.app.root().resize(window);
+        f.view()->setGeometry(0, 0, window.width(), window.height() / 2);
+        QVERIFY(f.app.waitForRest());
+        f.play();
+        f.player.pause();
+        f.view()->setFullScreen(true);
+        QVERIFY(f.app.waitForRest());
+        Page* fullScreen = navigator.top();
+
+        // The first sheet: its line as high as the sheet, lying along the edge the picture's
+        // bottom is on, its text running along that edge.
+        const auto openFirstSheet = [&](QSize now) {
+            if (!f.view()->controlsShown())
+                f.tap(QPoint(now.width() / 4, now.height() / 4));
+            QTRY_VERIFY(f.view()->controlsShown());
+            f.tap(f.shownAt(f.view()->gearButton(), f.view()->gearButton()->rect().center()));
+            QVERIFY(navigator.top() != fullScreen);
+            QVERIFY(f.app.waitForRest());
+        };
+        // Empty where it stands so; otherwise where it stands.
+        const auto firstSheetAmiss = [&](QSize now) {
+            auto* line = navigator.top()->findChild<QPushButton*>("playbackSpeedLine");
+            if (!line)
+                return QStringLiteral("no first sheet");
+            const QRect shown = f.shownRect(line);
+            const bool turned = now.height() > now.width();
+            const int high = SpeedSheets::kFirstSheetHeight;
+            const bool alongTheEdge =
+                turned ? shown.left() == 0 && shown.width() == high
+                       : shown.bottom() == now.height() - 1 && shown.height() == high;
+            const QImage shot = f.shot();
+            const QRect ink = inkIn(shot, shown);
+            const bool inkAlong = !ink.isEmpty() && (turned ? ink.height() > ink.width()
+                                                            : ink.width() > ink.height());
+            if (alongTheEdge && inkAlong && mostlyWhite(shot, shown))
+                return QString();
+            return QDebug::toString(shown) + QStringLiteral(", ink ") + QDebug::toString(ink);
+        };
+        openFirstSheet(window);
+        QTRY_COMPARE(firstSheetAmiss(window), QString());
+
+        // The list over it, turned as well; a tap beside its panel closes the list alone.
+        const auto openList = [&] {
+            f.tap(f.shownAt(navigator.top()->findChild<QPushButton*>("playbackSpeedLine"),
+                            QPoint(40, SpeedSheets::kFirstSheetHeight / 2)));
+            auto* list = navigator.topAs<BottomSheet>();
+            QVERIFY(list && list->objectName() == "speedListSheet");
+            QVERIFY(f.app.waitForRest());
+        };
+        openList();
+        auto* list = navigator.topAs<BottomSheet>();
+        const QRect panel = list->panel()->geometry();
+        QVERIFY(panel.left() > 40);
+        f.tap(f.shownAt(list, QPoint(panel.left() / 2, list->height() / 2)));
+        QVERIFY(list->isClosing());
+        QVERIFY(f.app.waitForRest());
+        QVERIFY(navigator.top() != list);
+        QVERIFY(navigator.top()->findChild<QPushButton*>("playbackSpeedLine"));
+        // The back key closes the first sheet and leaves full screen as it is.
+        // An OpenGL canvas makes the window anew, and no window manager gives it the keyboard.
+        f.app.root().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.app.root()));
+        QTest::keyClick(f.app.root().windowHandle(), Qt::Key_Escape);
+        QVERIFY(f.app.waitForRest());
+        QCOMPARE(navigator.top(), fullScreen);
+        QVERIFY(f.view()->isFullScreen());
+        QVERIFY(f.chosen.isEmpty());
+
+        // "2.0x" where its ink is: the player plays twice as fast, and both sheets are gone.
+        openFirstSheet(window);
+        openList();
+        SpeedRow* twice = navigator.top()->findChild<SpeedRow*>("2.0x");
+        const QRect row = f.shownRect(twice);
+        QVERIFY2(!inkIn(f.shot(), row).isEmpty(), qPrintable(QDebug::toString(row)));
+        f.tap(f.shownAt(twice, twice->rect().center()));
+        QCOMPARE(f.chosen, QList<double>{2.0});
+        QCOMPARE(navigator.top(), fullScreen);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.speed(), 2.0, kEngineMs);
+
+        // The window turned with the first sheet open: the sheet stays and stands the other way,
+        // and its list marks the speed chosen.
+        openFirstSheet(window);
+        QTRY_COMPARE(firstSheetAmiss(window), QString());
+        f.app.root().resize(window.transposed());
+        QVERIFY(f.app.waitForRest());
+        QVERIFY(navigator.top()->findChild<QPushButton*>("playbackSpeedLine"));
+        QTRY_COMPARE(firstSheetAmiss(window.transposed()), QString());
+        openList();
+        QCOMPARE(f.marked(navigator.top()->findChildren<SpeedRow*>()), QStringList{"2.0x"});
     }
 
     void pointerControlsShowWhileThePointerMoves()
