@@ -1,6 +1,11 @@
 #include "Widgets/BottomSheet.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <algorithm>
+#include <cmath>
 
 BottomSheet::BottomSheet(QWidget* content, double maxHeightShare, QWidget* parent)
     : EdgeSheet(content, QStringLiteral("bottomSheetPanel"), parent), m_maxShare(maxHeightShare)
@@ -35,4 +40,66 @@ void BottomSheet::showEvent(QShowEvent* event)
     // The choices of a sheet opened from the keyboard are the next thing Tab reaches.
     if (!isClosing())
         content()->setFocus();
+    // A drag may start on any of the content's rows, which take the presses themselves.
+    qApp->installEventFilter(this);
+}
+
+void BottomSheet::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    m_pressAt.reset();
+    m_dragging = false;
+    EdgeSheet::hideEvent(event);
+}
+
+bool BottomSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return EdgeSheet::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || isClosing() || (widget != panel() && !panel()->isAncestorOf(widget)))
+        return EdgeSheet::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // In the sheet's coordinates, which hold still while the panel moves under the pointer.
+    const QPointF at = widget->mapTo(this, mouse->position());
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        m_dragging = false;
+        if (mouse->button() == Qt::LeftButton)
+            m_pressAt = at;
+        else
+            m_pressAt.reset();
+        break;
+    case QEvent::MouseMove: {
+        if (!m_pressAt || !(mouse->buttons() & Qt::LeftButton))
+            break;
+        const QPointF moved = at - *m_pressAt;
+        if (!m_dragging) {
+            // Only a move mostly downwards, past the distance a shaking hand covers, is a drag.
+            if (moved.y() < QApplication::startDragDistance() || std::abs(moved.x()) > moved.y())
+                break;
+            m_dragging = true;
+            // The press began a drag, not a tap: the row it landed on lets go without acting.
+            for (QAbstractButton* button : panel()->findChildren<QAbstractButton*>())
+                button->setDown(false);
+        }
+        dragTo(qRound(moved.y()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool dragged = m_dragging;
+        m_pressAt.reset();
+        m_dragging = false;
+        if (dragged) {
+            endDrag();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return EdgeSheet::eventFilter(watched, event);
 }

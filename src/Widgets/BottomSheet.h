@@ -2,8 +2,13 @@
 
 #include "Widgets/EdgeSheet.h"
 
+#include <QPointF>
+
+#include <optional>
+
 // A sheet that slides up from the bottom edge. It is as high as its content asks, up to a share of
-// the window (a list inside it then scrolls), and as wide as the window up to a limit.
+// the window (a list inside it then scrolls), and as wide as the window up to a limit. Dragged down
+// by its content, it follows and, let go far enough down, closes as a tap beside it does.
 class BottomSheet : public EdgeSheet {
     Q_OBJECT
 public:
@@ -18,9 +23,14 @@ protected:
     QRect panelGeometry(int offset) const override;
     int travel() const override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int panelHeight() const;
 
     double m_maxShare;
+    // Where a press on the panel began, in the sheet's coordinates, while the button is held.
+    std::optional<QPointF> m_pressAt;
+    bool m_dragging = false;
 };

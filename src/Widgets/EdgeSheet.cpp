@@ -8,6 +8,8 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kSlideMs = 200;
 const QColor kDim(0, 0, 0, 0x8A);
@@ -41,6 +43,28 @@ void EdgeSheet::close()
     m_slide->stop();
     m_slide->setStartValue(m_offset);
     m_slide->setEndValue(travel());
+    m_slide->start();
+}
+
+void EdgeSheet::dragTo(int offset)
+{
+    if (m_closing)
+        return;
+    m_slide->stop();
+    place(std::clamp(offset, 0, travel()));
+}
+
+void EdgeSheet::endDrag()
+{
+    if (m_closing)
+        return;
+    if (m_offset * 3 > travel()) {
+        close();
+        return;
+    }
+    m_slide->stop();
+    m_slide->setStartValue(m_offset);
+    m_slide->setEndValue(0);
     m_slide->start();
 }
 

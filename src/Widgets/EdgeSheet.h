@@ -27,6 +27,12 @@ protected:
     virtual QRect panelGeometry(int offset) const = 0;
     // How far the panel moves to be out of sight.
     virtual int travel() const = 0;
+    // Moves the panel by hand, `offset` pixels back towards its edge, as a finger or pointer
+    // dragging it does.
+    void dragTo(int offset);
+    // Lets the panel go after a drag: past a third of its way out it slides out and closes,
+    // otherwise it slides back in.
+    void endDrag();
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -12,6 +12,7 @@
 #include "Widgets/Navigator.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -194,6 +195,25 @@ struct Fixture {
                      QPoint(qMax(a.x(), b.x()) - 1, qMax(a.y(), b.y()) - 1));
     }
     void tap(QPoint at) { QTest::mouseClick(app.root().windowHandle(), Qt::LeftButton, {}, at); }
+    // Presses at `from`, moves to `to` in a few steps and lets go there, as the window system
+    // reports a drag to the window.
+    void drag(QPoint from, QPoint to)
+    {
+        QWindow* window = app.root().windowHandle();
+        int time = QTest::lastMouseTimestamp + 1000;
+        const auto send = [&](QPointF at, Qt::MouseButtons held, Qt::MouseButton button,
+                              QEvent::Type type) {
+            time += 16;
+            qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, {}, time);
+            QCoreApplication::processEvents();
+        };
+        send(from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        for (int i = 1; i <= 8; ++i)
+            send(QPointF(from) + QPointF(to - from) * i / 8.0, Qt::LeftButton, Qt::NoButton,
+                 QEvent::MouseMove);
+        send(to, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        QTest::lastMouseTimestamp = time + 1000;
+    }
     QImage shot() { return app.root().screen()->grabWindow(app.root().winId()).toImage(); }
     void play()
     {
@@ -324,6 +344,51 @@ private Q_SLOTS:
         QCOMPARE(f.app.navigator().top(), static_cast<Page*>(f.page));
         QTRY_COMPARE_WITH_TIMEOUT(f.player.speed(), 5.0, kEngineMs);
         QCOMPARE(f.marked(f.openSpeedList()), QStringList{"5.0x"});
+    }
+
+    // A sheet dragged down by its content follows; let go far enough down it closes, changing
+    // nothing, as a tap beside it does. A drag is no tap on the row it began on.
+    void aSheetDraggedDownCloses_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("pointer") << false;
+        QTest::newRow("touch") << true;
+    }
+    void aSheetDraggedDownCloses()
+    {
+        QFETCH(bool, touch);
+        Fixture f(touch ? VideoView::Style::Touch : VideoView::Style::Pointer);
+        Navigator& navigator = f.app.navigator();
+        f.play();
+        const QList<SpeedRow*> rows = f.openSpeedList();
+        const QPointer<BottomSheet> list = navigator.topAs<BottomSheet>();
+        QVERIFY(list);
+        QTRY_VERIFY(!list->isSliding());
+        const QRect listIn = list->panel()->geometry();
+        const QPoint onRow = f.shownAt(rows.at(0), rows.at(0)->rect().center());
+
+        // Not far enough: the list comes back, and the row it began on chose nothing.
+        f.drag(onRow, onRow + QPoint(0, 12));
+        QVERIFY(list && !list->isClosing());
+        QTRY_VERIFY(!list->isSliding());
+        QCOMPARE(list->panel()->geometry(), listIn);
+        QCOMPARE(navigator.top(), list.data());
+
+        f.drag(onRow, onRow + QPoint(0, listIn.height() / 2));
+        QVERIFY(list->isClosing());
+        QTRY_VERIFY(navigator.top() != list.data());
+        auto* first = navigator.topAs<BottomSheet>();
+        QVERIFY(first);
+        QTRY_VERIFY(!first->isSliding());
+
+        // The first sheet, dragged by its one line, goes too, and opens no list.
+        auto* line = first->findChild<QPushButton*>("playbackSpeedLine");
+        const QPoint onLine = f.shownAt(line, line->rect().center());
+        f.drag(onLine, onLine + QPoint(0, SpeedSheets::kFirstSheetHeight / 2));
+        QVERIFY(first->isClosing());
+        QTRY_COMPARE(navigator.top(), static_cast<Page*>(f.page));
+        QVERIFY(f.chosen.isEmpty());
+        QCOMPARE(f.marked(f.openSpeedList()), QStringList{"Normal"});
     }
 
     void stepsNeverGoBeforeTheStart()
