@@ -288,6 +288,19 @@ struct Fixture {
         QTest::lastMouseTimestamp = time + 1000;
     }
 };
+// Has the players made from here on draw real pictures, through OpenGL when asked, until the
+// returned guard goes.
+[[nodiscard]] auto drawPictures(bool openGL)
+{
+    VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
+    if (openGL)
+        VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
+    return qScopeGuard([] {
+        VideoRenderer::setPreferredTarget(std::nullopt);
+        VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
+    });
+}
+
 } // namespace
 
 class TestPlaybackControls : public QObject {
@@ -534,13 +547,7 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         QFETCH(bool, openGL);
         QFETCH(bool, turned);
-        VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
-        if (openGL)
-            VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
-        const auto restore = qScopeGuard([] {
-            VideoRenderer::setPreferredTarget(std::nullopt);
-            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
-        });
+        const auto restore = drawPictures(openGL);
         Fixture f(VideoView::Style::Touch);
         f.app.root().resize(window);
         f.view()->setGeometry(0, 0, window.width(), window.height() / 2);
@@ -615,13 +622,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, window);
         QFETCH(bool, openGL);
-        VideoPlayer::setDefaultOptions({{"vo", "libmpv"}, {"ao", "null"}});
-        if (openGL)
-            VideoRenderer::setPreferredTarget(VideoRenderer::Target::OpenGL);
-        const auto restore = qScopeGuard([] {
-            VideoRenderer::setPreferredTarget(std::nullopt);
-            VideoPlayer::setDefaultOptions({{"vo", "null"}, {"ao", "null"}});
-        });
+        const auto restore = drawPictures(openGL);
         Fixture f(VideoView::Style::Touch);
         Navigator& navigator = f.app.navigator();
         f.app.root().resize(window);
