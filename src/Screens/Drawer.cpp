@@ -20,12 +20,14 @@
 #include "Screens/OrderList.h"
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
+#include "Widgets/EdgeSlide.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/LinkPicture.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
+#include "Widgets/TouchScroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,14 +123,21 @@ MainDrawer* MainDrawer::open(QWidget* host)
 }
 
 MainDrawer::MainDrawer(QWidget* host)
-    : QWidget(host), m_panel(new QWidget(this)), m_initial(new QLabel), m_name(new ElidedLabel),
-      m_email(new ElidedLabel)
+    : QWidget(host), m_panel(new QWidget(this)),
+      m_slide(new EdgeSlide(
+          [this](int offset) { m_panel->setGeometry(-offset, 0, panelWidth(), height()); },
+          [this] { return panelWidth(); }, this)),
+      m_initial(new QLabel), m_name(new ElidedLabel), m_email(new ElidedLabel)
 {
     setObjectName(QStringLiteral("mainDrawer"));
     m_panel->setObjectName(QStringLiteral("drawerPanel"));
     m_panel->setAttribute(Qt::WA_StyledBackground, true);
     m_panel->setStyleSheet(QStringLiteral("#drawerPanel, #drawerList { background: white; }"));
     host->installEventFilter(this);
+    connect(m_slide, &EdgeSlide::closed, this, &MainDrawer::close);
+    TouchScroll::makeDragAway(
+        m_panel, Qt::LeftEdge, [this](int offset) { m_slide->dragTo(offset); },
+        [this] { m_slide->endDrag(); });
 
     auto* column = new QVBoxLayout(m_panel);
     column->setContentsMargins(0, 0, 0, 0);
@@ -275,8 +284,13 @@ void MainDrawer::placeOverHost()
     if (!parentWidget())
         return;
     setGeometry(parentWidget()->rect());
+    m_slide->settle();
+}
+
+int MainDrawer::panelWidth() const
+{
     // Leave a strip of the page in sight, as phones do, so a tap there closes the drawer.
-    m_panel->setGeometry(0, 0, qMin(kMaxWidth, qMax(0, width() - 56)), height());
+    return qMin(kMaxWidth, qMax(0, width() - 56));
 }
 
 bool MainDrawer::eventFilter(QObject* watched, QEvent* event)
