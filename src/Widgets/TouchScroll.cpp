@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 // What a drag does to a panel that leaves by one edge.
@@ -101,18 +102,15 @@ bool canMove(const QAbstractScrollArea* area, QPointF by)
 
 // One finger on the window, from its press to its release.
 struct TouchScroll::Touch {
-    using Taker =
-        std::variant<std::monostate, QPointer<QAbstractScrollArea>, QPointer<TouchDragAway>>;
+    // What a drag may move: a scroll area or a panel that leaves by an edge.
+    using Mover = std::variant<QPointer<QAbstractScrollArea>, QPointer<TouchDragAway>>;
 
     QPointer<QWidget> target;
     // The top widget the target is in, whose coordinates every position is kept in: they hold
     // still while the content moves under the finger.
     QPointer<QWidget> top;
-    // The areas and panels around the target, innermost first.
-    QList<QPointer<QAbstractScrollArea>> areas;
-    QList<QPointer<TouchDragAway>> panels;
-    // Each panel's place among the areas: a panel comes before the areas outside it.
-    QList<int> panelRanks;
+    // What lies around the target, innermost first.
+    QList<Mover> around;
     std::unique_ptr<QMouseEvent> press;
     std::unique_ptr<QMouseEvent> doubleClick;
     QPointF from;
@@ -121,7 +119,8 @@ struct TouchScroll::Touch {
     // The touch stopped a moving area: it is no tap.
     bool stoppedFlick = false;
     bool dragging = false;
-    Taker taker;
+    // What the drag moves, once it is one.
+    std::optional<Mover> taker;
 };
 
 TouchScroll::TouchScroll(std::function<bool()> active, QObject* parent)
@@ -245,28 +244,25 @@ bool TouchScroll::pressed(QWidget* widget, const QMouseEvent* event)
             m_newPress = qobject_cast<QGraphicsView*>(w) != nullptr;
             return false;
         }
-        if (TouchDragAway* panel = dragAwayOf(w)) {
-            touch->panels << panel;
-            touch->panelRanks << int(touch->areas.size());
+        if (TouchDragAway* panel = dragAwayOf(w))
+            touch->around << QPointer<TouchDragAway>(panel);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            touch->around << QPointer<QAbstractScrollArea>(area);
+            // A touch on an area that is still moving stops it, and is no tap.
+            QWidget* viewport = area->viewport();
+            if (QScroller::hasScroller(viewport) &&
+                QScroller::scroller(viewport)->state() == QScroller::Scrolling) {
+                QScroller::scroller(viewport)->stop();
+                touch->stoppedFlick = true;
+            }
         }
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
-            touch->areas << area;
         if (w->isWindow())
             break;
     }
     m_newPress = false;
-    if (touch->areas.isEmpty() && touch->panels.isEmpty())
+    if (touch->around.isEmpty())
         return false;
 
-    // A touch on an area that is still moving stops it, and is no tap.
-    for (const auto& area : std::as_const(touch->areas)) {
-        QWidget* viewport = area->viewport();
-        if (QScroller::hasScroller(viewport) &&
-            QScroller::scroller(viewport)->state() == QScroller::Scrolling) {
-            QScroller::scroller(viewport)->stop();
-            touch->stoppedFlick = true;
-        }
-    }
     touch->target = widget;
     touch->top = widget->window();
     touch->press.reset(static_cast<QMouseEvent*>(event->clone()));
@@ -299,12 +295,14 @@ void TouchScroll::moved(const QMouseEvent* event)
         startDrag(at, qint64(event->timestamp()));
         return;
     }
-    if (auto* area = std::get_if<QPointer<QAbstractScrollArea>>(&m_touch->taker)) {
+    if (!m_touch->taker)
+        return;
+    if (const auto* area = std::get_if<QPointer<QAbstractScrollArea>>(&*m_touch->taker)) {
         if (*area)
             QScroller::scroller((*area)->viewport())
                 ->handleInput(QScroller::InputMove, inWidget(*m_touch, (*area)->viewport(), at),
                               qint64(event->timestamp()));
-    } else if (auto* panel = std::get_if<QPointer<TouchDragAway>>(&m_touch->taker)) {
+    } else if (const auto* panel = std::get_if<QPointer<TouchDragAway>>(&*m_touch->taker)) {
         if (*panel)
             (*panel)->follow(std::max(0, (*panel)->offset(at - m_touch->from)));
     }
@@ -331,39 +329,37 @@ void TouchScroll::startDrag(QPointF at, qint64 time)
     // The innermost area that can move the way the finger goes, or a panel that the finger takes
     // toward its edge, whichever comes first; else the innermost area that scrolls that way at
     // all, although it is at its end.
-    QPointer<QAbstractScrollArea> area;
-    QPointer<TouchDragAway> panel;
     QPointer<QAbstractScrollArea> atItsEnd;
-    const auto& areas = m_touch->areas;
-    for (int i = 0, p = 0; i <= areas.size() && !area && !panel; ++i) {
-        for (; p < m_touch->panels.size() && m_touch->panelRanks[p] == i; ++p) {
-            if (m_touch->panels[p] && m_touch->panels[p]->headsOut(by)) {
-                panel = m_touch->panels[p];
+    for (const Touch::Mover& mover : std::as_const(m_touch->around)) {
+        if (const auto* panel = std::get_if<QPointer<TouchDragAway>>(&mover)) {
+            if (*panel && (*panel)->headsOut(by)) {
+                m_touch->taker = mover;
                 break;
             }
+        } else if (const QPointer<QAbstractScrollArea>& area = std::get<0>(mover); area) {
+            if (canMove(area, by)) {
+                m_touch->taker = mover;
+                break;
+            }
+            if (!atItsEnd && scrollsAlong(area, by))
+                atItsEnd = area;
         }
-        if (panel || i == areas.size() || !areas[i])
-            continue;
-        if (canMove(areas[i], by))
-            area = areas[i];
-        else if (!atItsEnd && scrollsAlong(areas[i], by))
-            atItsEnd = areas[i];
     }
-    if (!area && !panel)
-        area = atItsEnd;
+    if (!m_touch->taker && atItsEnd)
+        m_touch->taker = atItsEnd;
+    if (!m_touch->taker)
+        return;
 
-    if (panel) {
-        m_touch->taker = panel;
-        panel->follow(std::max(0, panel->offset(by)));
-    } else if (area) {
-        m_touch->taker = area;
-        QScroller* scroller = QScroller::scroller(area->viewport());
-        scroller->setScrollerProperties(m_properties);
-        scroller->handleInput(QScroller::InputPress,
-                              inWidget(*m_touch, area->viewport(), m_touch->from),
-                              m_touch->pressTime);
-        scroller->handleInput(QScroller::InputMove, inWidget(*m_touch, area->viewport(), at), time);
+    if (const auto* panel = std::get_if<QPointer<TouchDragAway>>(&*m_touch->taker)) {
+        (*panel)->follow(std::max(0, (*panel)->offset(by)));
+        return;
     }
+    QAbstractScrollArea* area = std::get<0>(*m_touch->taker);
+    QScroller* scroller = QScroller::scroller(area->viewport());
+    scroller->setScrollerProperties(m_properties);
+    scroller->handleInput(QScroller::InputPress,
+                          inWidget(*m_touch, area->viewport(), m_touch->from), m_touch->pressTime);
+    scroller->handleInput(QScroller::InputMove, inWidget(*m_touch, area->viewport(), at), time);
 }
 
 bool TouchScroll::released(const QMouseEvent* event)
@@ -372,13 +368,15 @@ bool TouchScroll::released(const QMouseEvent* event)
     const std::unique_ptr<Touch> touch = std::move(m_touch);
     if (touch->dragging) {
         const QPointF at = event->scenePosition();
-        if (auto* area = std::get_if<QPointer<QAbstractScrollArea>>(&touch->taker)) {
+        if (!touch->taker)
+            return true;
+        if (const auto* area = std::get_if<QPointer<QAbstractScrollArea>>(&*touch->taker)) {
             if (*area)
                 QScroller::scroller((*area)->viewport())
                     ->handleInput(QScroller::InputRelease,
                                   inWidget(*touch, (*area)->viewport(), at),
                                   qint64(event->timestamp()));
-        } else if (auto* panel = std::get_if<QPointer<TouchDragAway>>(&touch->taker)) {
+        } else if (const auto* panel = std::get_if<QPointer<TouchDragAway>>(&*touch->taker)) {
             if (*panel)
                 (*panel)->letGo();
         }

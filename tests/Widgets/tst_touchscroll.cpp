@@ -411,7 +411,7 @@ private Q_SLOTS:
         Video video;
         const auto close = qScopeGuard([&video] { delete video.page; });
         Area area = speedList(app, video, false);
-        auto* sheet = app.navigator().topAs<BottomSheet>();
+        const QPointer<BottomSheet> sheet = app.navigator().topAs<BottomSheet>();
         QVERIFY(sheet && area.scroll);
         QVERIFY(app.waitForRest());
         const QRect panel = sheet->panel()->geometry();
@@ -441,9 +441,9 @@ private Q_SLOTS:
         const QRect knob = bar->style()->subControlRect(QStyle::CC_ScrollBar, &handle,
                                                         QStyle::SC_ScrollBarSlider, bar);
         drag(bar->mapTo(&app.root(), knob.center()), QPoint(0, 40));
-        QTRY_VERIFY(bar->value() > 0);
         QVERIFY(app.waitForRest());
-        QVERIFY(!sheet->isClosing());
+        QVERIFY(sheet && !sheet->isClosing());
+        QTRY_VERIFY(bar->value() > 0);
         QCOMPARE(sheet->panel()->geometry(), panel);
 
         // Down on the rows while the list is not at its top: the list goes back up, or, by the
