@@ -4,7 +4,8 @@
 // it then runs on its own until it stands still. Each iteration's time is that run. A frame is a
 // repaint of the window meanwhile: "fps" counts them per second of the run (the flick keeps pace
 // at 60), "worst_gap_ms" is the longest wait between two (a frame of 60 a second is 16.7 ms),
-// and "moved_px" how far the content went.
+// "cpu_ms_per_frame" the processor time the client spent per frame (which a busy machine does
+// not lengthen as it does the gaps), and "moved_px" how far the content went.
 #include "AnalysisFixture.h"
 #include "ExamFixture.h"
 #include "PageBench.h"
@@ -26,8 +27,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // Counts the repaints of a window and the longest wait between two.
 class FrameCounter : public QObject {
 public:
@@ -87,15 +96,18 @@ void flick(benchmark::State& state, QAbstractScrollArea* area)
     double seconds = 0;
     qint64 worstGapNs = 0;
     qint64 moved = 0;
+    double cpu = 0;
     for (auto _ : state) {
         bar->setValue(bar->minimum());
         PageBench::settle();
+        const double cpuBefore = processSeconds();
         strokeUp(area);
         FrameCounter counter(area->window());
         QScroller* scroller = QScroller::scroller(area->viewport());
         while (scroller->state() != QScroller::Inactive)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double run = double(counter.clock.nsecsElapsed()) / 1e9;
+        cpu += processSeconds() - cpuBefore;
         state.SetIterationTime(run);
         frames += counter.frames;
         seconds += run;
@@ -104,6 +116,7 @@ void flick(benchmark::State& state, QAbstractScrollArea* area)
     }
     state.counters["fps"] = seconds > 0 ? frames / seconds : 0;
     state.counters["worst_gap_ms"] = double(worstGapNs) / 1e6;
+    state.counters["cpu_ms_per_frame"] = frames > 0 ? cpu * 1000 / frames : 0;
     state.counters["moved_px"] = double(moved) / double(state.iterations());
 }
 
@@ -120,6 +133,16 @@ Navigator& window()
     return *navigator;
 }
 
+// Until nothing on the navigation stack slides any more.
+void waitForRest()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!window().isSettled() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    PageBench::settle();
+}
+
 QAbstractScrollArea* areaAround(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -134,7 +157,7 @@ void overallTable(benchmark::State& state)
     AnalysisFixture::fill(int(state.range(0)));
     auto* page = new AnalyzeScreen;
     window().push(page);
-    PageBench::settle();
+    waitForRest();
     flick(state, page->view()->body());
     window().pop();
 }
@@ -147,13 +170,9 @@ void palette(benchmark::State& state)
     ExamFixture::fillRunningTest(session, int(state.range(0)));
     auto* runner = new QuestionsPage;
     window().push(runner);
-    PageBench::settle();
+    waitForRest();
     runner->openDrawer();
-    // Until the drawer has slid in.
-    QElapsedTimer sliding;
-    sliding.start();
-    while (runner->drawerSheet()->isSliding() && sliding.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    waitForRest();
     flick(state, areaAround(runner->drawer()->palette()));
     window().pop();
     window().pop();
