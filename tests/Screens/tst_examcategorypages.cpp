@@ -72,6 +72,9 @@ private Q_SLOTS:
         QVERIFY(!page->emptyView()->isVisible());
         QCOMPARE(tileNames(page), QStringList({"Banking", "Railways", "null"}));
         QCOMPARE(page->appBar() != nullptr, device == "Android");
+        // Each tile carries the category picture.
+        for (QWidget* tile : page->grid()->tiles())
+            QVERIFY(!tile->findChild<QLabel*>("categoryPicture")->pixmap().isNull());
 
         // A failed reload empties the page again.
         app.backend().on("/getExam", ScriptedReply::dropped());
