@@ -25,8 +25,7 @@ void CoursesDetailsProveder::loadCoursesDetails(int categoryId)
                 Navigator::current().showUnreachable();
                 return;
             }
-            // The courses read before a bad one stay; the
-            // pages see them at their next rebuild.
+            // The courses read before a bad one stay; the pages see them at their next rebuild.
             const auto rows = reply.array();
             if (!rows || !JsonReader::appendRows(courses, *rows))
                 return;
