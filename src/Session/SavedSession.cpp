@@ -204,9 +204,17 @@ void readTypedLogin(const QObject* context, std::function<void(const TypedLogin&
     const PreferenceStore& store = Platform::current().preferences();
     const QString email = store.value(Key::email).toString();
     const QString plainPass = store.value(Key::pass).toString();
-    Platform::current().secrets().read(
-        Key::pass, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
-            if (guard)
-                done({email, secretOrPlainCopy(read, plainPass)});
+    ProtectedStore& secrets = Platform::current().secrets();
+    // The store refused the start's read already (its unlock declined, or no keyring at all):
+    // asking again only to fill a field would put the same question a second time.
+    if (secrets.refusesReads()) {
+        QTimer::singleShot(0, context, [email, plainPass, done = std::move(done)] {
+            done({email, plainPass});
         });
+        return;
+    }
+    secrets.read(Key::pass, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
+        if (guard)
+            done({email, secretOrPlainCopy(read, plainPass)});
+    });
 }

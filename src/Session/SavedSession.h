@@ -65,4 +65,6 @@ void restoreSession(const QObject* context, std::function<void(const RestoredSes
 void clearSavedSession();
 
 // The login page's pre-fill: the last typed e-mail address and password, empty when not stored.
+// When the protected store has refused a read in this run (at start, most often), the password
+// is only taken from a copy an earlier version kept in the clear: the store is not asked again.
 void readTypedLogin(const QObject* context, std::function<void(const TypedLogin&)> done);

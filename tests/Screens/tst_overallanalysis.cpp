@@ -420,6 +420,49 @@ private Q_SLOTS:
         QVERIFY(view->overallView()->isVisible());
     }
 
+    // A test without a title shows "null" in the sheet; picking it stores the text "null", which
+    // is no test's title, so no entry is marked, while a titled test's entry still is.
+    void aTestWithoutATitleMarksNoEntry_data() { looks_data(); }
+    void aTestWithoutATitleMarksNoEntry()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        serve(app);
+        QJsonObject reply = QJsonDocument::fromJson(analysisWith(6)).object();
+        QJsonArray rows = reply.value("exam_wise_stats").toArray();
+        QJsonObject absent = rows.at(1).toObject();
+        absent.remove("mock_test__mock_title");
+        rows[1] = absent;
+        QJsonObject null = rows.at(2).toObject();
+        null.insert("mock_test__mock_title", QJsonValue::Null);
+        rows[2] = null;
+        reply.insert("exam_wise_stats", rows);
+        app.backend().onJson("/analysis", QJsonDocument(reply).toJson());
+        OverallAnalysisView* view = open(app, device);
+        QVERIFY(waitUntilShown(view, Data));
+        tapChip(view->tabStrip()->sectionChips(), 0);
+        click(view->mockTestButton());
+        MockTestSheetContent* sheet = shownSheet(app);
+        QVERIFY(sheet);
+        const auto marked = [sheet] {
+            QList<bool> out{sheet->allEntry()->isMarked()};
+            for (int i = 0; i < 3; ++i)
+                out << sheet->entry(i)->isMarked();
+            return out;
+        };
+        QCOMPARE(marked(), QList<bool>({true, false, false, false}));
+        click(sheet->entry(1));
+        QVERIFY(app.backend().waitFor("/section_analysis", 2));
+        QCOMPARE(app.backend().last("/section_analysis").field("exam_id"), QString("102"));
+        QCOMPARE(state<AllAnalysisProvider>().selectedMockTitle, QString("null"));
+        QCOMPARE(marked(), QList<bool>({false, false, false, false}));
+        click(sheet->entry(2));
+        QVERIFY(app.backend().waitFor("/section_analysis", 3));
+        QCOMPARE(marked(), QList<bool>({false, false, false, false}));
+        click(sheet->entry(0));
+        QCOMPARE(marked(), QList<bool>({false, true, false, false}));
+    }
+
     void chartsAndTablesHoldTheRowsOfTheReply_data() { looks_data(); }
     void chartsAndTablesHoldTheRowsOfTheReply()
     {

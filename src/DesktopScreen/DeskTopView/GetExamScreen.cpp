@@ -40,7 +40,7 @@ QPixmap categoryPicture()
     static const QString key = QStringLiteral("getExam/ex2");
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(QStringLiteral(":/assets/images/ex2.png"))
+        picture = QPixmap(QStringLiteral(":/assets/images/ex2.jpg"))
                       .scaledToHeight(kPictureHeight, Qt::SmoothTransformation);
         QPixmapCache::insert(key, picture);
     }
