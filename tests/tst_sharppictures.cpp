@@ -64,9 +64,10 @@ QImage blank(const QSize& size, qreal ratio)
 Drawn file(const QString& name, const QSize& size)
 {
     return [name, size](const QWidget*, qreal ratio) {
-        const QImage source(name);
+        const QPixmap source(name);
         const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
         QImage image = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .toImage()
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         return image;

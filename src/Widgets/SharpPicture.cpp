@@ -25,17 +25,12 @@ QSize devicePixels(const QSizeF& logical, qreal ratio)
 
 QPixmap readFile(const QString& file, const QSize& pixels)
 {
-    QImageReader reader(file);
-    const QSize stored = reader.size();
-    if (stored.isEmpty())
-        return {};
-    // Straight from the stored pixels to the pixels shown, in one smooth step.
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    return QPixmap::fromImage(image.size() == pixels ? image
-                                                     : image.scaled(pixels, Qt::IgnoreAspectRatio,
-                                                                    Qt::SmoothTransformation));
+    // Straight from the stored pixels to the pixels shown, in one smooth step, as a pixmap: its
+    // colours scale premultiplied, which keeps the edges of a transparent picture free of fringes.
+    const QPixmap source(file);
+    if (source.isNull() || source.size() == pixels)
+        return source;
+    return source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QPixmap readCovering(const QString& file, const QSize& pixels)
