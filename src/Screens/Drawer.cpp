@@ -25,6 +25,7 @@
 #include "Widgets/LinkPicture.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 #include "Widgets/TouchScroll.h"
@@ -44,20 +45,17 @@ constexpr int kAvatar = 90;
 constexpr int kItemIcon = 24;
 constexpr int kSocialIcon = 26;
 
-QPixmap avatar(const QString& initial)
+SharpPicture avatar(const QString& initial)
 {
-    QPixmap pixmap(kAvatar * 2, kAvatar * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Theme::brandNavy);
-    p.drawEllipse(QRectF(0, 0, kAvatar, kAvatar));
-    p.setPen(Qt::white);
-    p.setFont(Theme::font(45, QFont::Bold));
-    p.drawText(QRectF(0, 0, kAvatar, kAvatar), Qt::AlignCenter, initial);
-    return pixmap;
+    return SharpPicture::painted(QSize(kAvatar, kAvatar),
+                                 [initial](QPainter& p, const QRectF& box) {
+                                     p.setPen(Qt::NoPen);
+                                     p.setBrush(Theme::brandNavy);
+                                     p.drawEllipse(box);
+                                     p.setPen(Qt::white);
+                                     p.setFont(Theme::font(45, QFont::Bold));
+                                     p.drawText(box, Qt::AlignCenter, initial);
+                                 });
 }
 
 } // namespace
@@ -76,7 +74,7 @@ DrawerItem::DrawerItem(const QIcon& icon, const QString& title, const QColor& ti
     auto* iconLabel = new QLabel;
     iconLabel->setFixedSize(kItemIcon, kItemIcon);
     if (!icon.isNull())
-        iconLabel->setPixmap(icon.pixmap(kItemIcon, kItemIcon));
+        showIcon(iconLabel, icon, kItemIcon);
     row->addWidget(iconLabel);
     makeTappable(this, title, [this] { Q_EMIT clicked(); });
     m_title->setTextFormat(Qt::PlainText);
@@ -105,7 +103,7 @@ void DrawerItem::setTrailingIcon(const QIcon& icon)
         m_trailing = new QLabel;
         layout()->addWidget(m_trailing);
     }
-    m_trailing->setPixmap(icon.pixmap(kItemIcon, kItemIcon));
+    showIcon(m_trailing, icon, kItemIcon);
 }
 
 void DrawerItem::mouseReleaseEvent(QMouseEvent* event)
@@ -206,8 +204,7 @@ MainDrawer::MainDrawer(QWidget* host)
     followLabel->setFont(Theme::font(18, QFont::Bold));
     follow->addWidget(followLabel);
     const auto picture = [](const QString& name) {
-        return QPixmap(name).scaled(kSocialIcon, kSocialIcon, Qt::KeepAspectRatio,
-                                    Qt::SmoothTransformation);
+        return SharpPicture::fitted(name, QSize(kSocialIcon, kSocialIcon));
     };
     m_social = {new LinkPicture(socialProfileSymbol(kSocialIcon),
                                 QString::fromUtf8(BuildSettings::socialProfileUrl),
@@ -260,7 +257,7 @@ void MainDrawer::refresh()
     // No name, no letter: the circle stays empty.
     const QString letter = name.isEmpty() ? QString() : QString(name.at(0));
     m_initial->setProperty("initial", letter);
-    m_initial->setPixmap(avatar(letter));
+    showPicture(m_initial, avatar(letter));
     m_name->setText(name);
     m_email->setText(Session::userEmail);
 

@@ -22,6 +22,7 @@
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/ScrollBarRoom.h"
 #include "Widgets/ScrollBody.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
@@ -44,6 +45,9 @@ namespace {
 const QColor kPanelBlue = Theme::argb(0xFFEFF8FE);
 const QColor kMobileHeader = Theme::argb(0xFF03A9F4);
 const QColor kFaintBlack = Theme::argb(0x73000000);
+// The phone's back arrow: near-black, 40 across.
+const QColor kBackArrowInk = Theme::argb(0xDD000000);
+constexpr int kBackArrow = 40;
 const QString kOverall = QStringLiteral("Overall");
 const QString kAbc = QStringLiteral("ABCAnalysis");
 constexpr int kFullMock = 5;
@@ -216,8 +220,7 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
 
     auto* header = new QHBoxLayout;
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
-                           .scaledToHeight(30, Qt::SmoothTransformation));
+    showPicture(picture, SharpPicture::toHeight(QStringLiteral(":/assets/images/a4.png"), 30));
     picture->setFixedSize(30, 30);
     header->addWidget(picture, 0, Qt::AlignVCenter);
     auto* heading = new ElidedLabel;
@@ -269,14 +272,14 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
 {
     m_appBar = AppBar::white(QString());
     m_appBar->backButton()->hide();
-    m_back = new QPushButton(QStringLiteral("←"));
+    m_back = new QPushButton;
     m_back->setAccessibleName(QStringLiteral("Back"));
     m_back->setFlat(true);
     m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setFont(Theme::font(30));
-    m_back->setFixedSize(44, 44);
-    m_back->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }")
-                              .arg(Theme::argb(0xDD000000).name(QColor::HexArgb)));
+    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, kBackArrowInk, kBackArrow));
+    m_back->setIconSize(QSize(kBackArrow, kBackArrow));
+    m_back->setFixedSize(kBackArrow + 4, kBackArrow + 4);
+    m_back->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
     connect(m_back, &QPushButton::clicked, this, &SingleTestAnalyze::goBack);
     m_appBar->setLeading(m_back);
     m_heading = m_appBar->titleLabel();

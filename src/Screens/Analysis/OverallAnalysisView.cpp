@@ -17,6 +17,7 @@
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/ScrollBarRoom.h"
 #include "Widgets/ScrollBody.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
@@ -317,8 +318,7 @@ QWidget* OverallAnalysisView::buildDataView()
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
-                           .scaledToHeight(30, Qt::SmoothTransformation));
+    showPicture(picture, SharpPicture::toHeight(QStringLiteral(":/assets/images/a4.png"), 30));
     header->addWidget(picture, 0, Qt::AlignVCenter);
     header->addSpacing(5);
     auto* title = new QLabel(QStringLiteral("Analyse"));
@@ -482,8 +482,9 @@ void OverallAnalysisView::applyWidth()
     m_fewTests->setFixedHeight(int(h / (desktop ? 1.1 : 1.5)));
     const int pictureHeight = std::max(1, h / 3);
     if (m_fewTestsPicture->height() != pictureHeight || m_fewTestsPicture->pixmap().isNull()) {
-        m_fewTestsPicture->setPixmap(QPixmap(QStringLiteral(":/assets/images/empty.png"))
-                                         .scaledToHeight(pictureHeight, Qt::SmoothTransformation));
+        showPicture(
+            m_fewTestsPicture,
+            SharpPicture::toHeight(QStringLiteral(":/assets/images/empty.png"), pictureHeight));
         m_fewTestsPicture->setFixedHeight(pictureHeight);
     }
     if (desktop) {

@@ -4,6 +4,7 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QBoxLayout>
@@ -48,8 +49,7 @@ PhoneCourseRow::PhoneCourseRow(QWidget* parent)
     texts->addWidget(m_price);
     texts->addStretch();
     auto* arrow = new QLabel;
-    arrow->setPixmap(outlineIcon(OutlineIcon::ChevronRight, Qt::black, kArrowSize)
-                         .pixmap(kArrowSize, kArrowSize));
+    showIcon(arrow, outlineIcon(OutlineIcon::ChevronRight, Qt::black, kArrowSize), kArrowSize);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 8, 4);
