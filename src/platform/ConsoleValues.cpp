@@ -116,6 +116,11 @@ DecodedText decodedAsAddress(QStringView text, bool plusIsBlank)
     out.text.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
         const auto lead = escapeAt(text, i);
+        if (lead && *lead < 0x80) {
+            out.append(QChar(*lead), i, i + 3);
+            i += 3;
+            continue;
+        }
         const int length = lead ? utf8Length(*lead) : 0;
         QByteArray bytes;
         qsizetype end = i;
@@ -147,6 +152,9 @@ DecodedText decodedAsAddress(QStringView text, bool plusIsBlank)
 // may come either way. A shorter secret is a code of digits, which no address escapes.
 QString withoutEncodedSecrets(const QString& text, const QStringList& secrets)
 {
+    if (std::none_of(secrets.cbegin(), secrets.cend(),
+                     [](const QString& s) { return s.size() >= kMinSubstringSecret; }))
+        return text;
     QList<std::pair<qsizetype, qsizetype>> found;
     for (const bool plusIsBlank : {false, true}) {
         const bool needed = plusIsBlank
