@@ -247,6 +247,8 @@ private Q_SLOTS:
         QTest::newRow("360 phone") << 360 << 740;
         QTest::newRow("412 phone") << 412 << 892;
         QTest::newRow("tablet") << 800 << 1280;
+        // Just wide enough for four tablet tiles of 130 and the side margins of 30.
+        QTest::newRow("601 tablet") << 601 << 960;
     }
     void phoneHomeShowsTheHomeData()
     {
