@@ -13,6 +13,7 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/AnalyzeScreen.h"
 #include "Screens/CourseDetails.h"
+#include "Screens/Courses/CoursePicture.h"
 #include "Screens/Courses/CourseRows.h"
 #include "Screens/CoursesScreen.h"
 #include "Screens/Home.h"
@@ -273,6 +274,9 @@ private Q_SLOTS:
         auto* bare = rowOf<PhoneCourseRow>(home->courseList(), 1);
         QVERIFY(!bare->subtitle()->isVisible());
         QCOMPARE(bare->priceLabel()->text(), QString("Rs. 499"));
+        // The course picture keeps its size on the narrowest phone too.
+        QCOMPARE(bare->picture()->size(),
+                 QSize(PhoneCourseRow::kPictureWidth, PhoneCourseRow::kPictureHeight));
         // The tiles share the row alike.
         QVERIFY(qAbs(home->tile("Learn")->width() - home->tile("Analyse")->width()) <= 1);
 
