@@ -711,6 +711,20 @@ private Q_SLOTS:
         QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QCOMPARE(page->width(), width);
+        // A phone's chip strip is one line 30 high, its chips and buttons whole in it, without a
+        // scroll bar.
+        const auto verifyPhoneStrip = [view] {
+            SectionTabStrip* strip = view->tabStrip();
+            QCOMPARE(strip->height(), 30);
+            QVERIFY(!strip->horizontalScrollBar()->isVisible());
+            for (QWidget* w : strip->widget()->findChildren<QWidget*>()) {
+                if (w->isVisible() && w->parentWidget() == strip->widget())
+                    QVERIFY2(w->y() >= 0 && w->y() + w->height() <= strip->height(),
+                             qPrintable(w->accessibleName()));
+            }
+        };
+        if (device == "Android")
+            verifyPhoneStrip();
 
         tapChip(view->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
@@ -730,6 +744,8 @@ private Q_SLOTS:
         QVERIFY(app.settle());
         QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
+        if (device == "Android")
+            verifyPhoneStrip();
         QVERIFY(!page->grab().toImage().isNull());
     }
 };
