@@ -51,6 +51,10 @@ constexpr int kBackArrow = 40;
 const QString kOverall = QStringLiteral("Overall");
 const QString kAbc = QStringLiteral("ABCAnalysis");
 constexpr int kFullMock = 5;
+// A phone's section statistics table: as wide as the window above this width, else this share of
+// it.
+constexpr int kPhoneTableAbove = 600;
+constexpr double kPhoneTableShare = 2.6;
 
 const QStringList kStatisticsLabels = {
     QStringLiteral("Total Questions"), QStringLiteral("Attempts"), QStringLiteral("Right"),
@@ -447,7 +451,9 @@ void SingleTestAnalyze::applyWidth()
         const int room = std::max(0, w - 16);
         m_cards->setCardWidth(std::max(1, (room - 30) / 2));
         m_chart->setWordPixels(m_analysis.selectedTab == kOverall ? 8 : 10);
-        m_sectionTable->setTableWidth(w > 600 ? room : int(w * 2.6));
+        // Above 600 the grid is as wide as the window, a little wider than the column inside the
+        // page's edges: its own strip scrolls the rest into sight, never the page.
+        m_sectionTable->setTableWidth(w > kPhoneTableAbove ? w : int(w * kPhoneTableShare));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/Chips.h"
 #include "support/Clipping.h"
 #include "support/DifficultyLegend.h"
+#include "support/TableCells.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
@@ -731,6 +732,69 @@ private Q_SLOTS:
         }
     }
 
+    // A phone's tables of the tests and of a section's sub-sections, as the student sees them:
+    // every cell of rows of realistic names painted whole in its own cell, brought into sight by
+    // scrolling the table alone. The tables reach the window's edges, and are as wide as the window
+    // above 600, so the page itself never scrolls sideways.
+    void phoneTablesShowEveryCell_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tableWidth");
+        QTest::newRow("360") << 360 << 792;
+        QTest::newRow("412") << 412 << 906;
+        QTest::newRow("600") << 600 << 1320;
+        QTest::newRow("601") << 601 << 601;
+    }
+    void phoneTablesShowEveryCell()
+    {
+        QFETCH(int, width);
+        QFETCH(int, tableWidth);
+        TestApp app;
+        app.root().resize(width, 800);
+        serve(app);
+        const QStringList titles = {
+            "IBPS PO Prelims Full Mock Test 12",  "SBI Clerk Mains Full Mock 3 (New Pattern)",
+            "RRB PO Prelims Full Mock 7",         "Quantitative Aptitude Sectional Test 4",
+            "Reasoning Ability Sectional Test 9", "IBPS Clerk Prelims Mini Mock 2"};
+        QJsonObject overall = QJsonDocument::fromJson(analysisWith(6)).object();
+        QJsonArray tests = overall.value("exam_wise_stats").toArray();
+        for (int i = 0; i < tests.size(); ++i) {
+            QJsonObject row = tests[i].toObject();
+            row.insert("mock_test__mock_title", titles[i]);
+            tests[i] = row;
+        }
+        overall.insert("exam_wise_stats", tests);
+        app.backend().onJson("/analysis", QJsonDocument(overall).toJson());
+        QJsonObject filter = QJsonDocument::fromJson(testData("filter-analysis.json")).object();
+        QJsonArray names = filter.value("section_statistics").toArray();
+        QJsonObject first = names[0].toObject();
+        first.insert("question__sub_section__sub_section_name", "Data Interpretation and Analysis");
+        names[0] = first;
+        filter.insert("section_statistics", names);
+        app.backend().onJson("/filter_analysis", QJsonDocument(filter).toJson());
+
+        OverallAnalysisView* view = open(app, "Android");
+        QVERIFY(waitUntilShown(view, Data));
+        QScrollArea* page = view->body();
+        const auto check = [&](StatisticsTable* table) {
+            QVERIFY(app.settle());
+            QVERIFY(app.waitForRest());
+            QCOMPARE(table->tableWidth(), tableWidth);
+            QCOMPARE(table->width(), page->viewport()->width());
+            QCOMPARE(page->widget()->width(), page->viewport()->width());
+            const QStringList faults = unreadableCells(table);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        };
+        check(view->testTable());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(view->testTable()->text(0, 1), titles[0]);
+        tapChip(view->tabStrip()->sectionChips(), 0);
+        QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
+        QCOMPARE(view->sectionTable()->text(0, 0), QString("Data Interpretation and Analysis"));
+        check(view->sectionTable());
+    }
+
     void rendersWithoutClipping_data()
     {
         addWindowSizeRows();
@@ -754,6 +818,20 @@ private Q_SLOTS:
         QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QCOMPARE(page->width(), width);
+        // A phone's chip strip is one line 30 high, its chips and buttons whole in it, without a
+        // scroll bar.
+        const auto verifyPhoneStrip = [view] {
+            SectionTabStrip* strip = view->tabStrip();
+            QCOMPARE(strip->height(), 30);
+            QVERIFY(!strip->horizontalScrollBar()->isVisible());
+            for (QWidget* w : strip->widget()->findChildren<QWidget*>()) {
+                if (w->isVisible() && w->parentWidget() == strip->widget())
+                    QVERIFY2(w->y() >= 0 && w->y() + w->height() <= strip->height(),
+                             qPrintable(w->accessibleName()));
+            }
+        };
+        if (device == "Android")
+            verifyPhoneStrip();
 
         tapChip(view->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
@@ -773,6 +851,8 @@ private Q_SLOTS:
         QVERIFY(app.settle());
         QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
+        if (device == "Android")
+            verifyPhoneStrip();
         QVERIFY(!page->grab().toImage().isNull());
     }
 };

@@ -16,8 +16,6 @@ namespace {
 constexpr int kWideFrom = 601;
 constexpr double kPhoneTextShare = 1 / 2.3;
 constexpr int kArrowSize = 24;
-constexpr int kSmallPictureBelow = 400;
-constexpr int kSmallPictureWidth = 100;
 constexpr int kSubtitleLines = 2;
 
 HtmlView* subtitleView()
@@ -79,10 +77,6 @@ void PhoneCourseRow::applyWindowWidth(int windowWidth)
 {
     const bool wide = windowWidth >= kWideFrom;
     m_texts->setFixedWidth(qRound(windowWidth * kPhoneTextShare));
-    // Beside a text column of its share, the picture of a full size leaves a phone 360 wide no
-    // room for the arrow and the page's scroll bar: it is drawn smaller there.
-    const int picture = windowWidth < kSmallPictureBelow ? kSmallPictureWidth : kPictureWidth;
-    m_picture->setFixedSize(picture, kPictureHeight * picture / kPictureWidth);
     m_name->setFont(Theme::font(wide ? 22 : 16, QFont::Bold));
     m_subtitle->setFont(Theme::font(wide ? 20 : 14));
     m_price->setFont(Theme::font(wide ? 20 : 14, QFont::Bold));
