@@ -77,6 +77,11 @@ private:
     double listValueWork(const QString& tag, const QList<QPair<QString, QString>>& attributes,
                          QStringList* families, QStringList* anchors) const;
     void addListValues(const QStringList& families, const QStringList& anchors);
+    // The work of what the reader makes of an element: its nodes, its attributes and the values
+    // the text has not had before, which are added to `values`.
+    double elementWork(const QString& tag, const Placement& placement, bool empty,
+                       const QList<QPair<QString, QString>>& attributes,
+                       QSet<QString>* values) const;
     void openGrid(int table);
     void addRow(int row);
     void chargeGrid(int grid);
@@ -110,6 +115,8 @@ private:
     // The font family lists and anchor names met so far.
     QSet<QString> m_families;
     QSet<QString> m_anchors;
+    // The attribute values met so far, each with its name.
+    QSet<QString> m_values;
 
     QList<LeftOut> m_leftOut;
     QHash<QString, int> m_leftOutTags;

@@ -122,4 +122,24 @@ void BoundedReader::addListValues(const QStringList& families, const QStringList
         m_anchors.insert(anchor);
 }
 
+double BoundedReader::elementWork(const QString& tag, const Placement& placement, bool empty,
+                                  const QList<QPair<QString, QString>>& attributes,
+                                  QSet<QString>* values) const
+{
+    // The element's node unless it takes over an empty one, the table and row made around it,
+    // and the node after an element that holds nothing.
+    const int nodes = (m_tree.reusesLast() ? 0 : 1) + placement.implicit + (empty ? 1 : 0);
+    double work = kNodeWork * nodes + kAttributeWork * double(attributes.size());
+    for (const auto& [key, value] : attributes) {
+        QString named = key + QLatin1Char('=') + value;
+        if (!m_values.contains(named) && !values->contains(named)) {
+            values->insert(std::move(named));
+            work += kNewValueWork;
+        }
+        if (key == QLatin1String("href") && tag == QLatin1String("a"))
+            work += kLinkWork;
+    }
+    return work;
+}
+
 } // namespace HtmlBounds

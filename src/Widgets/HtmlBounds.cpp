@@ -43,7 +43,9 @@ void BoundedReader::leaveOut(qsizetype start, qsizetype end, Elem elem, DisplayM
                       m_lineHasText;
     double work = kLeftOutWork + double(end - start) * kRawWork;
     if (line)
-        work += (kTagWork + kBlockWork) * nestedLayout(m_tree.node(m_tree.insertionPoint()).tables);
+        work +=
+            (kTagWork + kBlockWork) * nestedLayout(m_tree.node(m_tree.insertionPoint()).tables) +
+            2 * kNodeWork;
     if (!fits(work)) {
         cutAt(start);
         return;
@@ -240,7 +242,10 @@ void BoundedReader::readCloseTag(qsizetype start)
         leaveOut(start, end, Elem::Other, DisplayMode::Inline);
         return;
     }
-    const double work = kCloseTagWork + double(end - start) * kTagCharWork;
+    // Closing an element makes a node for what follows.
+    const bool makesNode = m_tree.closing(tag) && !m_tree.reusesLast();
+    const double work =
+        kCloseTagWork + double(end - start) * kTagCharWork + (makesNode ? kNodeWork : 0);
     if (!fits(work)) {
         cutAt(start);
         return;
@@ -321,14 +326,17 @@ void BoundedReader::readOpenTag(qsizetype start)
     }
     QStringList families;
     QStringList anchors;
+    QSet<QString> values;
     const double work = openTagWork(tag, kind, placement, end - start) +
-                        listValueWork(tag, attributes, &families, &anchors);
+                        listValueWork(tag, attributes, &families, &anchors) +
+                        elementWork(tag, placement, empty, attributes, &values);
     if (!fits(work + gridGrowth(kind.elem, placement, span))) {
         cutAt(start);
         return;
     }
     m_work += work;
     addListValues(families, anchors);
+    m_values.unite(values);
     if (kind.display != DisplayMode::Inline || kind.elem == Elem::Br) {
         m_run = m_runItems = 0;
         m_lineHasText = false;

@@ -69,8 +69,8 @@ public:
     static constexpr int kMaxListDepth = 16;
     static constexpr int kMaxNesting = 48;
     // About 0.4 s of reading a text and laying it out once, in microseconds of a busy desktop
-    // machine (see HtmlWork): a question holding a table of 500 rows (50 KB) takes about half of
-    // it, a passage of 200 KB about a third.
+    // machine (see HtmlWork): a question holding a table of 600 rows (60 KB) takes about three
+    // quarters of it, a passage of 300 KB about three fifths.
     static constexpr int kMaxWork = 400000;
     // The highest a text may come out, in pixels, with every character on a line of its own: Qt's
     // layout never returns from a text laid out higher than 8,388,607 pixels (its height of a
