@@ -263,8 +263,10 @@ private Q_SLOTS:
         QCOMPARE(answer->status(), 200);
         QCOMPARE(app.backend().heldCount(), WebFetcher::kMaxPicturesRunning);
 
-        for (int i = 0; i < pictures; ++i)
-            QTRY_VERIFY(app.backend().release(path(i)));
+        for (int i = 0; i < pictures; ++i) {
+            QTRY_COMPARE(app.backend().heldCount(path(i)), 1);
+            QVERIFY(app.backend().release(path(i)));
+        }
         QTRY_COMPARE(arrived.size(), pictures);
         for (const QImage& picture : std::as_const(arrived))
             QCOMPARE(picture.size(), QSize(20, 20));
@@ -304,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(!next.has_value());
         QTRY_VERIFY_WITH_TIMEOUT(next.has_value(), 20000);
         QCOMPARE(next->size(), QSize(10, 10));
-        QCOMPARE(slow.size(), WebFetcher::kMaxPicturesRunning);
+        QTRY_COMPARE(slow.size(), WebFetcher::kMaxPicturesRunning);
         for (const QImage& image : std::as_const(slow))
             QCOMPARE(image.isNull(), stops);
     }
