@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -448,6 +449,14 @@ private Q_SLOTS:
             // that is not watched).
             view.resize(kWidth, 600);
             view.show();
+            // One layout for all the pictures that arrived since the last, a few times a second
+            // at most.
+            int layouts = 0;
+            QObject::connect(view.document().documentLayout(),
+                             &QAbstractTextDocumentLayout::documentSizeChanged, &view,
+                             [&] { ++layouts; });
+            QElapsedTimer arriving;
+            arriving.start();
             {
                 StallWatch watch;
                 QVERIFY(app->settle(120000));
@@ -462,6 +471,10 @@ private Q_SLOTS:
             StallWatch watch;
             QTRY_COMPARE(view.heightForWidth(kWidth), whole);
             VERIFY_NO_STALL(watch, "while the last pictures were laid out");
+            const QString layoutsMade =
+                QStringLiteral("%1 layouts in %2 ms").arg(layouts).arg(arriving.elapsed());
+            qInfo("%s", qPrintable(layoutsMade));
+            QVERIFY2(layouts <= 4 * (arriving.elapsed() / 1000 + 1), qPrintable(layoutsMade));
         }
         QVERIFY(tableDepth(view.document().rootFrame()) <= HtmlView::kMaxTableDepth);
         QVERIFY(listDepth(view.document()) <= HtmlView::kMaxListDepth);
