@@ -21,8 +21,8 @@ class SafeTextDocument : public QTextDocument, public QTextObjectInterface {
 public:
     explicit SafeTextDocument(QObject* parent = nullptr);
 
-    // Reads `html` as setHtml does. What the reader asks for while it reads are the style
-    // backgrounds of the text (background-image, a table's or cell's background), which are
+    // Reads `html` as setHtml does. The pictures the reader asks for while it reads are the
+    // style backgrounds of the text (background-image, a table's or cell's background), which are
     // dropped from the read document (HtmlBounds::boundFormats): nothing is fetched for them.
     void read(const QString& html);
 
