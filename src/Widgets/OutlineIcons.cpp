@@ -1,8 +1,9 @@
 #include "Widgets/OutlineIcons.h"
 
+#include "Widgets/SharpPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace {
 
@@ -324,11 +325,9 @@ void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, co
 
 QIcon outlineIcon(OutlineIcon icon, const QColor& color, int size)
 {
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintOutlineIcon(painter, icon, QRectF(0, 0, size, size), color);
-    painter.end();
-    return QIcon(pixmap);
+    return paintedIcon(
+        [icon, color](QPainter& painter, const QRectF& box) {
+            paintOutlineIcon(painter, icon, box, color);
+        },
+        QSize(size, size));
 }

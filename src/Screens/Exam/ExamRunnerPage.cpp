@@ -8,6 +8,7 @@
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/SideSheet.h"
 
 #include <QPainter>
@@ -15,14 +16,17 @@
 #include <QVBoxLayout>
 
 namespace {
+// An icon drawn on a 48-unit grid, painted at each size and ratio a button shows it at.
 QIcon painted(const std::function<void(QPainter&)>& draw)
 {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    return QIcon(pixmap);
+    constexpr double kGrid = 48;
+    return paintedIcon(
+        [draw](QPainter& p, const QRectF& box) {
+            p.translate(box.topLeft());
+            p.scale(box.width() / kGrid, box.height() / kGrid);
+            draw(p);
+        },
+        QSize(int(kGrid), int(kGrid)));
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "Screens/Lectures/LectureIcons.h"
 
-#include <QGuiApplication>
+#include "Widgets/SharpPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -143,12 +143,9 @@ void paintLectureIcon(QPainter& p, LectureIcon icon, const QRectF& box, const QC
 
 QIcon lectureIcon(LectureIcon icon, const QColor& color, int size)
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    paintLectureIcon(p, icon, QRectF(0, 0, size, size), color);
-    p.end();
-    return QIcon(pixmap);
+    return paintedIcon(
+        [icon, color](QPainter& painter, const QRectF& box) {
+            paintLectureIcon(painter, icon, box, color);
+        },
+        QSize(size, size));
 }
