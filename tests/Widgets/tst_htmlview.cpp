@@ -562,6 +562,38 @@ private Q_SLOTS:
         QCOMPARE(app.backend().count("/media/figure.png"), 1);
     }
 
+    // A picture that arrives while its text is hidden (a page not on screen) is laid out only
+    // when the text is shown, and then before it is painted. The same picture shown by a view on
+    // screen meanwhile marks the time a shown text would have taken it in.
+    void aPictureArrivingWhileHiddenWaitsForTheShowing()
+    {
+        TestApp app;
+        app.backend().on("/media/figure.png", ScriptedReply::json(png(150, 150, Qt::red)));
+        const QString html = QStringLiteral("<p>Look:</p><img src=\"%1\">")
+                                 .arg(app.backend().url("/media/figure.png"));
+        HtmlView hidden(&app.root());
+        hidden.resize(400, 50);
+        hidden.setHtml(html);
+        const int before = hidden.heightForWidth(400);
+        QVERIFY(before < 150);
+        int layouts = 0;
+        QObject::connect(hidden.document().documentLayout(),
+                         &QAbstractTextDocumentLayout::documentSizeChanged, &hidden,
+                         [&] { ++layouts; });
+        HtmlView shown(&app.root());
+        shown.resize(400, 50);
+        shown.show();
+        shown.setHtml(html);
+        QVERIFY(shown.heightForWidth(400) < 150);
+
+        QTRY_VERIFY(shown.heightForWidth(400) >= 150);
+        QCOMPARE(hidden.heightForWidth(400), before);
+        QCOMPARE(layouts, 0);
+        hidden.show();
+        QVERIFY(hidden.heightForWidth(400) >= 150);
+        QCOMPARE(app.backend().count("/media/figure.png"), 1);
+    }
+
     void nothingLocalIsRead_data()
     {
         QTest::addColumn<QString>("source");
