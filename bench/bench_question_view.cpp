@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -187,6 +189,7 @@ public:
     }
 
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+    int requests = 0;
 
 private:
     void serve(QTcpSocket* socket)
@@ -197,6 +200,7 @@ private:
             for (qsizetype end = request->indexOf("\r\n\r\n"); end >= 0;
                  end = request->indexOf("\r\n\r\n")) {
                 request->remove(0, end + 4);
+                ++requests;
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
                               QByteArray::number(m_picture.size()) + "\r\n\r\n" + m_picture);
             }
@@ -206,6 +210,15 @@ private:
 
     QByteArray m_picture;
 };
+
+// Runs the event loop for `ms` without spinning: the thread's processor time counts only what
+// the events cost.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 double threadCpuSeconds()
 {
@@ -233,15 +246,13 @@ void questionWithServedPictures(benchmark::State& state, QString (*text)(const Q
         runner.show(kTableAt);
         PageBench::settle();
         while (Platform::current().fetcher().fetchesInFlight() > 0)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            idle(50);
         // A layout for the last pictures may still be due.
-        QElapsedTimer after;
-        after.start();
-        while (after.elapsed() < 1000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        idle(1000);
         state.SetIterationTime(threadCpuSeconds() - start);
         state.counters["wall_s"] = double(wall.elapsed()) / 1000;
     }
+    state.counters["requests"] = server.requests;
 }
 
 QString arrivingPictures(const QString& server)
