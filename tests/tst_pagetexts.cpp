@@ -1207,8 +1207,8 @@ private Q_SLOTS:
         QVERIFY2(page, "the page did not open");
         QVERIFY2(settle(), "the window did not come to rest");
         QStringList faults = unreadableTexts(page, exceptions);
-        faults << idleScrollBars(page) << cutFrames(page, exceptions)
-               << paintedOver(page, exceptions);
+        faults << idleScrollBars(page) << pagesScrollingSideways(page)
+               << cutFrames(page, exceptions) << paintedOver(page, exceptions);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList texts = textsInSight(page);
         // A page that opened blank, or did not open over the one before, shows nothing new.

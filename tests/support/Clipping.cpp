@@ -911,6 +911,23 @@ QStringList idleScrollBars(QWidget* page)
     return faults;
 }
 
+QStringList pagesScrollingSideways(QWidget* page)
+{
+    QStringList faults;
+    for (QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>()) {
+        if (!area->isVisible() || area->window() != page->window() ||
+            area->visibleRegion().isEmpty())
+            continue;
+        const QScrollBar* down = area->verticalScrollBar();
+        const QScrollBar* across = area->horizontalScrollBar();
+        if (down->maximum() > down->minimum() && across->maximum() > across->minimum())
+            faults << QStringLiteral("%1 scrolls down and %2 px sideways")
+                          .arg(nameOf(area))
+                          .arg(across->maximum() - across->minimum());
+    }
+    return faults;
+}
+
 QStringList cutFrames(QWidget* page, const QList<TextException>& exceptions)
 {
     QStringList faults;

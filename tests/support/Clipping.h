@@ -144,6 +144,10 @@ QStringList textsInSight(QWidget* page);
 // they belong to: a bar shows only while what it scrolls does not fit.
 QStringList idleScrollBars(QWidget* page);
 
+// The areas in sight on a page that scroll down and sideways at once, one line each: a page
+// that scrolls down fits its width (a table or a strip scrolls sideways in an area of its own).
+QStringList pagesScrollingSideways(QWidget* page);
+
 // The frames of a page that do not show whole, one line each: a control or card cut off at its
 // side by a widget around it (a page that scrolls down cuts nothing off at its sides; only a
 // strip that scrolls sideways may), or a drop-down or field whose outline on its right is not
