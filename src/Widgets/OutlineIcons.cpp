@@ -1,5 +1,7 @@
 #include "Widgets/OutlineIcons.h"
 
+#include "Widgets/SharedIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -324,11 +326,17 @@ void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, co
 
 QIcon outlineIcon(OutlineIcon icon, const QColor& color, int size)
 {
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintOutlineIcon(painter, icon, QRectF(0, 0, size, size), color);
-    painter.end();
-    return QIcon(pixmap);
+    const QString key = QStringLiteral("outline/%1/%2/%3")
+                            .arg(int(icon))
+                            .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(size);
+    return sharedIcon(key, [=] {
+        QPixmap pixmap(size * 2, size * 2);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paintOutlineIcon(painter, icon, QRectF(0, 0, size, size), color);
+        painter.end();
+        return pixmap;
+    });
 }

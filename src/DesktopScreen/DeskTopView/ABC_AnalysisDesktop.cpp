@@ -4,6 +4,7 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/WrapRow.h"
 #include "Widgets/ScrollBody.h"
+#include "Widgets/SharedIcon.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
@@ -34,16 +35,19 @@ constexpr SampleColumn kColumns[] = {
 // The mark of a mock-test entry: a ring around a dot, dark while the entry is chosen.
 QIcon markIcon(bool marked)
 {
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(14, 14) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(marked ? kDark : Theme::grey400, 1.5));
-    p.setBrush(marked ? kDark : QColor(Qt::white));
-    p.drawEllipse(QRectF(1, 1, 12, 12));
-    return QIcon(pixmap);
+    return sharedIcon(marked ? QStringLiteral("mockMark/on") : QStringLiteral("mockMark/off"),
+                      [marked] {
+                          const qreal ratio = 2.0;
+                          QPixmap pixmap(QSize(14, 14) * ratio);
+                          pixmap.setDevicePixelRatio(ratio);
+                          pixmap.fill(Qt::transparent);
+                          QPainter p(&pixmap);
+                          p.setRenderHint(QPainter::Antialiasing);
+                          p.setPen(QPen(marked ? kDark : Theme::grey400, 1.5));
+                          p.setBrush(marked ? kDark : QColor(Qt::white));
+                          p.drawEllipse(QRectF(1, 1, 12, 12));
+                          return pixmap;
+                      });
 }
 
 QWidget* horizontalStrip(QHBoxLayout*& row)

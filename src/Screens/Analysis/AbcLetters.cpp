@@ -88,7 +88,9 @@ AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(loo
         header->setAccessibleName(kLetters[i]);
         header->setText(kLetters[i]);
         const int pictureSize = look == Look::Desktop && i == 0 ? 24 : 30;
-        header->setIcon(QIcon(picture(look, i)));
+        // Loaded through the pixmap cache, so that every page made shows the one picture and Qt
+        // keeps its drawn size once rather than once for every page.
+        header->setIcon(QIcon(QPixmap(picture(look, i))));
         header->setIconSize(QSize(pictureSize, pictureSize));
         header->setFont(Theme::font(25, QFont::Medium));
         header->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; "

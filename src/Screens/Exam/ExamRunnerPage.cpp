@@ -9,20 +9,26 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/SideSheet.h"
+#include "Widgets/SharedIcon.h"
 
 #include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
-QIcon painted(const std::function<void(QPainter&)>& draw)
+QIcon painted(const QString& name, const QColor& colour,
+              const std::function<void(QPainter&)>& draw)
 {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    return QIcon(pixmap);
+    const QString key =
+        QStringLiteral("runner/%1/%2").arg(name).arg(colour.rgba(), 8, 16, QLatin1Char('0'));
+    return sharedIcon(key, [&draw] {
+        QPixmap pixmap(48, 48);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+        return pixmap;
+    });
 }
 } // namespace
 
@@ -138,7 +144,7 @@ void ExamRunnerPage::openCalculator(int sheetWidth, int margin, int columnWidth)
 
 QIcon ExamRunnerPage::pauseIcon(const QColor& colour)
 {
-    return painted([colour](QPainter& p) {
+    return painted(QStringLiteral("pause"), colour, [colour](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawEllipse(QRectF(4, 4, 40, 40));
@@ -150,7 +156,7 @@ QIcon ExamRunnerPage::pauseIcon(const QColor& colour)
 
 QIcon ExamRunnerPage::calculatorIcon(const QColor& colour)
 {
-    return painted([colour](QPainter& p) {
+    return painted(QStringLiteral("calculator"), colour, [colour](QPainter& p) {
         p.setPen(QPen(colour, 3));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(10, 5, 28, 38), 4, 4);
@@ -166,7 +172,7 @@ QIcon ExamRunnerPage::calculatorIcon(const QColor& colour)
 
 QIcon ExamRunnerPage::appsIcon(const QColor& colour)
 {
-    return painted([colour](QPainter& p) {
+    return painted(QStringLiteral("apps"), colour, [colour](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         for (int r = 0; r < 3; ++r) {
