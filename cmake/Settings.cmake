@@ -20,7 +20,13 @@ set(ZENTROVA_SUPPORT_PHONE_URL "tel:+910000000000" CACHE STRING "Support telepho
 set(ZENTROVA_SUPPORT_EMAIL_URL "mailto:support@zentrova.example" CACHE STRING "Support e-mail link")
 set(ZENTROVA_SUPPORT_PHONE_TEXT "+91 00000 00000" CACHE STRING "Support telephone number as shown, the same number as the telephone link")
 set(ZENTROVA_SUPPORT_ADDRESS "4th Floor, Lakeview Towers, Sector 21, Gurugram 122016, India" CACHE STRING "Postal address shown on the contact pages")
-set(ZENTROVA_SUPPORT_CHAT_URL "https://chat.zentrova.example/zentrova" CACHE STRING "Support chat link")
+# The chat opens with the telephone row's number, in international form without the plus sign.
+string(REGEX REPLACE "^tel:\\+?" "" ZENTROVA_SUPPORT_NUMBER "${ZENTROVA_SUPPORT_PHONE_URL}")
+set(ZENTROVA_SUPPORT_CHAT_URL "https://wa.me/${ZENTROVA_SUPPORT_NUMBER}" CACHE STRING "Support chat link, a chat with the number of the telephone link")
+# Build folders made when the chat link opened no number at all take the one that does.
+if(ZENTROVA_SUPPORT_CHAT_URL STREQUAL "https://chat.zentrova.example/zentrova")
+    set_property(CACHE ZENTROVA_SUPPORT_CHAT_URL PROPERTY VALUE "https://wa.me/${ZENTROVA_SUPPORT_NUMBER}")
+endif()
 
 set(ZENTROVA_PUSH_APP_NAME "zentrova" CACHE STRING "Push-message service application name")
 set(ZENTROVA_PUSH_API_KEY "" CACHE STRING "Push-message service API key")

@@ -214,7 +214,10 @@ private Q_SLOTS:
         QFETCH(OperatingSystem, system);
         TestApp app;
         storeSession(app, true);
-        app.platform().setSecrets(std::make_unique<UnavailableProtectedStore>());
+        app.preferences().setValue("email", "asha@zentrova.example");
+        auto unavailable = std::make_unique<UnavailableProtectedStore>();
+        const UnavailableProtectedStore* keyring = unavailable.get();
+        app.platform().setSecrets(std::move(unavailable));
         ConsoleCapture console;
         QElapsedTimer clock;
         clock.start();
@@ -227,6 +230,13 @@ private Q_SLOTS:
         QVERIFY(console.contains("protected store cannot be read"));
         QVERIFY(app.settle());
         QCOMPARE(app.backend().requests().size(), 0);
+        // The keyring was asked once, at start: the phone page's pre-fill does not ask it again
+        // (another unlock question), and still fills in the address kept in the clear.
+        QCOMPARE(keyring->reads, 1);
+        if (auto* phone = app.navigator().topAs<LoginScreen>()) {
+            QTRY_COMPARE(phone->emailField()->text(), QString("asha@zentrova.example"));
+            QCOMPARE(phone->passwordField()->text(), QString());
+        }
         QCOMPARE(Session::studentId, 0);
         QCOMPARE(Session::apiToken, QString());
         QVERIFY(!app.registry().isCreated<HomeScreenProvider>());

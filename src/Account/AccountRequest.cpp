@@ -70,8 +70,16 @@ void submit(const QString& endpoint, const Form& form, ActionButton* button,
 std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile)
 {
     const QJsonValue first = reply.value(QStringLiteral("user_data")).toArray().first();
-    if (first.isObject())
-        Console::write(QStringLiteral("userDataString:  ") + jsonText(first));
+    if (first.isObject()) {
+        // The record's line is written before the token becomes the session's, so the token of
+        // this reply is named: a field of the record may repeat it.
+        const QJsonValue sentToken = reply.value(QStringLiteral("api_token"));
+        QStringList secrets;
+        if (sentToken.isString() || sentToken.isDouble())
+            secrets << jsonText(sentToken);
+        Console::write(QStringLiteral("userDataString:  ") + jsonText(keptRecord(first.toObject())),
+                       secrets);
+    }
 
     JsonReader record(first);
     const auto id = record.integer(QStringLiteral("id"));

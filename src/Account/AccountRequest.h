@@ -59,7 +59,8 @@ inline constexpr qsizetype kMaxApiTokenLength = 4096;
 
 // Reads element 0 of "user_data" ("id" a whole number; "email", "first_name" texts; with
 // Mobile::Read also "mobile", a text or null) and the reply's "api_token". Nothing when a value
-// is missing or of another kind, or the token is longer than kMaxApiTokenLength.
+// is missing or of another kind, or the token is longer than kMaxApiTokenLength. Writes the
+// record's console line first, showing what keptRecord keeps of it.
 std::optional<SignIn> readSignIn(const QJsonObject& reply, Mobile mobile);
 
 // Sets the session values of an accepted sign-in in one go; `userMobile` only when it was read.

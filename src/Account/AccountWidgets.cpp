@@ -4,6 +4,7 @@
 #include "Widgets/FocusRing.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
 
@@ -198,7 +199,7 @@ LinkLine::LinkLine(const QString& lead, const QString& link, const QColor& leadC
 
 void LinkLine::setIcon(const QIcon& icon, int size)
 {
-    m_icon->setPixmap(icon.pixmap(size, size));
+    showIcon(m_icon, icon, size);
     m_icon->show();
 }
 

@@ -1,12 +1,12 @@
 #include "DesktopScreen/DesktopAccountPage.h"
 
 #include "Widgets/AppBar.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -51,10 +51,10 @@ DesktopAccountPage::DesktopAccountPage(const QString& heading, const QString& ti
 
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("logo"));
-    const QPixmap logoPicture(QStringLiteral(":/assets/images/logo2.png"));
-    logo->setPixmap(logoPicture.width() > kLogoMaxWidth
-                        ? logoPicture.scaledToWidth(kLogoMaxWidth, Qt::SmoothTransformation)
-                        : logoPicture);
+    const QString logoFile = QStringLiteral(":/assets/images/logo2.png");
+    showPicture(logo,
+                SharpPicture::toWidth(
+                    logoFile, std::min(SharpPicture::sourceSize(logoFile).width(), kLogoMaxWidth)));
     m_panelLayout->addWidget(logo, 0, Qt::AlignLeft);
     m_panelLayout->addSpacing(20);
 
@@ -165,14 +165,5 @@ void DesktopAccountPage::fitPicture()
     m_picture->setFixedSize(size);
     // Read at the size it is shown at, and kept by no one else: the picture as stored (900 by
     // 1000) would take 3.5 MB for as long as the process runs.
-    QImageReader reader(QStringLiteral(":/assets/images/bg3.jpg"));
-    const QSize stored = reader.size();
-    if (stored.isEmpty())
-        return;
-    const QSize covering = stored.scaled(size, Qt::KeepAspectRatioByExpanding);
-    reader.setScaledSize(covering);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return;
-    m_picture->setPixmap(QPixmap::fromImage(picture.copy(QRect(QPoint(0, 0), size))));
+    showPicture(m_picture, SharpPicture::covering(QStringLiteral(":/assets/images/bg3.jpg"), size));
 }

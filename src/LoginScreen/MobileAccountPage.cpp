@@ -1,5 +1,6 @@
 #include "LoginScreen/MobileAccountPage.h"
 
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QLabel>
@@ -34,11 +35,11 @@ MobileAccountPage::MobileAccountPage(const QString& picture, const QString& titl
 
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("picture"));
-    QPixmap pixmap(picture);
-    if (pixmap.height() > kPictureMaxHeight || pixmap.width() > kPictureMaxWidth)
-        pixmap = pixmap.scaled(kPictureMaxWidth, kPictureMaxHeight, Qt::KeepAspectRatio,
-                               Qt::SmoothTransformation);
-    image->setPixmap(pixmap);
+    const QSize stored = SharpPicture::sourceSize(picture);
+    showPicture(image,
+                stored.height() > kPictureMaxHeight || stored.width() > kPictureMaxWidth
+                    ? SharpPicture::fitted(picture, QSize(kPictureMaxWidth, kPictureMaxHeight))
+                    : SharpPicture::file(picture, stored));
     m_column->addSpacing(30);
     m_column->addWidget(image, 0, Qt::AlignHCenter);
     m_column->addSpacing(20);

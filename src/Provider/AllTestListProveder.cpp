@@ -88,14 +88,13 @@ void AllTestListProveder::loadSectionTestList(int type, const QString& title,
 
 void AllTestListProveder::forgetStudentData()
 {
-    // The lists carry the student's attempts; the next student loads their own.
+    // The tests carry the student's attempts; the next student loads their own. The exam
+    // categories, the sub-sections and the list's title are the service's, not the student's, and
+    // stay as the last loads left them.
     m_examRequest.start();
     m_testsRequest.start();
-    listTitle.clear();
     testList.clear();
     subsectionMocks = {};
-    subsections = {};
-    examCategories.clear();
     isLoading = false;
     notifyListeners();
 }

@@ -1,6 +1,7 @@
 #include "Provider/BlogListProvider.h"
 
 #include "platform/Console.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 
 void BlogListProvider::loadBlogCategory()
@@ -12,10 +13,11 @@ void BlogListProvider::loadBlogCategory()
                                     [this, ticket](const HttpResult& reply) {
                                         if (!m_latestCategories.isCurrent(ticket))
                                             return;
-                                        auto read = reply.list<BlogCategoryModel>();
-                                        if (!read)
+                                        // The categories read before a bad one stay; the
+                                        // page sees them at its next rebuild.
+                                        const auto rows = reply.array();
+                                        if (!rows || !JsonReader::appendRows(categoryList, *rows))
                                             return;
-                                        categoryList = std::move(*read);
                                         Console::write(QString::number(categoryList.size()));
                                         notifyListeners();
                                     });
@@ -41,22 +43,20 @@ void BlogListProvider::loadBlogDetails(int page, bool clear)
 
     const int ticket = m_postsTicket;
     const Form form{{"category_id", QString::number(categoryId)}, {"page", QString::number(page)}};
-    Platform::current().http().post("/blogs/", form, this,
-                                    [this, ticket, page](const HttpResult& reply) {
-                                        if (!m_latestPosts.isCurrent(ticket))
-                                            return;
-                                        for (WaitingPage& waiting : m_waiting) {
-                                            if (waiting.page != page)
-                                                continue;
-                                            auto read = reply.list<BlogListModel>();
-                                            waiting.arrived = true;
-                                            waiting.read = read.has_value();
-                                            if (read)
-                                                waiting.rows = std::move(*read);
-                                            break;
-                                        }
-                                        appendArrivedPages();
-                                    });
+    Platform::current().http().post(
+        "/blogs/", form, this, [this, ticket, page](const HttpResult& reply) {
+            if (!m_latestPosts.isCurrent(ticket))
+                return;
+            for (WaitingPage& waiting : m_waiting) {
+                if (waiting.page != page)
+                    continue;
+                const auto rows = reply.array();
+                waiting.arrived = true;
+                waiting.read = rows && JsonReader::appendRows(waiting.rows, *rows);
+                break;
+            }
+            appendArrivedPages();
+        });
 }
 
 void BlogListProvider::appendArrivedPages()
@@ -64,11 +64,10 @@ void BlogListProvider::appendArrivedPages()
     bool appended = false;
     while (!m_waiting.isEmpty() && m_waiting.first().arrived) {
         WaitingPage page = m_waiting.takeFirst();
-        // A page that failed adds nothing and says nothing; the pages after it still come.
-        if (!page.read)
-            continue;
+        // A page that failed keeps the posts read before its bad one, and says nothing: the page
+        // shows them at its next rebuild. The pages after it still come.
         blogList.append(page.rows);
-        appended = true;
+        appended = appended || page.read;
     }
     if (!appended)
         return;

@@ -33,6 +33,7 @@ private:
     struct WaitingPage {
         int page = 0;
         bool arrived = false;
+        // Every post of the reply read; otherwise `rows` holds those before the first bad one.
         bool read = false;
         QList<BlogListModel> rows;
     };

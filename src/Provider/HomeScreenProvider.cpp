@@ -9,6 +9,18 @@
 #include "Widgets/Navigator.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+// The update check and the account deletion write their reply once it is decoded, not as the
+// text that came.
+const RequestLog kDecodedReplyLog{QStringLiteral("requestBody: "), {}, {}, false};
+
+void writeDecoded(const QJsonDocument& reply)
+{
+    Console::write(reply.isArray() ? jsonText(reply.array()) : jsonText(reply.object()));
+}
+} // namespace
 
 void HomeScreenProvider::loadHomeScreenDetails()
 {
@@ -53,15 +65,20 @@ void HomeScreenProvider::updateDetails()
         {"build_number", Session::appBuildNumber},
         {"student_id", QString::number(Session::studentId)},
     };
-    Platform::current().http().post("/app-update", form, this, [this](const HttpResult& reply) {
-        // A check that could not be answered must not hold the page behind its progress circle:
-        // the page's content does not depend on it.
-        const auto json = reply.json();
-        if (json && reply.status() == 200 && json->isObject())
-            offerUpdate(json->object());
-        isLoading = false;
-        notifyListeners();
-    });
+    Platform::current().http().post(
+        "/app-update", form, this,
+        [this](const HttpResult& reply) {
+            // A check that could not be answered must not hold the page behind its progress
+            // circle: the page's content does not depend on it.
+            const auto json = reply.json();
+            if (json)
+                writeDecoded(*json);
+            if (json && reply.status() == 200 && json->isObject())
+                offerUpdate(json->object());
+            isLoading = false;
+            notifyListeners();
+        },
+        kDecodedReplyLog);
 }
 
 void HomeScreenProvider::offerUpdate(const QJsonObject& reply)
@@ -90,7 +107,8 @@ void HomeScreenProvider::deleteAccountDetails()
     // in stays signed in; after an accepted deletion a second reply is late in the same way.
     const int forgotten = forgottenStudents();
     Platform::current().http().post(
-        "/delete-account", form, this, [this, forgotten](const HttpResult& reply) {
+        "/delete-account", form, this,
+        [this, forgotten](const HttpResult& reply) {
             if (forgotten != forgottenStudents())
                 return;
             // The body is decoded before the status is looked at: a body that is no JSON ends the
@@ -98,6 +116,7 @@ void HomeScreenProvider::deleteAccountDetails()
             const auto json = reply.json();
             if (!json)
                 return;
+            writeDecoded(*json);
             if (reply.status() == 200) {
                 if (!json->isObject())
                     return;
@@ -113,7 +132,8 @@ void HomeScreenProvider::deleteAccountDetails()
             }
             isLoading = false;
             notifyListeners();
-        });
+        },
+        kDecodedReplyLog);
 }
 
 bool HomeScreenProvider::_launchURL(const QString& url, LinkOpener::Source source)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // The desktop navigation state: which content page the frame shows, the two sub-page names, the
 // side menu's Test group, the highlighted test type and the frame's full-screen mode. It is
 // navigation, not student data: it survives Log Out, and the next sign-in opens where the last
@@ -33,4 +35,13 @@ public:
     // The sub-page name that goes with the page name: the Test sub-page on "Test", the Learn
     // sub-page on "Learn", none on the other pages.
     QString subPageName() const;
+
+    // Whether a student was forgotten (Log Out, a deleted account) since the last sign-in took
+    // this state; taking it clears it. Only a sign-in that follows one finds pages whose lists
+    // went with that student.
+    bool takeStudentForgotten() { return std::exchange(m_studentForgotten, false); }
+    void forgetStudentData() override { m_studentForgotten = true; }
+
+private:
+    bool m_studentForgotten = false;
 };

@@ -9,12 +9,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kBackArrow = 40;
+} // namespace
+
 AnalyzeScreen::AnalyzeScreen()
     : m_appBar(AppBar::white(QStringLiteral("Analyse"))),
       m_view(new OverallAnalysisView(OverallAnalysisView::Look::Mobile))
 {
     setAccessibleName(QStringLiteral("Analyse"));
-    m_appBar->titleLabel()->setFont(Theme::font(18, QFont::Bold));
+    m_appBar->setSizes(18, kBackArrow);
     // The category can be changed in every state of the page, loading and empty included.
     m_appBar->addAction(m_view->categoryBox());
     auto* column = new QVBoxLayout(this);

@@ -20,12 +20,15 @@
 #include "Screens/OrderList.h"
 #include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
+#include "Widgets/EdgeSlide.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/LinkPicture.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Tappable.h"
 #include "Widgets/Theme.h"
+#include "Widgets/TouchScroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,20 +45,17 @@ constexpr int kAvatar = 90;
 constexpr int kItemIcon = 24;
 constexpr int kSocialIcon = 26;
 
-QPixmap avatar(const QString& initial)
+SharpPicture avatar(const QString& initial)
 {
-    QPixmap pixmap(kAvatar * 2, kAvatar * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Theme::brandNavy);
-    p.drawEllipse(QRectF(0, 0, kAvatar, kAvatar));
-    p.setPen(Qt::white);
-    p.setFont(Theme::font(45, QFont::Bold));
-    p.drawText(QRectF(0, 0, kAvatar, kAvatar), Qt::AlignCenter, initial);
-    return pixmap;
+    return SharpPicture::painted(QSize(kAvatar, kAvatar),
+                                 [initial](QPainter& p, const QRectF& box) {
+                                     p.setPen(Qt::NoPen);
+                                     p.setBrush(Theme::brandNavy);
+                                     p.drawEllipse(box);
+                                     p.setPen(Qt::white);
+                                     p.setFont(Theme::font(45, QFont::Bold));
+                                     p.drawText(box, Qt::AlignCenter, initial);
+                                 });
 }
 
 } // namespace
@@ -74,7 +74,7 @@ DrawerItem::DrawerItem(const QIcon& icon, const QString& title, const QColor& ti
     auto* iconLabel = new QLabel;
     iconLabel->setFixedSize(kItemIcon, kItemIcon);
     if (!icon.isNull())
-        iconLabel->setPixmap(icon.pixmap(kItemIcon, kItemIcon));
+        showIcon(iconLabel, icon, kItemIcon);
     row->addWidget(iconLabel);
     makeTappable(this, title, [this] { Q_EMIT clicked(); });
     m_title->setTextFormat(Qt::PlainText);
@@ -103,7 +103,7 @@ void DrawerItem::setTrailingIcon(const QIcon& icon)
         m_trailing = new QLabel;
         layout()->addWidget(m_trailing);
     }
-    m_trailing->setPixmap(icon.pixmap(kItemIcon, kItemIcon));
+    showIcon(m_trailing, icon, kItemIcon);
 }
 
 void DrawerItem::mouseReleaseEvent(QMouseEvent* event)
@@ -121,14 +121,21 @@ MainDrawer* MainDrawer::open(QWidget* host)
 }
 
 MainDrawer::MainDrawer(QWidget* host)
-    : QWidget(host), m_panel(new QWidget(this)), m_initial(new QLabel), m_name(new ElidedLabel),
-      m_email(new ElidedLabel)
+    : QWidget(host), m_panel(new QWidget(this)),
+      m_slide(new EdgeSlide(
+          [this](int offset) { m_panel->setGeometry(-offset, 0, panelWidth(), height()); },
+          [this] { return panelWidth(); }, this)),
+      m_initial(new QLabel), m_name(new ElidedLabel), m_email(new ElidedLabel)
 {
     setObjectName(QStringLiteral("mainDrawer"));
     m_panel->setObjectName(QStringLiteral("drawerPanel"));
     m_panel->setAttribute(Qt::WA_StyledBackground, true);
     m_panel->setStyleSheet(QStringLiteral("#drawerPanel, #drawerList { background: white; }"));
     host->installEventFilter(this);
+    connect(m_slide, &EdgeSlide::closed, this, &MainDrawer::close);
+    TouchScroll::makeDragAway(
+        m_panel, Qt::LeftEdge, [this](int offset) { m_slide->dragTo(offset); },
+        [this] { m_slide->endDrag(); });
 
     auto* column = new QVBoxLayout(m_panel);
     column->setContentsMargins(0, 0, 0, 0);
@@ -197,8 +204,7 @@ MainDrawer::MainDrawer(QWidget* host)
     followLabel->setFont(Theme::font(18, QFont::Bold));
     follow->addWidget(followLabel);
     const auto picture = [](const QString& name) {
-        return QPixmap(name).scaled(kSocialIcon, kSocialIcon, Qt::KeepAspectRatio,
-                                    Qt::SmoothTransformation);
+        return SharpPicture::fitted(name, QSize(kSocialIcon, kSocialIcon));
     };
     m_social = {new LinkPicture(socialProfileSymbol(kSocialIcon),
                                 QString::fromUtf8(BuildSettings::socialProfileUrl),
@@ -251,7 +257,7 @@ void MainDrawer::refresh()
     // No name, no letter: the circle stays empty.
     const QString letter = name.isEmpty() ? QString() : QString(name.at(0));
     m_initial->setProperty("initial", letter);
-    m_initial->setPixmap(avatar(letter));
+    showPicture(m_initial, avatar(letter));
     m_name->setText(name);
     m_email->setText(Session::userEmail);
 
@@ -275,8 +281,13 @@ void MainDrawer::placeOverHost()
     if (!parentWidget())
         return;
     setGeometry(parentWidget()->rect());
+    m_slide->settle();
+}
+
+int MainDrawer::panelWidth() const
+{
     // Leave a strip of the page in sight, as phones do, so a tap there closes the drawer.
-    m_panel->setGeometry(0, 0, qMin(kMaxWidth, qMax(0, width() - 56)), height());
+    return qMin(kMaxWidth, qMax(0, width() - 56));
 }
 
 bool MainDrawer::eventFilter(QObject* watched, QEvent* event)

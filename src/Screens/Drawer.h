@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QWidget>
 
+class EdgeSlide;
 class QLabel;
 class QVBoxLayout;
 
@@ -32,7 +33,9 @@ private:
 
 // The side drawer of the phone home page: who is signed in, the way to every part of the client,
 // Log Out, account deletion and the service's social pages. It lies over the page that carries it
-// and is made anew at each opening, so the practice-test group always starts closed.
+// and is made anew at each opening, so the practice-test group always starts closed. A tap beside
+// it closes it; a finger that drags it toward the left edge moves it, and closes it when let go
+// past a third of its width.
 class MainDrawer : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +65,7 @@ private:
                         void (MainDrawer::*action)(), const QColor& titleColor);
     void refresh();
     void placeOverHost();
+    int panelWidth() const;
 
     void openHome();
     void togglePracticeTest();
@@ -73,6 +77,7 @@ private:
     void openTests(int testType);
 
     QWidget* m_panel;
+    EdgeSlide* m_slide;
     QLabel* m_initial;
     QLabel* m_name;
     QLabel* m_email;

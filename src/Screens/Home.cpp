@@ -48,6 +48,9 @@ constexpr int kCarouselHeight = 150;
 constexpr int kTabletMargin = 30;
 constexpr int kSectionGap = 16;
 constexpr int kRowGap = 10;
+// The room between two tiles, which gives way, as the tiles' own padding does, before the row
+// would run past a window just wide enough for four tablet tiles and the side margins.
+constexpr int kTileGap = 8;
 const QColor kBrandOrange = Theme::analyseOrange;
 
 using HomeData = HomeModel;
@@ -127,10 +130,13 @@ Home::Home()
                               {"Notes", ":/assets/images/c5.png", 0xFFD8F3DC},
                               {"Analyse", ":/assets/images/c7.png", 0xFFF6D6F0}};
     auto* tiles = new QHBoxLayout;
-    tiles->setSpacing(8);
+    tiles->setSpacing(0);
     for (const TileSpec& spec : specs) {
         auto* tile = new HomeTile(QString::fromLatin1(spec.name), QString::fromLatin1(spec.picture),
                                   Theme::argb(spec.color));
+        if (!m_tiles.isEmpty())
+            tiles->addSpacerItem(
+                new QSpacerItem(kTileGap, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
         m_tiles << tile;
         tiles->addWidget(tile, 1);
     }

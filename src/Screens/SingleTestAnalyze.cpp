@@ -22,6 +22,7 @@
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/ScrollBarRoom.h"
 #include "Widgets/ScrollBody.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
@@ -44,9 +45,16 @@ namespace {
 const QColor kPanelBlue = Theme::argb(0xFFEFF8FE);
 const QColor kMobileHeader = Theme::argb(0xFF03A9F4);
 const QColor kFaintBlack = Theme::argb(0x73000000);
+// The phone's back arrow: near-black, 40 across.
+const QColor kBackArrowInk = Theme::argb(0xDD000000);
+constexpr int kBackArrow = 40;
 const QString kOverall = QStringLiteral("Overall");
 const QString kAbc = QStringLiteral("ABCAnalysis");
 constexpr int kFullMock = 5;
+// A phone's section statistics table: as wide as the window above this width, else this share of
+// it.
+constexpr int kPhoneTableAbove = 600;
+constexpr double kPhoneTableShare = 2.6;
 
 const QStringList kStatisticsLabels = {
     QStringLiteral("Total Questions"), QStringLiteral("Attempts"), QStringLiteral("Right"),
@@ -216,8 +224,7 @@ void SingleTestAnalyze::buildDesktop(QVBoxLayout* column)
 
     auto* header = new QHBoxLayout;
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
-                           .scaledToHeight(30, Qt::SmoothTransformation));
+    showPicture(picture, SharpPicture::toHeight(QStringLiteral(":/assets/images/a4.png"), 30));
     picture->setFixedSize(30, 30);
     header->addWidget(picture, 0, Qt::AlignVCenter);
     auto* heading = new ElidedLabel;
@@ -269,14 +276,14 @@ void SingleTestAnalyze::buildMobile(QVBoxLayout* column)
 {
     m_appBar = AppBar::white(QString());
     m_appBar->backButton()->hide();
-    m_back = new QPushButton(QStringLiteral("←"));
+    m_back = new QPushButton;
     m_back->setAccessibleName(QStringLiteral("Back"));
     m_back->setFlat(true);
     m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setFont(Theme::font(30));
-    m_back->setFixedSize(44, 44);
-    m_back->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }")
-                              .arg(Theme::argb(0xDD000000).name(QColor::HexArgb)));
+    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, kBackArrowInk, kBackArrow));
+    m_back->setIconSize(QSize(kBackArrow, kBackArrow));
+    m_back->setFixedSize(kBackArrow + 4, kBackArrow + 4);
+    m_back->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
     connect(m_back, &QPushButton::clicked, this, &SingleTestAnalyze::goBack);
     m_appBar->setLeading(m_back);
     m_heading = m_appBar->titleLabel();
@@ -444,7 +451,9 @@ void SingleTestAnalyze::applyWidth()
         const int room = std::max(0, w - 16);
         m_cards->setCardWidth(std::max(1, (room - 30) / 2));
         m_chart->setWordPixels(m_analysis.selectedTab == kOverall ? 8 : 10);
-        m_sectionTable->setTableWidth(w > 600 ? room : int(w * 2.6));
+        // Above 600 the grid is as wide as the window, a little wider than the column inside the
+        // page's edges: its own strip scrolls the rest into sight, never the page.
+        m_sectionTable->setTableWidth(w > kPhoneTableAbove ? w : int(w * kPhoneTableShare));
     }
 }
 

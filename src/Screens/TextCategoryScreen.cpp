@@ -10,13 +10,12 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/ScrollBody.h"
 #include "Widgets/ShadowCard.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -75,15 +74,9 @@ void TextCategoryScreen::sizeEntry(QWidget* entry) const
     const int box = w > 600 ? 80 : 40;
     auto* image = entry->findChild<QLabel*>(QStringLiteral("picture"));
     image->setFixedSize(box, box);
-    // Loaded and scaled once for each size, whatever the number of entries and resize steps.
-    const QString key = QStringLiteral("testType/%1").arg(box);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(QStringLiteral(":/assets/images/test1.png"))
-                      .scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, picture);
-    }
-    image->setPixmap(picture);
+    // Scaled once for each size, whatever the number of entries and resize steps.
+    showPicture(image,
+                SharpPicture::fitted(QStringLiteral(":/assets/images/test1.png"), QSize(box, box)));
     entry->findChild<QLabel*>(QStringLiteral("label"))
         ->setFont(Theme::font(w > 600 ? 30 : 18, QFont::Medium));
 }

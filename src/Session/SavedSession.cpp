@@ -6,7 +6,6 @@
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 
-#include <QJsonArray>
 #include <QPointer>
 #include <QTimer>
 
@@ -52,41 +51,6 @@ void writeSecrets(std::shared_ptr<Secrets> pending, int clears,
         });
 }
 
-// Whether a text or number of the record is, or holds, one of the secrets.
-bool holdsSecret(const QJsonValue& value, const QStringList& secrets)
-{
-    if (value.isString())
-        return Console::holdsSecret(value.toString(), secrets);
-    if (value.isDouble())
-        return Console::holdsSecret(jsonText(value), secrets);
-    return false;
-}
-
-// A record as it may be kept in the clear: without the values of its secret keys (a token, a
-// password hash) and without any value that holds one of the secrets the client knows (a
-// password echoed under a key of another name), however deep they stand.
-QJsonValue withoutSecrets(const QJsonValue& value, const QStringList& secrets)
-{
-    if (value.isObject()) {
-        const QJsonObject record = value.toObject();
-        QJsonObject kept;
-        for (auto it = record.begin(); it != record.end(); ++it) {
-            if (!Console::isSecretKey(it.key()) && !holdsSecret(it.value(), secrets))
-                kept.insert(it.key(), withoutSecrets(it.value(), secrets));
-        }
-        return kept;
-    }
-    if (value.isArray()) {
-        QJsonArray kept;
-        for (const QJsonValue& element : value.toArray()) {
-            if (!holdsSecret(element, secrets))
-                kept.append(withoutSecrets(element, secrets));
-        }
-        return kept;
-    }
-    return value;
-}
-
 // The secret from the protected store, or a copy that an earlier version kept in the plain store.
 QString secretOrPlainCopy(const ProtectedStore::ReadResult& read, const QString& plainCopy)
 {
@@ -94,6 +58,23 @@ QString secretOrPlainCopy(const ProtectedStore::ReadResult& read, const QString&
 }
 
 } // namespace
+
+QJsonObject keptRecord(const QJsonObject& record, const QStringList& secrets)
+{
+    static const QStringList kReadFields = {QStringLiteral("id"), QStringLiteral("email"),
+                                            QStringLiteral("first_name"), QStringLiteral("mobile")};
+    QJsonObject kept;
+    for (const QString& field : kReadFields) {
+        const QJsonValue value = record.value(field);
+        if (value.isUndefined() || value.isObject() || value.isArray())
+            continue;
+        if ((value.isString() || value.isDouble()) &&
+            Console::holdsSecret(jsonText(value), secrets))
+            continue;
+        kept.insert(field, value);
+    }
+    return kept;
+}
 
 void saveSession(const SignedInStudent& student, const QString& apiToken,
                  const std::optional<QString>& mobile, const std::optional<TypedLogin>& typed)
@@ -141,8 +122,7 @@ void saveSession(const SignedInStudent& student, const QString& apiToken,
                 store.setValue(Key::mobile, *mobile);
             else
                 store.remove(Key::mobile);
-            store.setValue(Key::userData,
-                           jsonText(withoutSecrets(student.record, recordSecrets).toObject()));
+            store.setValue(Key::userData, jsonText(keptRecord(student.record, recordSecrets)));
             store.setValue(Key::customersId, student.id);
             if (typed)
                 store.setValue(Key::email, typed->email);
@@ -204,9 +184,17 @@ void readTypedLogin(const QObject* context, std::function<void(const TypedLogin&
     const PreferenceStore& store = Platform::current().preferences();
     const QString email = store.value(Key::email).toString();
     const QString plainPass = store.value(Key::pass).toString();
-    Platform::current().secrets().read(
-        Key::pass, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
-            if (guard)
-                done({email, secretOrPlainCopy(read, plainPass)});
+    ProtectedStore& secrets = Platform::current().secrets();
+    // The store refused the start's read already (its unlock declined, or no keyring at all):
+    // asking again only to fill a field would put the same question a second time.
+    if (secrets.refusesReads()) {
+        QTimer::singleShot(0, context, [email, plainPass, done = std::move(done)] {
+            done({email, plainPass});
         });
+        return;
+    }
+    secrets.read(Key::pass, [=, done = std::move(done)](const ProtectedStore::ReadResult& read) {
+        if (guard)
+            done({email, secretOrPlainCopy(read, plainPass)});
+    });
 }

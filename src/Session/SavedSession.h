@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -17,9 +18,15 @@ struct SignedInStudent {
     int id = 0;
     QString email;
     QString firstName;
-    // The record whole, as the back end sent it; kept as "user_data" without its secrets.
+    // The record as the back end sent it; kept as "user_data" through keptRecord.
     QJsonObject record;
 };
+
+// The student's record as the client keeps and prints it: only the fields it reads ("id",
+// "email", "first_name", "mobile"), each only when it is a single value (no object or list) that
+// neither is nor holds one of `secrets`. Nothing reads the kept record back, so whatever else a
+// record carries (a session cookie, a recovery code under a name no list knows) stays out.
+QJsonObject keptRecord(const QJsonObject& record, const QStringList& secrets = {});
 
 // What was typed on a login page, for the next login page's pre-fill.
 struct TypedLogin {
@@ -65,4 +72,6 @@ void restoreSession(const QObject* context, std::function<void(const RestoredSes
 void clearSavedSession();
 
 // The login page's pre-fill: the last typed e-mail address and password, empty when not stored.
+// When the protected store has refused a read in this run (at start, most often), the password
+// is only taken from a copy an earlier version kept in the clear: the store is not asked again.
 void readTypedLogin(const QObject* context, std::function<void(const TypedLogin&)> done);

@@ -2,6 +2,7 @@
 
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QEvent>
@@ -40,12 +41,10 @@ AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
     m_layout->setSpacing(8);
 
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setText(QStringLiteral("←"));
     m_back->setAccessibleName(QStringLiteral("Back"));
     m_back->setAutoRaise(true);
     m_back->setCursor(Qt::PointingHandCursor);
     m_back->setFixedSize(44, 44);
-    m_back->setFont(Theme::font(22));
     m_back->setVisible(showBack);
     connect(m_back, &QToolButton::clicked, this, [this] {
         Q_EMIT backPressed();
@@ -75,6 +74,14 @@ void AppBar::setColors(const QColor& background, const QColor& foreground)
     setStyleSheet(QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
                                  "{ color: %2; background: transparent; border: none; }")
                       .arg(background.name(QColor::HexArgb), foreground.name(QColor::HexArgb)));
+    m_foreground = foreground;
+    drawArrow();
+}
+
+void AppBar::drawArrow()
+{
+    m_back->setIcon(outlineIcon(OutlineIcon::BackArrow, m_foreground, m_arrowPixels));
+    m_back->setIconSize(QSize(m_arrowPixels, m_arrowPixels));
 }
 
 void AppBar::addAction(QWidget* action)
@@ -105,7 +112,8 @@ AppBar* AppBar::white(const QString& title, QWidget* parent)
 void AppBar::setSizes(int titlePixels, int arrowPixels)
 {
     m_title->setFont(Theme::font(titlePixels, QFont::Bold));
-    m_back->setFont(Theme::font(arrowPixels));
+    m_arrowPixels = arrowPixels;
+    drawArrow();
     m_back->setFixedSize(arrowPixels + 12, arrowPixels + 12);
     setMinimumHeight(qMax(kHeight, arrowPixels + 16));
 }

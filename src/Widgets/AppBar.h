@@ -16,6 +16,8 @@ public:
     static constexpr int kHeight = 56;
     // Above and below a title of several lines.
     static constexpr int kTitleMargin = 6;
+    // The back arrow's icon, unless the page sets its size.
+    static constexpr int kArrowPixels = 24;
 
     explicit AppBar(const QString& title, bool showBack = true, QWidget* parent = nullptr);
 
@@ -23,6 +25,7 @@ public:
     static AppBar* white(const QString& title, QWidget* parent = nullptr);
     // Title size and back-arrow size, which the phone pages set by window width.
     void setSizes(int titlePixels, int arrowPixels);
+    int arrowPixels() const { return m_arrowPixels; }
 
     void setTitle(const QString& title);
     QString title() const;
@@ -39,8 +42,13 @@ Q_SIGNALS:
     void backPressed();
 
 private:
+    // The arrow in the bar's foreground colour at its size.
+    void drawArrow();
+
     QHBoxLayout* m_layout;
     QToolButton* m_back;
     QLabel* m_title;
     int m_actionsAt;
+    QColor m_foreground;
+    int m_arrowPixels = kArrowPixels;
 };

@@ -1,5 +1,7 @@
 #include "Widgets/BottomSheet.h"
 
+#include "Widgets/TouchScroll.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
@@ -8,7 +10,8 @@
 #include <cmath>
 
 BottomSheet::BottomSheet(QWidget* content, double maxHeightShare, QWidget* parent)
-    : EdgeSheet(content, QStringLiteral("bottomSheetPanel"), parent), m_maxShare(maxHeightShare)
+    : EdgeSheet(content, QStringLiteral("bottomSheetPanel"), Qt::BottomEdge, parent),
+      m_maxShare(maxHeightShare)
 {
 }
 
@@ -48,6 +51,7 @@ void BottomSheet::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
     m_pressAt.reset();
+    m_pressedOn = nullptr;
     m_dragging = false;
     EdgeSheet::hideEvent(event);
 }
@@ -62,12 +66,19 @@ bool BottomSheet::eventFilter(QObject* watched, QEvent* event)
     if (!widget || isClosing() || (widget != panel() && !panel()->isAncestorOf(widget)))
         return EdgeSheet::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
+    if (TouchScroll::takes(mouse))
+        return EdgeSheet::eventFilter(watched, event);
     // In the sheet's coordinates, which hold still while the panel moves under the pointer.
     const QPointF at = widget->mapTo(this, mouse->position());
     switch (type) {
     case QEvent::MouseButtonPress:
+        // The same press handed on to the widgets around the one that ignored it.
+        if (m_pressAt && m_pressedOn && widget->isAncestorOf(m_pressedOn))
+            break;
         m_dragging = false;
-        if (mouse->button() == Qt::LeftButton)
+        m_pressedOn = widget;
+        // A scroll bar follows its own drags.
+        if (mouse->button() == Qt::LeftButton && !TouchScroll::leftToItsControl(widget, panel()))
             m_pressAt = at;
         else
             m_pressAt.reset();
@@ -80,6 +91,11 @@ bool BottomSheet::eventFilter(QObject* watched, QEvent* event)
             // Only a move mostly downwards, past the distance a shaking hand covers, is a drag.
             if (moved.y() < QApplication::startDragDistance() || std::abs(moved.x()) > moved.y())
                 break;
+            // Content that can still scroll up is not at its top: the sheet stays.
+            if (TouchScroll::areaMovedBy(m_pressedOn, panel(), moved)) {
+                m_pressAt.reset();
+                break;
+            }
             m_dragging = true;
             // The press began a drag, not a tap: the row it landed on lets go without acting.
             for (QAbstractButton* button : panel()->findChildren<QAbstractButton*>())

@@ -2,13 +2,17 @@
 
 #include "Widgets/EdgeSheet.h"
 
+#include <QPointer>
 #include <QPointF>
 
 #include <optional>
 
 // A sheet that slides up from the bottom edge. It is as high as its content asks, up to a share of
 // the window (a list inside it then scrolls), and as wide as the window up to a limit. Dragged down
-// by its content, it follows and, let go far enough down, closes as a tap beside it does.
+// by its content where the content is at its top (or holds nothing that scrolls), it follows and,
+// let go far enough down, closes as a tap beside it does; a drag on a scroll bar, or on content
+// that can still scroll up, scrolls it instead. A finger on a phone drags it through the touch
+// scroller; this sheet follows the pointer's drags itself.
 class BottomSheet : public EdgeSheet {
     Q_OBJECT
 public:
@@ -30,7 +34,9 @@ private:
     int panelHeight() const;
 
     double m_maxShare;
-    // Where a press on the panel began, in the sheet's coordinates, while the button is held.
+    // Where a press on the panel began, in the sheet's coordinates, while the button is held,
+    // and the widget it began on.
     std::optional<QPointF> m_pressAt;
+    QPointer<QWidget> m_pressedOn;
     bool m_dragging = false;
 };

@@ -20,6 +20,8 @@ public:
     struct Look {
         QFont font;
         int chipHeight = 36;
+        // The room above and below the chips of a line, each.
+        int lineMargin = 2;
         // 0 draws pills.
         int radius = 0;
         int padding = 16;
@@ -35,7 +37,7 @@ public:
     void setLook(const Look& look);
     const Look& look() const { return m_look; }
     // The height of a line of chips.
-    int lineHeight() const { return m_look.chipHeight + 4; }
+    int lineHeight() const { return m_look.chipHeight + 2 * m_look.lineMargin; }
     // The width a chip of `name` takes, its gap included, in lines `lineWidth` wide (wrapped
     // chips; -1 for the view's own width).
     int chipWidth(const QString& name, int lineWidth = -1) const;

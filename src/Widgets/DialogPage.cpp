@@ -11,7 +11,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QtMath>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kTitlePixels = 20;
+// No title of the client needs to be drawn smaller than this on the narrowest phone.
+constexpr int kSmallestTitlePixels = 14;
+} // namespace
 
 DialogPage::DialogPage(QWidget* parent)
     : Page(parent), m_card(new QWidget(this)), m_cardLayout(new QVBoxLayout(m_card))
@@ -105,19 +114,18 @@ ConfirmDialog* ConfirmDialog::exitApp()
 
 ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::function<void()> onYes,
                              std::function<void()> onNo, QWidget* parent)
-    : DialogPage(parent), m_no(new QPushButton(QStringLiteral("No"))),
+    : DialogPage(parent), m_title(new QLabel(title)), m_no(new QPushButton(QStringLiteral("No"))),
       m_yes(new QPushButton(QStringLiteral("Yes")))
 {
-    auto* titleLabel = new QLabel(title);
-    titleLabel->setObjectName(QStringLiteral("dialogTitle"));
-    titleLabel->setTextFormat(Qt::PlainText);
-    titleLabel->setFont(Theme::font(20, QFont::Medium));
+    m_title->setObjectName(QStringLiteral("dialogTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(Theme::font(kTitlePixels, QFont::Medium));
     auto* textLabel = new QLabel(text);
     textLabel->setObjectName(QStringLiteral("dialogText"));
     textLabel->setTextFormat(Qt::PlainText);
     textLabel->setWordWrap(true);
     textLabel->setFont(Theme::font(16));
-    cardLayout()->addWidget(titleLabel);
+    cardLayout()->addWidget(m_title);
     cardLayout()->addWidget(textLabel);
 
     auto* buttons = new QHBoxLayout;
@@ -139,6 +147,32 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& text, std::fun
             onYes();
     });
     setMainButton(m_yes);
+}
+
+void ConfirmDialog::resizeEvent(QResizeEvent* event)
+{
+    DialogPage::resizeEvent(event);
+    fitTitle();
+}
+
+void ConfirmDialog::fitTitle()
+{
+    // The title keeps to one line: on a window too narrow for it at its size, a phone's, it is
+    // drawn smaller until it fits whole in the widest card the window holds.
+    const QMargins around = layout()->contentsMargins();
+    const QMargins inside = cardLayout()->contentsMargins();
+    const int cardWidth =
+        std::min(card()->maximumWidth(), width() - around.left() - around.right());
+    const int room = cardWidth - inside.left() - inside.right();
+    QFont font = Theme::font(kTitlePixels, QFont::Medium);
+    // A pixel beyond the text's own width, for rounding.
+    const auto fits = [this, room](const QFont& f) {
+        return qCeil(QFontMetricsF(f).horizontalAdvance(m_title->text())) + 1 <= room;
+    };
+    while (font.pixelSize() > kSmallestTitlePixels && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != m_title->font())
+        m_title->setFont(font);
 }
 
 void ConfirmDialog::raiseButtons()

@@ -76,9 +76,14 @@ public:
     // A confirmation closed without a button is answered "No".
     void dismiss() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void answerNo();
+    void fitTitle();
 
+    QLabel* m_title;
     QPushButton* m_no;
     QPushButton* m_yes;
     std::function<void()> m_onNo;

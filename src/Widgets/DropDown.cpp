@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
+
 DropDown::DropDown(const Look& look, QWidget* parent) : QComboBox(parent)
 {
     setCursor(Qt::PointingHandCursor);
@@ -59,6 +61,23 @@ QRect DropDown::arrowRect() const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+}
+
+int DropDown::wholeWidth() const
+{
+    const QFontMetrics metrics(font());
+    int text = metrics.horizontalAdvance(placeholderText());
+    for (int i = 0; i < count(); ++i)
+        text = std::max(text, metrics.horizontalAdvance(itemText(i)));
+    // What the box takes beside its text (border, padding, the arrow's room) is the same at any
+    // width: measured on a box wide enough for all of it.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, 1000, std::max(height(), metrics.height()));
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The entry is written a pixel in from each side of its field.
+    return text + 2 + option.rect.width() - field.width();
 }
 
 void DropDown::paintEvent(QPaintEvent* event)

@@ -31,6 +31,8 @@ public:
     const Look& look() const { return m_look; }
     // Where the arrow stands, in the drop-down.
     QRect arrowRect() const;
+    // The width at which the longest of its entries and its hint show whole, beside the arrow.
+    int wholeWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,23 +1,22 @@
 #include "Widgets/EdgeSheet.h"
 
+#include "Widgets/EdgeSlide.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
+#include "Widgets/TouchScroll.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
-constexpr int kSlideMs = 200;
 const QColor kDim(0, 0, 0, 0x8A);
 } // namespace
 
-EdgeSheet::EdgeSheet(QWidget* content, const QString& panelName, QWidget* parent)
+EdgeSheet::EdgeSheet(QWidget* content, const QString& panelName, Qt::Edge edge, QWidget* parent)
     : Page(parent), m_content(content), m_panel(new QWidget(this)),
-      m_slide(new QVariantAnimation(this))
+      m_slide(new EdgeSlide([this](int offset) { m_panel->setGeometry(panelGeometry(offset)); },
+                            [this] { return travel(); }, this))
 {
     m_panel->setObjectName(panelName);
     Theme::fillBackground(m_panel, Qt::white);
@@ -25,77 +24,50 @@ EdgeSheet::EdgeSheet(QWidget* content, const QString& panelName, QWidget* parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
 
-    m_slide->setDuration(kSlideMs);
-    m_slide->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_slide, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { place(v.toInt()); });
-    connect(m_slide, &QVariantAnimation::finished, this, [this] {
-        if (m_closing)
-            Navigator::current().popIfTop(this);
-    });
+    connect(m_slide, &EdgeSlide::closed, this, [this] { Navigator::current().popIfTop(this); });
+    TouchScroll::makeDragAway(
+        m_panel, edge, [this](int offset) { dragTo(offset); }, [this] { endDrag(); });
 }
 
 void EdgeSheet::close()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    m_slide->stop();
-    m_slide->setStartValue(m_offset);
-    m_slide->setEndValue(travel());
-    m_slide->start();
+    m_slide->slideOut();
+}
+
+bool EdgeSheet::isClosing() const
+{
+    return m_slide->isClosing();
 }
 
 void EdgeSheet::dragTo(int offset)
 {
-    if (m_closing)
-        return;
-    m_slide->stop();
-    place(std::clamp(offset, 0, travel()));
+    m_slide->dragTo(offset);
 }
 
 void EdgeSheet::endDrag()
 {
-    if (m_closing)
-        return;
-    if (m_offset * 3 > travel()) {
-        close();
-        return;
-    }
-    m_slide->stop();
-    m_slide->setStartValue(m_offset);
-    m_slide->setEndValue(0);
-    m_slide->start();
+    m_slide->endDrag();
 }
 
 bool EdgeSheet::isSliding() const
 {
-    return m_slide->state() == QAbstractAnimation::Running;
-}
-
-void EdgeSheet::place(int offset)
-{
-    m_offset = offset;
-    m_panel->setGeometry(panelGeometry(offset));
+    return m_slide->isSliding();
 }
 
 void EdgeSheet::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
-    if (m_slide->state() != QAbstractAnimation::Running)
-        place(m_closing ? travel() : 0);
+    m_slide->settle();
 }
 
 void EdgeSheet::showEvent(QShowEvent* event)
 {
     Page::showEvent(event);
     // Slides in once; coming back from a page pushed over it shows it where it stands.
-    if (m_closing || m_shown)
+    if (isClosing() || m_shown)
         return;
     m_shown = true;
-    m_slide->setStartValue(travel());
-    m_slide->setEndValue(0);
-    m_slide->start();
+    m_slide->slideIn();
 }
 
 void EdgeSheet::paintEvent(QPaintEvent*)

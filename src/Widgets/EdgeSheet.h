@@ -2,11 +2,12 @@
 
 #include "Widgets/Page.h"
 
-class QVariantAnimation;
+class EdgeSlide;
 
 // A panel that slides in from one edge of the window over the page below, which stays in sight
-// behind a dim layer. A tap on the dim layer or the back action closes it. Its content is the
-// caller's; the edge and the panel's bounds are the subclass's.
+// behind a dim layer. A tap on the dim layer or the back action closes it, and a finger that drags
+// it back toward its edge moves it as a drawer moves. Its content is the caller's; the edge and
+// the panel's bounds are the subclass's.
 class EdgeSheet : public Page {
     Q_OBJECT
 public:
@@ -16,12 +17,12 @@ public:
     QWidget* content() const { return m_content; }
     // Slides out and leaves the navigation stack.
     void close();
-    bool isClosing() const { return m_closing; }
+    bool isClosing() const;
     // The panel is moving in or out.
     bool isSliding() const;
 
 protected:
-    EdgeSheet(QWidget* content, const QString& panelName, QWidget* parent);
+    EdgeSheet(QWidget* content, const QString& panelName, Qt::Edge edge, QWidget* parent);
 
     // Where the panel stands when it has moved `offset` pixels back towards its edge (0: fully in).
     virtual QRect panelGeometry(int offset) const = 0;
@@ -40,12 +41,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void place(int offset);
-
     QWidget* m_content;
     QWidget* m_panel;
-    QVariantAnimation* m_slide;
-    int m_offset = 0;
-    bool m_closing = false;
+    EdgeSlide* m_slide;
     bool m_shown = false;
 };

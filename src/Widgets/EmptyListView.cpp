@@ -1,9 +1,9 @@
 #include "Widgets/EmptyListView.h"
 
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -31,9 +31,8 @@ void EmptyListView::setAvailableHeight(double height)
 {
     m_height = height;
     setFixedHeight(boxHeight());
-    const QPixmap picture(QStringLiteral(":/assets/images/empty.png"));
-    m_picture->setPixmap(
-        picture.scaledToHeight(qMax(1, pictureHeight()), Qt::SmoothTransformation));
+    showPicture(m_picture, SharpPicture::toHeight(QStringLiteral(":/assets/images/empty.png"),
+                                                  qMax(1, pictureHeight())));
     m_picture->setFixedHeight(pictureHeight());
 }
 

@@ -10,9 +10,9 @@ const QColor kSocialBlue = Theme::argb(0xFF1E6FD9);
 constexpr int kPad = 3;
 } // namespace
 
-LinkPicture::LinkPicture(const QPixmap& picture, QString address, const QString& name,
+LinkPicture::LinkPicture(SharpPicture picture, QString address, const QString& name,
                          QWidget* parent)
-    : QAbstractButton(parent), m_picture(picture), m_address(std::move(address))
+    : QAbstractButton(parent), m_picture(std::move(picture)), m_address(std::move(address))
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -24,37 +24,32 @@ LinkPicture::LinkPicture(const QPixmap& picture, QString address, const QString&
 
 QSize LinkPicture::sizeHint() const
 {
-    const QSize picture = m_picture.deviceIndependentSize().toSize();
-    return picture + QSize(2 * kPad, 2 * kPad);
+    return m_picture.size() + QSize(2 * kPad, 2 * kPad);
 }
 
 void LinkPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QSize picture = m_picture.deviceIndependentSize().toSize();
+    const QSize picture = m_picture.size();
     const QRect box(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2),
                     picture);
-    p.drawPixmap(box, m_picture);
+    m_picture.paint(p, box);
 }
 
-QPixmap socialProfileSymbol(int size)
+SharpPicture socialProfileSymbol(int size)
 {
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kSocialBlue);
-    p.drawEllipse(QRectF(0, 0, size, size));
-    p.scale(size / 24.0, size / 24.0);
-    p.setPen(QPen(Qt::white, 1.6));
-    p.drawLine(QPointF(8, 12), QPointF(16, 7.5));
-    p.drawLine(QPointF(8, 12), QPointF(16, 16.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    for (const QPointF& dot : {QPointF(8, 12), QPointF(16, 7.5), QPointF(16, 16.5)})
-        p.drawEllipse(dot, 2.4, 2.4);
-    return pixmap;
+    return SharpPicture::painted(QSize(size, size), [](QPainter& p, const QRectF& box) {
+        p.translate(box.topLeft());
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSocialBlue);
+        p.drawEllipse(QRectF(QPointF(0, 0), box.size()));
+        p.scale(box.width() / 24.0, box.height() / 24.0);
+        p.setPen(QPen(Qt::white, 1.6));
+        p.drawLine(QPointF(8, 12), QPointF(16, 7.5));
+        p.drawLine(QPointF(8, 12), QPointF(16, 16.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (const QPointF& dot : {QPointF(8, 12), QPointF(16, 7.5), QPointF(16, 16.5)})
+            p.drawEllipse(dot, 2.4, 2.4);
+    });
 }

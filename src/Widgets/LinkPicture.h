@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Widgets/SharpPicture.h"
+
 #include <QAbstractButton>
-#include <QPixmap>
 #include <QString>
 
 // A picture that opens one of the service's fixed addresses (a build setting) in the system when
@@ -10,7 +11,7 @@ class LinkPicture : public QAbstractButton {
     Q_OBJECT
 public:
     // `name` says where it leads, for screen readers and the tool tip.
-    LinkPicture(const QPixmap& picture, QString address, const QString& name,
+    LinkPicture(SharpPicture picture, QString address, const QString& name,
                 QWidget* parent = nullptr);
 
     const QString& address() const { return m_address; }
@@ -20,10 +21,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    SharpPicture m_picture;
     QString m_address;
 };
 
 // The symbol of the service's profile page on the social network: a blue disc with three linked
 // dots, `size` logical pixels across.
-QPixmap socialProfileSymbol(int size);
+SharpPicture socialProfileSymbol(int size);

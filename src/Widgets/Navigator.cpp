@@ -4,6 +4,7 @@
 #include "Widgets/OverlayFrame.h"
 #include "Widgets/ReturnKey.h"
 #include "Widgets/SnackBarHost.h"
+#include "Widgets/TouchScroll.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -38,6 +39,8 @@ Navigator::Navigator(QWidget* parent)
     connect(systemBack, &QShortcut::activated, this, &Navigator::systemBack);
     qApp->installEventFilter(this);
     ReturnKey::install(*qApp);
+    // The phone look is for a touch screen; the desktop keeps the wheel and the bars.
+    new TouchScroll([this] { return !m_isDesktopLook(); }, this);
 }
 
 Navigator::~Navigator()

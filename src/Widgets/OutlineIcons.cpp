@@ -1,10 +1,9 @@
 #include "Widgets/OutlineIcons.h"
 
-#include "Widgets/SharedIcon.h"
+#include "Widgets/SharpPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace {
 
@@ -326,17 +325,9 @@ void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, co
 
 QIcon outlineIcon(OutlineIcon icon, const QColor& color, int size)
 {
-    const QString key = QStringLiteral("outline/%1/%2/%3")
-                            .arg(int(icon))
-                            .arg(color.rgba(), 8, 16, QLatin1Char('0'))
-                            .arg(size);
-    return sharedIcon(key, [=] {
-        QPixmap pixmap(size * 2, size * 2);
-        pixmap.setDevicePixelRatio(2);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paintOutlineIcon(painter, icon, QRectF(0, 0, size, size), color);
-        painter.end();
-        return pixmap;
-    });
+    return paintedIcon(
+        [icon, color](QPainter& painter, const QRectF& box) {
+            paintOutlineIcon(painter, icon, box, color);
+        },
+        QSize(size, size));
 }

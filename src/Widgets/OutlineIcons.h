@@ -52,5 +52,6 @@ enum class OutlineIcon {
 
 void paintOutlineIcon(QPainter& painter, OutlineIcon icon, const QRectF& box, const QColor& color);
 
-// The icon as a picture `size` logical pixels square, sharp on high-density screens too.
+// The icon, `size` logical pixels square at most, painted at each size and device pixel ratio it
+// is shown at.
 QIcon outlineIcon(OutlineIcon icon, const QColor& color, int size = 24);

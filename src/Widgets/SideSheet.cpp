@@ -1,7 +1,8 @@
 #include "Widgets/SideSheet.h"
 
 SideSheet::SideSheet(int panelWidth, QWidget* content, QWidget* parent)
-    : EdgeSheet(content, QStringLiteral("sideSheetPanel"), parent), m_width(panelWidth)
+    : EdgeSheet(content, QStringLiteral("sideSheetPanel"), Qt::RightEdge, parent),
+      m_width(panelWidth)
 {
 }
 

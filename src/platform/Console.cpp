@@ -1,4 +1,5 @@
 #include "platform/Console.h"
+#include "platform/ConsoleMasking.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -9,57 +10,14 @@
 #include <algorithm>
 #include <optional>
 
+// Secrets found by their key, in a JSON document and in text that is none, and the one masking
+// that puts every way of finding them together.
 namespace Console {
+
+using namespace Masking;
 
 namespace {
 std::function<QStringList()> g_secretSource;
-
-// Names that say secret wherever they stand in a key, inside longer words too ("accesstoken",
-// "client_secret", "password_hash").
-const QStringList kSecretWords = {"token", "secret", "password"};
-// "pass" only as the whole key: as one word of a longer key it is a test's pass mark ("pass_per").
-const QLatin1String kPassKey("pass");
-// Common names of credentials, each a whole word of the key; names of two words also written as
-// one ("apikey").
-const QStringList kCredentialWords = {
-    "pwd",        "passwd",          "passcode",    "pin",    "otp",
-    "auth",       "authorization",   "bearer",      "jwt",    "cookie",
-    "cookies",    "credential",      "credentials", "apikey", "sessionid",
-    "privatekey", "verificationcode"};
-// Names of two words, as they follow each other in the key ("api_key", "sessionId").
-const QList<std::pair<QString, QString>> kCredentialPairs = {
-    {"api", "key"}, {"session", "id"}, {"private", "key"}, {"verification", "code"}};
-
-// The words of a key, in lower case: split at every character that is no letter or digit, between
-// letters and digits, and where the case changes ("apiKey", "APIKey" and "api-key" give api, key).
-QStringList keyWords(QStringView key)
-{
-    QStringList words;
-    QString word;
-    const auto flush = [&] {
-        if (!word.isEmpty())
-            words << word.toLower();
-        word.clear();
-    };
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const QChar c = key[i];
-        if (!c.isLetterOrNumber()) {
-            flush();
-            continue;
-        }
-        if (!word.isEmpty()) {
-            const QChar previous = key[i - 1];
-            const bool nextIsLower = i + 1 < key.size() && key[i + 1].isLower();
-            if ((c.isUpper() && previous.isLower()) ||
-                (c.isUpper() && previous.isUpper() && nextIsLower) ||
-                c.isDigit() != previous.isDigit())
-                flush();
-        }
-        word += c;
-    }
-    flush();
-    return words;
-}
 
 QString maskedValue()
 {
@@ -74,13 +32,6 @@ const QRegularExpression& mapPairPattern()
     static const QRegularExpression re(
         QStringLiteral(R"re((?<![\w"])(\w++)(\s*:\s*)([^,}\n]*))re"));
     return re;
-}
-
-// A JSON value as the line shows it: "[x]" without its brackets.
-QString serialized(const QJsonValue& value)
-{
-    const QByteArray list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(list.mid(1, list.size() - 2));
 }
 
 // The texts and numbers inside a secret value, which the line must not show anywhere else either.
@@ -101,11 +52,17 @@ void collectLeaves(const QJsonValue& value, QStringList* found)
 }
 
 // `value` with every value under a secret key, whole and whatever its kind, replaced by the mask,
-// however deep it stands; none when it holds no secret key. `found` gets what was taken out. The
-// keys are the reader's, with their escapes decoded.
+// however deep it stands, and in every text the value of each secret pair of an address in it;
+// none when it holds neither. `found` gets what was taken out. The keys and texts are the
+// reader's, with their escapes decoded.
 std::optional<QJsonValue> maskedJson(const QJsonValue& value, QStringList* found)
 {
     // The reader's document is read, and copied only where a secret is masked.
+    if (value.isString()) {
+        const QString text = value.toString();
+        const QString shown = maskedQueryPairs(text, found);
+        return shown == text ? std::nullopt : std::optional<QJsonValue>(shown);
+    }
     if (value.isObject()) {
         QJsonObject object = value.toObject();
         QList<std::pair<QString, QJsonValue>> masked;
@@ -299,6 +256,13 @@ QString maskQuotedPairs(const QString& text, QStringList* found)
     return out;
 }
 
+// Text that is no JSON document, with the values of its secret keys and of the secret pairs of an
+// address in it masked.
+QString maskedAsText(const QString& text, QStringList* found)
+{
+    return maskedQueryPairs(maskQuotedPairs(text, found), found);
+}
+
 // A line that is one JSON document from its first brace or bracket on.
 struct JsonLine {
     QString label;           // the text before the document, masked as text
@@ -324,8 +288,8 @@ std::optional<JsonLine> readJsonLine(const QString& text, QStringList* found)
         return std::nullopt;
     const QJsonValue read = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
     const auto masked = maskedJson(read, found);
-    return JsonLine{maskQuotedPairs(text.left(start), found), text.mid(start),
-                    masked.value_or(read), masked.has_value()};
+    return JsonLine{maskedAsText(text.left(start), found), text.mid(start), masked.value_or(read),
+                    masked.has_value()};
 }
 
 QString compactText(const QJsonValue& value)
@@ -335,156 +299,7 @@ QString compactText(const QJsonValue& value)
     return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
 }
 
-// --- Secrets known by their value ------------------------------------------------------------
-
-// `value` with every text or number that holds one of the secrets (longest first) masked: the
-// secret alone inside a longer text, the whole value otherwise; none when nothing was. The texts
-// are the reader's, so a secret written with escapes is found as well. `keyHolds` learns whether a
-// decoded key holds one.
-std::optional<QJsonValue> maskedByValue(const QJsonValue& value, const QStringList& secrets,
-                                        bool* keyHolds)
-{
-    if (value.isString()) {
-        QString text = value.toString();
-        if (!holdsSecret(text, secrets))
-            return std::nullopt;
-        if (secrets.contains(text))
-            return QJsonValue(QLatin1String(mask));
-        for (const QString& secret : secrets) {
-            if (secret.size() >= kMinSubstringSecret)
-                text.replace(secret, QLatin1String(mask));
-        }
-        return QJsonValue(text);
-    }
-    if (value.isDouble()) {
-        return holdsSecret(serialized(value), secrets)
-                   ? std::optional<QJsonValue>(QLatin1String(mask))
-                   : std::nullopt;
-    }
-    if (value.isObject()) {
-        QJsonObject object = value.toObject();
-        QList<std::pair<QString, QJsonValue>> changed;
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (holdsSecret(it.key(), secrets))
-                *keyHolds = true;
-            if (auto inner = maskedByValue(it.value(), secrets, keyHolds))
-                changed.append({it.key(), *inner});
-        }
-        for (const auto& [key, shown] : std::as_const(changed))
-            object.insert(key, shown);
-        return changed.isEmpty() ? std::nullopt : std::optional<QJsonValue>(object);
-    }
-    if (value.isArray()) {
-        QJsonArray array = value.toArray();
-        bool changed = false;
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            if (auto inner = maskedByValue(array.at(i), secrets, keyHolds)) {
-                array.replace(i, *inner);
-                changed = true;
-            }
-        }
-        return changed ? std::optional<QJsonValue>(array) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// Whether text[from, to) stands as a whole value: quoted on both sides ("5"), or after a colon or
-// the start of a line and before a separator or the end of one (code: 5, "otp": 5, a line "5").
-bool standsWhole(QStringView text, qsizetype from, qsizetype to)
-{
-    if (from > 0 && to < text.size() && text[from - 1] == QLatin1Char('"') &&
-        text[to] == QLatin1Char('"'))
-        return true;
-    const auto blank = [](QChar c) { return c.isSpace() && c != QLatin1Char('\n'); };
-    qsizetype before = from;
-    while (before > 0 && blank(text[before - 1]))
-        --before;
-    qsizetype after = to;
-    while (after < text.size() && blank(text[after]))
-        ++after;
-    const bool opens = before == 0 || text[before - 1] == QLatin1Char(':') ||
-                       text[before - 1] == QLatin1Char('\n');
-    const bool closes = after == text.size() || text[after] == QLatin1Char(',') ||
-                        text[after] == QLatin1Char('}') || text[after] == QLatin1Char(']') ||
-                        text[after] == QLatin1Char('\n');
-    return opens && closes;
-}
-
-QString maskedWhereWhole(const QString& text, const QString& secret)
-{
-    QString out;
-    qsizetype copied = 0;
-    for (qsizetype at = text.indexOf(secret); at >= 0;) {
-        const qsizetype end = at + secret.size();
-        if (!standsWhole(text, at, end)) {
-            at = text.indexOf(secret, at + 1);
-            continue;
-        }
-        out += QStringView(text).mid(copied, at - copied);
-        out += QLatin1String(mask);
-        copied = end;
-        at = text.indexOf(secret, end);
-    }
-    if (copied == 0)
-        return text;
-    out += QStringView(text).mid(copied);
-    return out;
-}
-
-// `text` with every secret masked, as it is and as JSON writes it inside a string: one of
-// kMinSubstringSecret characters or more wherever it stands, a shorter one where it stands whole.
-// The longest go first, so that no secret that holds a shorter one is left in part.
-QString withoutSecretValues(QString text, const QStringList& secrets)
-{
-    struct Form {
-        QString text;
-        bool anywhere;
-    };
-    QList<Form> forms;
-    for (const QString& secret : secrets) {
-        const bool anywhere = secret.size() >= kMinSubstringSecret;
-        forms.append({secret, anywhere});
-        const QString escaped = serialized(secret);
-        if (escaped.size() > 2 && escaped.mid(1, escaped.size() - 2) != secret)
-            forms.append({escaped.mid(1, escaped.size() - 2), anywhere});
-    }
-    std::stable_sort(forms.begin(), forms.end(),
-                     [](const Form& a, const Form& b) { return a.text.size() > b.text.size(); });
-    for (const Form& form : std::as_const(forms)) {
-        if (form.anywhere)
-            text.replace(form.text, QLatin1String(mask));
-        else
-            text = maskedWhereWhole(text, form.text);
-    }
-    return text;
-}
 } // namespace
-
-bool isSecretKey(const QString& key)
-{
-    if (key.compare(kPassKey, Qt::CaseInsensitive) == 0)
-        return true;
-    if (std::any_of(kSecretWords.cbegin(), kSecretWords.cend(), [&key](const QString& word) {
-            return key.contains(word, Qt::CaseInsensitive);
-        }))
-        return true;
-    const QStringList words = keyWords(key);
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (kCredentialWords.contains(words[i]))
-            return true;
-        if (i + 1 < words.size() && kCredentialPairs.contains({words[i], words[i + 1]}))
-            return true;
-    }
-    return false;
-}
-
-bool holdsSecret(QStringView text, const QStringList& secrets)
-{
-    return std::any_of(secrets.cbegin(), secrets.cend(), [text](const QString& secret) {
-        return !secret.isEmpty() &&
-               (text == secret || (secret.size() >= kMinSubstringSecret && text.contains(secret)));
-    });
-}
 
 QString masked(const QString& text, const QStringList& secretValues)
 {
@@ -492,10 +307,10 @@ QString masked(const QString& text, const QStringList& secretValues)
     // repeated elsewhere in it, in a message say, so it is masked by value as well.
     QStringList secrets = secretValues;
     const std::optional<JsonLine> json = readJsonLine(text, &secrets);
-    QString out = json ? QString() : maskQuotedPairs(text, &secrets);
+    QString out = json ? QString() : maskedAsText(text, &secrets);
 
-    // A blank value tells nothing, and would only star the blanks of every line.
-    secrets.removeIf([](const QString& secret) { return secret.trimmed().isEmpty(); });
+    // A placeholder tells nothing, and would only star every blank or null of every line.
+    secrets.removeIf([](const QString& secret) { return isPlaceholder(secret); });
     secrets.removeDuplicates();
     // Each value is searched for in the whole line: a line that carries more of them than any
     // real reply (a list of thousands of records, each with its token) is told by its length only,

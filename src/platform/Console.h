@@ -17,8 +17,8 @@ inline constexpr auto mask = "****";
 // its words (pwd, passwd, passcode, pin, otp, auth, authorization, bearer, jwt, cookie,
 // credential, api key, session id, private key, verification code). Words are split at any
 // character that is no letter or digit and where the case changes ("X-Api-Key", "sessionID"), so
-// that "author", "pincode" or a test's "pass_per" stay readable. The one test of both the console
-// and the saved sign-in record.
+// that "author", "pincode" or a test's "pass_per" stay readable. No list knows every name, so this
+// one only masks lines that are printed whole; what is kept on disk is chosen by what is read.
 bool isSecretKey(const QString& key);
 
 // Secrets of at least this many characters are masked wherever they stand, inside longer texts
@@ -27,8 +27,14 @@ bool isSecretKey(const QString& key);
 // would star every such digit), so it counts only where it stands as a whole value.
 inline constexpr qsizetype kMinSubstringSecret = 4;
 
-// Whether a text is one of the secrets, or holds one of at least kMinSubstringSecret characters.
-// The one value test of both the console and the saved sign-in record.
+// A value that stands for no secret: the empty or blank text, and "null", which a request sends
+// where it has no value (the device token on a system without push messages). Masked by value,
+// it would star every null and blank of every line; it is never masked by value.
+bool isPlaceholder(QStringView value);
+
+// Whether a text is one of the secrets, or holds one of at least kMinSubstringSecret characters;
+// placeholders are no secrets. The one value test of both the console and the saved sign-in
+// record.
 bool holdsSecret(QStringView text, const QStringList& secrets);
 
 // Masks every value under a secret key and every given secret value and value taken out, each
@@ -39,7 +45,9 @@ bool holdsSecret(QStringView text, const QStringList& secrets);
 // reader read it, each value under a secret key masked whole (a text, a number, an object, a
 // list) and each secret inside the other values masked, at any depth. Any other text loses the
 // whole value after every quoted secret key ("pass\u0077ord": ...) and after every secret key of a
-// field map (api_token: ...).
+// field map (api_token: ...). In every text, JSON or not, the pairs of an address or a form body
+// are tested like keys ("...?api_token=...", "&code=..."), and the secrets are also found as an
+// address or a form body spells them (percent escapes, "+" for a blank).
 QString masked(const QString& text, const QStringList& secretValues = {});
 
 // Lines longer than this are told by their length only: a reply of megabytes would hold the

@@ -133,6 +133,8 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
             secrets << f.value;
     }
     Console::write(address);
+    if (!log.afterAddress.isEmpty())
+        Console::write(log.afterAddress, secrets);
     Console::write(log.fieldsLabel + describe(form), secrets);
 
     // The multipart type with its boundary is what the back end must see, so no other
@@ -164,7 +166,7 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
     connect(
         reply, &QNetworkReply::finished, this,
         [this, reply, guard, guarded, done = std::move(done), replyLabel = log.replyLabel,
-         secrets]() {
+         replyText = log.replyText, secrets]() {
             reply->deleteLater();
             HttpResult result = HttpResult::failure(QString());
             if (reply->property(kOversize).toBool()) {
@@ -182,7 +184,7 @@ void HttpTransport::post(const QString& endpoint, const Form& form, const QObjec
             }
             if (result.isTransportFailure())
                 Console::write(QStringLiteral("transport failure: ") + result.errorText());
-            else
+            else if (replyText)
                 Console::write(replyLabel + result.body(), secrets);
             if (!guarded || guard)
                 done(result);

@@ -56,6 +56,10 @@ private:
 struct RequestLog {
     QString fieldsLabel = QStringLiteral("requestBody: ");
     QString replyLabel = QStringLiteral("requestBodyData: ");
+    // A line of the caller's between the address and the fields; none when empty.
+    QString afterAddress = {};
+    // Off for a caller that writes the reply itself, once it is decoded.
+    bool replyText = true;
 };
 
 // The one way to call the back end: a POST of a multipart form of text fields to the REST base

@@ -13,13 +13,41 @@ template <class JobT> JobT* makeJob(const QString& service, const QString& key)
 }
 } // namespace
 
+void ProtectedStore::write(const QString& key, const QString& value,
+                           std::function<void(bool, const QString&)> done)
+{
+    writeEntry(key, value,
+               [refuses = m_refusesReads, done = std::move(done)](bool ok, const QString& error) {
+                   // A store that took a write has been opened since it refused.
+                   if (ok)
+                       *refuses = false;
+                   if (done)
+                       done(ok, error);
+               });
+}
+
+void ProtectedStore::read(const QString& key, std::function<void(const ReadResult&)> done)
+{
+    readEntry(key, [refuses = m_refusesReads, done = std::move(done)](const ReadResult& result) {
+        if (result.status == ReadStatus::Failed)
+            *refuses = true;
+        if (done)
+            done(result);
+    });
+}
+
+void ProtectedStore::remove(const QString& key, std::function<void()> done)
+{
+    removeEntry(key, std::move(done));
+}
+
 KeychainStore::KeychainStore(QString service, QObject* parent)
     : QObject(parent), m_service(std::move(service))
 {
 }
 
-void KeychainStore::write(const QString& key, const QString& value,
-                          std::function<void(bool, const QString&)> done)
+void KeychainStore::writeEntry(const QString& key, const QString& value,
+                               std::function<void(bool, const QString&)> done)
 {
     auto* job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
     job->setTextData(value);
@@ -29,7 +57,7 @@ void KeychainStore::write(const QString& key, const QString& value,
     });
 }
 
-void KeychainStore::read(const QString& key, std::function<void(const ReadResult&)> done)
+void KeychainStore::readEntry(const QString& key, std::function<void(const ReadResult&)> done)
 {
     auto* job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
     track(job, [done = std::move(done)](QKeychain::Job* j) {
@@ -48,7 +76,7 @@ void KeychainStore::read(const QString& key, std::function<void(const ReadResult
     });
 }
 
-void KeychainStore::remove(const QString& key, std::function<void()> done)
+void KeychainStore::removeEntry(const QString& key, std::function<void()> done)
 {
     auto* job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
     track(job, [done = std::move(done)](QKeychain::Job*) {

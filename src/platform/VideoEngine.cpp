@@ -21,6 +21,7 @@ std::unique_ptr<QLibrary> g_library;
 std::unique_ptr<Api> g_api;
 bool g_tried = false;
 QString g_failure;
+QString g_file;
 
 QStringList defaultNames()
 {
@@ -76,11 +77,21 @@ bool resolveAll(QLibrary& l, Api& a, QString& missing)
            resolve(l, a.render_context_free, "mpv_render_context_free", missing);
 }
 
+// The library files to try, in order: the one the environment names, then the usual names.
+QStringList candidates()
+{
+    // libmpv's own variable, for a library installed outside the usual library path.
+    const QString named = qEnvironmentVariable("LIBMPV_LIBRARY_PATH");
+    if (named.isEmpty())
+        return g_names;
+    return QStringList{named} + g_names;
+}
+
 void tryLoad()
 {
     g_tried = true;
     QStringList errors;
-    for (const QString& name : std::as_const(g_names)) {
+    for (const QString& name : candidates()) {
         auto library = std::make_unique<QLibrary>(name);
         // The engine's threads may outlive its last handle, so the library stays to the end.
         library->setLoadHints(QLibrary::PreventUnloadHint);
@@ -99,6 +110,7 @@ void tryLoad()
             errors << name + QStringLiteral(" has another interface version");
             continue;
         }
+        g_file = name;
         g_library = std::move(library);
         g_api = std::move(api);
         return;
@@ -140,6 +152,12 @@ QString loadFailure()
 {
     QMutexLocker lock(&g_lock);
     return g_failure;
+}
+
+QString loadedFile()
+{
+    QMutexLocker lock(&g_lock);
+    return g_file;
 }
 
 QStringList libraryNames()

@@ -48,8 +48,12 @@ const Api* load();
 bool isLoaded();
 QString loadFailure();
 
-// The library file names tried in order, the usual names of libmpv on each system. Tests point
-// them at a missing file before the first load to see the client go on without video.
+// The library file that was loaded, as it was named; empty until a load succeeds.
+QString loadedFile();
+
+// The library file names tried in order, the usual names of libmpv on each system. A file named
+// by the environment variable LIBMPV_LIBRARY_PATH, when it is set, is tried before them. Tests
+// point them at a missing file before the first load to see the client go on without video.
 QStringList libraryNames();
 void setLibraryNames(const QStringList& names);
 

@@ -242,8 +242,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("signsIn");
-        // What the record's console line still shows.
+        // What the reply's console lines still show.
         QTest::addColumn<QStringList>("readable");
+        QTest::addColumn<QString>("password");
         // A key of 76 characters, longer than any a real reply has.
         const QByteArray longKey = QByteArray(70, 'k') + "_token";
         QTest::newRow("JSON")
@@ -256,14 +257,14 @@ private Q_SLOTS:
                    R"("password":["sec-list-5"],)"
                    R"("device":{"sessions":[{"name":"Laptop","refresh_token":"sec-deep-6"}]}}]})")
                    .replace("%long%", longKey)
-            << true << QStringList{"Laptop"};
+            << true << QStringList{"Laptop"} << "secret1";
         QTest::newRow("not JSON")
             << QByteArray(
                    R"({"success":true,"api_token":"tok-nj-7","user_data":[{"id":7,"city":"Pune",)"
                    R"("pass\u0077ord":"sec-pass-8","remember_token":{"value":"sec-object-9"},)"
                    R"("password":["sec-list-10"],"%long%":"sec-long-11")")
                    .replace("%long%", longKey)
-            << false << QStringList{};
+            << false << QStringList{} << "secret1";
         // The typed password echoed under names that do not say password, once with escapes;
         // credentials under their common names; fields that only begin like one stay readable.
         QTest::newRow("password echoed as pwd")
@@ -273,19 +274,34 @@ private Q_SLOTS:
                    R"("mobile":"9876543210","city":"Pune","pwd":"secret1","echo":"secr\u0065t1",)"
                    R"("api_key":"sec-key-12","session_id":"sec-session-13","author":"Asha Rao",)"
                    R"("pincode":"411001"}]})")
-            << true << QStringList{"Asha Rao", "411001"};
+            << true << QStringList{"Asha Rao", "411001"} << "secret1";
+        // The reply's own token in the record, as a key and as a list element; secrets in the
+        // pairs of an address; the typed password as a form body spells it.
+        QTest::newRow("token in the record, pairs of an address, password encoded")
+            << QByteArray(
+                   R"({"success":true,"message":"Login successfully","api_token":"tok-7f3a",)"
+                   R"("redirect_url":"https://e.example/?api_token=tok-qs-1&code=sec-code-14",)"
+                   R"("retry":"https://e.example/login?email=asha&p=p%40ss+word%21",)"
+                   R"("user_data":[{"id":7,"first_name":"Asha",)"
+                   R"("email":"asha@zentrova.example","mobile":"9876543210","city":"Pune",)"
+                   R"("tok-7f3a":true,"devices":["Laptop","tok-7f3a"]}]})")
+            << true
+            << QStringList{"Laptop",
+                           "https://e.example/?api_token=", "https://e.example/login?email=asha&p="}
+            << "p@ss word!";
     }
     void secretsOfEveryShapeStayOutOfTheConsole()
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, signsIn);
         QFETCH(QStringList, readable);
+        QFETCH(QString, password);
         TestApp app;
         app.backend().onJson("/login", body);
         auto* page = open(app);
         click(page->keepLoggedIn());
         ConsoleCapture console;
-        signIn(page);
+        signIn(page, "asha@zentrova.example", password);
         QVERIFY(app.backend().waitFor("/login"));
         QTRY_VERIFY(!page->loginButton()->isBusy());
         if (signsIn)
@@ -294,13 +310,18 @@ private Q_SLOTS:
         QCOMPARE(Session::studentId, signsIn ? 7 : 0);
 
         const QStringList lines = console.lines();
-        // The reply as received, the decoded reply and the record are written, with what is not
-        // secret.
-        QVERIFY2(lines.filter("Pune").size() >= (signsIn ? 3 : 1), qPrintable(lines.join('\n')));
+        // The reply as received and the decoded reply are written whole, with what is not secret.
+        QVERIFY2(lines.filter("Pune").size() >= (signsIn ? 2 : 1), qPrintable(lines.join('\n')));
         for (const QString& part : readable)
-            QVERIFY2(!lines.filter("userDataString:  {").filter(part).isEmpty(), qPrintable(part));
-        // The typed password as well.
-        static const QRegularExpression secret(QStringLiteral("sec-[a-z]+-[0-9]+|tok-|secret1"));
+            QVERIFY2(!lines.filter(part).isEmpty(), qPrintable(part));
+        // The record's line shows the fields the client reads, and nothing else of the record.
+        QCOMPARE(lines.filter("userDataString:"),
+                 signsIn ? QStringList{R"(userDataString:  {"email":"asha@zentrova.example",)"
+                                       R"("first_name":"Asha","id":7,"mobile":"9876543210"})"}
+                         : QStringList{});
+        // The typed password as well, in any spelling.
+        static const QRegularExpression secret(
+            QStringLiteral("sec-[a-z]+-[0-9]+|tok-|secret1|p@ss|p%40ss"));
         for (const QString& line : lines)
             QVERIFY2(!line.contains(secret), qPrintable(line));
         app.preferences().sync();

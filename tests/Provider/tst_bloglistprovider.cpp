@@ -34,6 +34,50 @@ private Q_SLOTS:
         QVERIFY(blogs.categoryList.isEmpty() && blogs.blogList.isEmpty());
     }
 
+    // One element of the wrong kind ends the reading there: the rows read before it stay.
+    void aBadElementKeepsTheRowsBeforeIt_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("a category with a text id")
+            << "/blog_category"
+            << QByteArray(R"([{"id":1,"category_name":"Strategy"},{"id":2,"category_name":"Speed"},
+                             {"id":"3","category_name":"Mocks"},{"id":4}])");
+        QTest::newRow("a post with a numeric title")
+            << "/blogs/"
+            << QByteArray(R"([{"id":1,"blog_title":"Strategy"},{"id":2,"blog_title":"Speed"},
+                             {"id":3,"blog_title":7},{"id":4,"blog_title":"Mocks"}])");
+        QTest::newRow("a post that is no object")
+            << "/blogs/"
+            << QByteArray(R"([{"id":1,"blog_title":"Strategy"},{"id":2,"blog_title":"Speed"},
+                             "Mocks",{"id":4,"blog_title":"Mocks"}])");
+    }
+    void aBadElementKeepsTheRowsBeforeIt()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, reply);
+        TestApp app;
+        app.backend().onJson("/blog_category", "[]");
+        app.backend().onJson("/blogs/", "[]");
+        app.backend().onJson(path, reply);
+        QSignalSpy answered(&app.platform().http(), &HttpTransport::callFinished);
+        BlogListProvider& blogs = state<BlogListProvider>();
+        blogs.loadBlogCategory();
+        blogs.loadBlogDetails(1, true);
+        QTRY_COMPARE(answered.count(), 2);
+        QStringList names;
+        for (const BlogCategoryModel& c : blogs.categoryList)
+            names << c.category_name.value_or("");
+        for (const BlogListModel& p : blogs.blogList)
+            names << p.blog_title.value_or("");
+        QCOMPARE(names, QStringList({"Strategy", "Speed"}));
+
+        // The next page of posts joins them.
+        app.backend().onJson("/blogs/", R"([{"id":5,"blog_title":"Revision"}])");
+        blogs.loadNextBlogPage();
+        QTRY_COMPARE(blogs.blogList.size(), path == "/blogs/" ? 3 : 1);
+    }
+
     void appendsPagesUntilAClearingLoad()
     {
         TestApp app;

@@ -34,6 +34,21 @@ private Q_SLOTS:
         QVERIFY(!catalogue.courses.at(2).course_name);
     }
 
+    // The address, the address with the category behind it, then the fields.
+    void writesItsThreeLinesInOrder()
+    {
+        TestApp app;
+        app.backend().onJson("/get-courses", "[]");
+        ConsoleCapture console;
+        state<CoursesDetailsProveder>().loadCoursesDetails(7);
+        const QString address = app.backend().apiBaseUrl() + "/get-courses";
+        const QStringList lines = console.lines();
+        const qsizetype first = lines.indexOf(address);
+        QVERIFY2(first >= 0 && first + 2 < lines.size(), qPrintable(lines.join('\n')));
+        QCOMPARE(lines.mid(first, 3),
+                 QStringList({address, address + "7", "requestBody: {category_id: 7}"}));
+    }
+
     // The load ends at the bad course; those before it stay for the next rebuild.
     void aPriceSentAsNumberEndsTheLoad()
     {

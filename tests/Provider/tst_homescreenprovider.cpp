@@ -265,6 +265,42 @@ private Q_SLOTS:
         QCOMPARE(Session::apiToken, QString("tok-123"));
     }
 
+    // The update check and the account deletion write the reply as decoded, not as it came.
+    void updateCheckAndDeletionWriteTheDecodedReply_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("update check")
+            << "/app-update" << QByteArray("{ \"status\" : \"success\",\n \"update\" : [] }")
+            << R"({"status":"success","update":[]})";
+        QTest::newRow("account deletion")
+            << "/delete-account"
+            << QByteArray("{ \"success\" : false,\n \"message\" : \"Not allowed\" }")
+            << R"({"message":"Not allowed","success":false})";
+    }
+    void updateCheckAndDeletionWriteTheDecodedReply()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, decoded);
+        TestApp app;
+        app.backend().onJson(path, reply);
+        ConsoleCapture console;
+        HomeScreenProvider& home = state<HomeScreenProvider>();
+        if (path == "/app-update")
+            home.updateDetails();
+        else
+            home.deleteAccountDetails();
+        QTRY_VERIFY(!home.isLoading);
+        const QStringList lines = console.lines();
+        const qsizetype first = lines.indexOf(app.backend().apiBaseUrl() + path);
+        QVERIFY2(first >= 0 && first + 2 < lines.size(), qPrintable(lines.join('\n')));
+        QVERIFY(lines.at(first + 1).startsWith("requestBody: {"));
+        QCOMPARE(lines.at(first + 2), decoded);
+        QVERIFY(!console.contains("requestBodyData: "));
+    }
+
     void aDeletionWithoutAnswerKeepsTheBusyFlag()
     {
         TestApp app;

@@ -4,6 +4,7 @@
 #include "Provider/AllTestListProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/TestSeriesProveder.h"
+#include "Session/ForgetSignedInStudent.h"
 #include "Session/Session.h"
 
 #include <QSignalSpy>
@@ -149,6 +150,27 @@ private Q_SLOTS:
         QCOMPARE(finished.isEnd, std::optional<int>(1));
         QCOMPARE(finished.marksPerMinute, std::optional<double>(3.456));
         QCOMPARE(finished.percentile, std::optional<QJsonValue>(87.5));
+    }
+
+    // Log Out drops the tests with the student's attempts, and keeps what is the service's: the
+    // exam categories, the sub-sections and the list's title.
+    void logOutKeepsWhatHoldsNothingOfTheStudent()
+    {
+        TestApp app;
+        auto& list = state<AllTestListProveder>();
+        app.backend().onJson("/getExam", testData("getExam.json"));
+        app.backend().onJson("/section-tests", testData("section-tests-area.json"));
+        list.loadGetExamData(1);
+        QTRY_COMPARE(list.examCategories.size(), 3);
+        list.loadSectionTestList(1, "Algebra", 9, 11);
+        QTRY_VERIFY(!list.isLoading);
+        QCOMPARE(list.subsectionMocks.size(), 2);
+
+        forgetSignedInStudent();
+        QVERIFY(list.subsectionMocks.isEmpty() && list.testList.isEmpty() && !list.isLoading);
+        QCOMPARE(list.examCategories.size(), 3);
+        QCOMPARE(list.subsections.size(), 2);
+        QCOMPARE(list.listTitle, QString("Algebra"));
     }
 
     void unreadableTestListLeavesTheListLoading_data()

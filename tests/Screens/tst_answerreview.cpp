@@ -526,6 +526,57 @@ private Q_SLOTS:
         QVERIFY(app.navigator().pages().contains(page));
     }
 
+    // The palette of both looks: circles 35 across with 8 of room around each, the number in
+    // white 16-pixel bold, and the dot of a question marked and answered 10 across, 10 in from the
+    // circle's right edge and 5 from its bottom. The desktop's count rows stand a share of the
+    // window's height apart.
+    void paletteSizes_data() { addDevices(); }
+    void paletteSizes()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        const QSize window = device == "Windows" ? QSize(1366, 768) : QSize(412, 900);
+        app.root().resize(window);
+        Session::deviceType = device;
+        ReviewPage* page = openFromAnalysis(app, fiveQuestions());
+        QVERIFY(page);
+        if (auto* mobile = qobject_cast<ExamQuestionsAnswerMobile*>(page))
+            click(mobile->drawerButton());
+        QVERIFY(app.waitForRest());
+        const QList<PaletteButton*> circles = page->palette()->buttons();
+        QCOMPARE(circles.size(), 5);
+        QCOMPARE(circles[0]->size(), QSize(35, 35));
+        QCOMPARE(circles[0]->pos(), QPoint(8, 8));
+        QCOMPARE(circles[1]->pos(), QPoint(8 + 35 + 16, 8));
+        QCOMPARE(circles[0]->font().pixelSize(), 16);
+        QCOMPARE(circles[0]->font().weight(), QFont::Bold);
+
+        // Question 4, marked and answered right: purple with a green dot.
+        const QImage painted = circles[3]->grab().toImage();
+        QCOMPARE(painted.size(), QSize(35, 35));
+        QCOMPARE(QColor(painted.pixel(20, 25)), green);
+        QCOMPARE(QColor(painted.pixel(17, 3)), ReviewRules::markedPurple);
+        QCOMPARE(QColor(painted.pixel(28, 28)), ReviewRules::markedPurple);
+        int white = 0;
+        for (int y = 8; y < 20; ++y) {
+            for (int x = 8; x < 27; ++x)
+                white += qGray(painted.pixel(x, y)) > 230 ? 1 : 0;
+        }
+        QVERIFY(white >= 10);
+
+        if (device != "Windows")
+            return;
+        const QList<QLabel*> counts = page->counts()->findChildren<QLabel*>("countCircle");
+        QCOMPARE(counts.size(), 4);
+        const QWidget* correct = counts[0]->parentWidget();
+        const QWidget* incorrect = counts[1]->parentWidget();
+        QCOMPARE(incorrect->y() - correct->y() - correct->height(), int(window.height() * 0.015));
+        for (const QLabel* label : correct->findChildren<QLabel*>()) {
+            if (label != counts[0])
+                QCOMPARE(label->x() - counts[0]->x() - counts[0]->width(), 5);
+        }
+    }
+
     // The phone's bottom bar spreads its buttons across it: the answer toggle at the left end
     // while it shows, "Previous" between and "Next" at the right end; without the toggle,
     // "Previous" takes the left end.

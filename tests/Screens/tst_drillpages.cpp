@@ -1,3 +1,4 @@
+#include "support/Clipping.h"
 #include "support/ManualClock.h"
 #include "support/TestApp.h"
 
@@ -312,6 +313,32 @@ private Q_SLOTS:
         // The right tile is the record's word, whatever the letters show.
         click(tileFor(page, "benevolent"));
         QCOMPARE(look(tileFor(page, "benevolent")->look()), look(kPickedRight));
+    }
+
+    // The exit question's title keeps to one line and shows whole on the narrowest phones.
+    void exitQuestionShowsWhole_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone 360") << QSize(360, 640);
+        QTest::newRow("phone 412") << QSize(412, 915);
+    }
+    void exitQuestionShowsWhole()
+    {
+        QFETCH(QSize, window);
+        TestApp app;
+        ManualClock clock;
+        Session::deviceType = "Android";
+        app.navigator().push(new Home); // where the drill card was tapped
+        auto* page = openDrill<SpeedMathTestScreen>(app, clock, "Android", window);
+        QVERIFY(page);
+        click(page->appBar()->backButton());
+        auto* dialog = app.navigator().topAs<ConfirmDialog>();
+        QVERIFY(dialog);
+        QVERIFY(app.waitForRest());
+        const auto* title = dialog->findChild<QLabel*>("dialogTitle");
+        QCOMPARE(title->text(), QString("Are you sure you want to go back"));
+        QVERIFY(!title->wordWrap());
+        QCOMPARE(unreadableTexts(dialog), QStringList());
     }
 
     void exitConfirmation()

@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/GetExamScreen.h"
+#include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/TestScreen.h"
 #include "MyApp.h"
 #include "Provider/AllTestListProveder.h"
@@ -71,6 +72,9 @@ private Q_SLOTS:
         QVERIFY(!page->emptyView()->isVisible());
         QCOMPARE(tileNames(page), QStringList({"Banking", "Railways", "null"}));
         QCOMPARE(page->appBar() != nullptr, device == "Android");
+        // Each tile carries the category picture.
+        for (QWidget* tile : page->grid()->tiles())
+            QVERIFY(!tile->findChild<QLabel*>("categoryPicture")->pixmap().isNull());
 
         // A failed reload empties the page again.
         app.backend().on("/getExam", ScriptedReply::dropped());
@@ -365,6 +369,34 @@ private Q_SLOTS:
         QCOMPARE(request.field("type"), type);
         QCOMPARE(request.field("section"), QString("41"));
         QCOMPARE(state<AllTestListProveder>().listTitle, QString("English"));
+    }
+
+    // The desktop section page says which Test sub-page it reads at every build: when the
+    // frame's navigation state changes and when a new window size builds the frame anew.
+    void desktopSectionsSayTheSubPageAtEveryBuild()
+    {
+        TestApp app;
+        auto& menu = state<MenueProveder>();
+        menu.updateScreen("Test");
+        menu.testTypeData("all_test_screen1");
+        auto* frame = new LayoutScreen;
+        app.navigator().push(frame);
+        QVERIFY(qobject_cast<TestScreen*>(frame->content()));
+        QVERIFY(app.waitForRest());
+        ConsoleCapture console;
+        const auto said = [&console] {
+            return console.lines().count(QStringLiteral("courses: all_test_screen1"));
+        };
+        app.root().resize(1100, 800);
+        QVERIFY(app.waitForRest());
+        QCOMPARE(said(), 1);
+        app.root().resize(1100, 700);
+        QVERIFY(app.waitForRest());
+        QCOMPARE(said(), 2);
+        // A layout pass at the same size builds nothing.
+        frame->content()->updateGeometry();
+        QVERIFY(app.waitForRest());
+        QCOMPARE(said(), 2);
     }
 };
 

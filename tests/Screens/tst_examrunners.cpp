@@ -107,6 +107,20 @@ QString dialogText(ConfirmDialog* d, const char* name)
 {
     return d->findChild<QLabel*>(name)->text();
 }
+
+// A tap on the dimmed layer beside a dialog's card: by the mouse on the desktop, by a finger on
+// a phone.
+void tapBeside(DialogPage* d, bool touch)
+{
+    const QPoint beside(4, d->height() - 4);
+    if (!touch) {
+        QTest::mouseClick(d, Qt::LeftButton, {}, beside);
+        return;
+    }
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    QTest::touchEvent(d, screen).press(0, beside, d);
+    QTest::touchEvent(d, screen).release(0, beside, d);
+}
 } // namespace
 
 class TestExamRunners : public QObject {
@@ -728,6 +742,12 @@ private Q_SLOTS:
         QCOMPARE(dialogText(d, "dialogTitle"),
                  submit ? QString("Submit Test ") : QString("Pause Test "));
         QCOMPARE(dialogText(d, "dialogText"), text);
+
+        // A tap beside it is no answer: the dialog stays, and nothing is sent.
+        const QPointer<ConfirmDialog> shown = d;
+        tapBeside(d, device == "Android");
+        QCoreApplication::processEvents();
+        QVERIFY(shown && dialog(app) == shown && shown->isVisible());
 
         // "No" closes the dialog and sends nothing.
         click(d->noButton());

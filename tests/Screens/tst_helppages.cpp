@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -93,6 +94,22 @@ private Q_SLOTS:
                                                   setting(BuildSettings::supportChatUrl)}));
         for (QAbstractButton* link : card->followLinks() + card->inquiryLinks())
             QVERIFY(!link->accessibleName().isEmpty());
+    }
+
+    // One number in three forms: shown with blanks, called with a plus sign, and the chat opened
+    // with it in international form without the plus sign.
+    void theChatOpensWithTheTelephoneNumber()
+    {
+        const QString phoneLink = QString::fromUtf8(BuildSettings::supportPhoneUrl);
+        QVERIFY(phoneLink.startsWith("tel:+"));
+        const QString number = phoneLink.mid(4 + 1);
+        QVERIFY(QRegularExpression("^[0-9]+$").match(number).hasMatch());
+        QCOMPARE(
+            QString::fromUtf8(BuildSettings::supportPhoneText).remove(QRegularExpression("[^0-9]")),
+            number);
+        const QUrl chat(QString::fromUtf8(BuildSettings::supportChatUrl));
+        QCOMPARE(chat.scheme(), QString("https"));
+        QCOMPARE(chat.path(), "/" + number);
     }
 
     void supportMarginsFollowTheWindow_data()

@@ -1,6 +1,7 @@
 #include "support/Chips.h"
 #include "support/Clipping.h"
 #include "support/DifficultyLegend.h"
+#include "support/TableCells.h"
 #include "support/TestApp.h"
 
 #include "DesktopScreen/DeskTopView/ABC_AnalysisDesktop.h"
@@ -420,6 +421,49 @@ private Q_SLOTS:
         QVERIFY(view->overallView()->isVisible());
     }
 
+    // A test without a title shows "null" in the sheet; picking it stores the text "null", which
+    // is no test's title, so no entry is marked, while a titled test's entry still is.
+    void aTestWithoutATitleMarksNoEntry_data() { looks_data(); }
+    void aTestWithoutATitleMarksNoEntry()
+    {
+        QFETCH(QString, device);
+        TestApp app;
+        serve(app);
+        QJsonObject reply = QJsonDocument::fromJson(analysisWith(6)).object();
+        QJsonArray rows = reply.value("exam_wise_stats").toArray();
+        QJsonObject absent = rows.at(1).toObject();
+        absent.remove("mock_test__mock_title");
+        rows[1] = absent;
+        QJsonObject null = rows.at(2).toObject();
+        null.insert("mock_test__mock_title", QJsonValue::Null);
+        rows[2] = null;
+        reply.insert("exam_wise_stats", rows);
+        app.backend().onJson("/analysis", QJsonDocument(reply).toJson());
+        OverallAnalysisView* view = open(app, device);
+        QVERIFY(waitUntilShown(view, Data));
+        tapChip(view->tabStrip()->sectionChips(), 0);
+        click(view->mockTestButton());
+        MockTestSheetContent* sheet = shownSheet(app);
+        QVERIFY(sheet);
+        const auto marked = [sheet] {
+            QList<bool> out{sheet->allEntry()->isMarked()};
+            for (int i = 0; i < 3; ++i)
+                out << sheet->entry(i)->isMarked();
+            return out;
+        };
+        QCOMPARE(marked(), QList<bool>({true, false, false, false}));
+        click(sheet->entry(1));
+        QVERIFY(app.backend().waitFor("/section_analysis", 2));
+        QCOMPARE(app.backend().last("/section_analysis").field("exam_id"), QString("102"));
+        QCOMPARE(state<AllAnalysisProvider>().selectedMockTitle, QString("null"));
+        QCOMPARE(marked(), QList<bool>({false, false, false, false}));
+        click(sheet->entry(2));
+        QVERIFY(app.backend().waitFor("/section_analysis", 3));
+        QCOMPARE(marked(), QList<bool>({false, false, false, false}));
+        click(sheet->entry(0));
+        QCOMPARE(marked(), QList<bool>({false, true, false, false}));
+    }
+
     void chartsAndTablesHoldTheRowsOfTheReply_data() { looks_data(); }
     void chartsAndTablesHoldTheRowsOfTheReply()
     {
@@ -688,6 +732,69 @@ private Q_SLOTS:
         }
     }
 
+    // A phone's tables of the tests and of a section's sub-sections, as the student sees them:
+    // every cell of rows of realistic names painted whole in its own cell, brought into sight by
+    // scrolling the table alone. The tables reach the window's edges, and are as wide as the window
+    // above 600, so the page itself never scrolls sideways.
+    void phoneTablesShowEveryCell_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tableWidth");
+        QTest::newRow("360") << 360 << 792;
+        QTest::newRow("412") << 412 << 906;
+        QTest::newRow("600") << 600 << 1320;
+        QTest::newRow("601") << 601 << 601;
+    }
+    void phoneTablesShowEveryCell()
+    {
+        QFETCH(int, width);
+        QFETCH(int, tableWidth);
+        TestApp app;
+        app.root().resize(width, 800);
+        serve(app);
+        const QStringList titles = {
+            "IBPS PO Prelims Full Mock Test 12",  "SBI Clerk Mains Full Mock 3 (New Pattern)",
+            "RRB PO Prelims Full Mock 7",         "Quantitative Aptitude Sectional Test 4",
+            "Reasoning Ability Sectional Test 9", "IBPS Clerk Prelims Mini Mock 2"};
+        QJsonObject overall = QJsonDocument::fromJson(analysisWith(6)).object();
+        QJsonArray tests = overall.value("exam_wise_stats").toArray();
+        for (int i = 0; i < tests.size(); ++i) {
+            QJsonObject row = tests[i].toObject();
+            row.insert("mock_test__mock_title", titles[i]);
+            tests[i] = row;
+        }
+        overall.insert("exam_wise_stats", tests);
+        app.backend().onJson("/analysis", QJsonDocument(overall).toJson());
+        QJsonObject filter = QJsonDocument::fromJson(testData("filter-analysis.json")).object();
+        QJsonArray names = filter.value("section_statistics").toArray();
+        QJsonObject first = names[0].toObject();
+        first.insert("question__sub_section__sub_section_name", "Data Interpretation and Analysis");
+        names[0] = first;
+        filter.insert("section_statistics", names);
+        app.backend().onJson("/filter_analysis", QJsonDocument(filter).toJson());
+
+        OverallAnalysisView* view = open(app, "Android");
+        QVERIFY(waitUntilShown(view, Data));
+        QScrollArea* page = view->body();
+        const auto check = [&](StatisticsTable* table) {
+            QVERIFY(app.settle());
+            QVERIFY(app.waitForRest());
+            QCOMPARE(table->tableWidth(), tableWidth);
+            QCOMPARE(table->width(), page->viewport()->width());
+            QCOMPARE(page->widget()->width(), page->viewport()->width());
+            const QStringList faults = unreadableCells(table);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        };
+        check(view->testTable());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(view->testTable()->text(0, 1), titles[0]);
+        tapChip(view->tabStrip()->sectionChips(), 0);
+        QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
+        QCOMPARE(view->sectionTable()->text(0, 0), QString("Data Interpretation and Analysis"));
+        check(view->sectionTable());
+    }
+
     void rendersWithoutClipping_data()
     {
         addWindowSizeRows();
@@ -711,6 +818,20 @@ private Q_SLOTS:
         QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
         QCOMPARE(page->width(), width);
+        // A phone's chip strip is one line 30 high, its chips and buttons whole in it, without a
+        // scroll bar.
+        const auto verifyPhoneStrip = [view] {
+            SectionTabStrip* strip = view->tabStrip();
+            QCOMPARE(strip->height(), 30);
+            QVERIFY(!strip->horizontalScrollBar()->isVisible());
+            for (QWidget* w : strip->widget()->findChildren<QWidget*>()) {
+                if (w->isVisible() && w->parentWidget() == strip->widget())
+                    QVERIFY2(w->y() >= 0 && w->y() + w->height() <= strip->height(),
+                             qPrintable(w->accessibleName()));
+            }
+        };
+        if (device == "Android")
+            verifyPhoneStrip();
 
         tapChip(view->tabStrip()->sectionChips(), 0);
         QTRY_COMPARE(view->sectionTable()->recordCount(), 2);
@@ -730,6 +851,8 @@ private Q_SLOTS:
         QVERIFY(app.settle());
         QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
+        if (device == "Android")
+            verifyPhoneStrip();
         QVERIFY(!page->grab().toImage().isNull());
     }
 };

@@ -1,6 +1,7 @@
 #include "support/Chips.h"
 #include "support/Clipping.h"
 #include "support/DifficultyLegend.h"
+#include "support/TableCells.h"
 #include "support/TestApp.h"
 #include "support/TextRecorder.h"
 
@@ -523,6 +524,45 @@ private Q_SLOTS:
         QVERIFY(page->filterBox()->isVisible());
         const QImage shot = page->grab().toImage();
         QVERIFY(!shot.isNull());
+    }
+
+    // A section's statistics table as the student sees it: every cell painted whole in its own
+    // cell once the table is scrolled to it, the filter drop-down wide enough for "Subsection"
+    // and "Topics"; on a phone the grid is as wide as the window above 600 and 2.6 times as wide
+    // up to 600, and only its own strip scrolls sideways, never the page.
+    void sectionTableShowsEveryCell_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("tableWidth");
+        QTest::newRow("desktop 1366") << "Windows" << QSize(1366, 768) << 0;
+        QTest::newRow("desktop 1920") << "Windows" << QSize(1920, 1080) << 0;
+        QTest::newRow("phone 360") << "Android" << QSize(360, 780) << 936;
+        QTest::newRow("phone 412") << "Android" << QSize(412, 900) << 1071;
+        QTest::newRow("phone 600") << "Android" << QSize(600, 900) << 1560;
+        QTest::newRow("phone 601") << "Android" << QSize(601, 900) << 601;
+    }
+    void sectionTableShowsEveryCell()
+    {
+        QFETCH(QString, device);
+        QFETCH(QSize, window);
+        QFETCH(int, tableWidth);
+        TestApp app;
+        app.root().resize(window);
+        Session::deviceType = device;
+        Session::currentTestType = 5;
+        SingleTestAnalyze* page = openFromList(app);
+        QVERIFY(page);
+        tapChip(page->tabStrip()->sectionChips(), 0);
+        StatisticsTable* table = page->sectionTable();
+        QTRY_COMPARE(table->recordCount(), 1);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
+        if (tableWidth > 0)
+            QCOMPARE(table->tableWidth(), tableWidth);
+        QCOMPARE(page->body()->widget()->width(), page->body()->viewport()->width());
+        const QStringList faults = unreadableCells(table);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // The chosen chip is painted in the type of the chips beside it, however often the tab

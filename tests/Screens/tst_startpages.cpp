@@ -13,6 +13,7 @@
 #include "Provider/StateRegistry.h"
 #include "Screens/AnalyzeScreen.h"
 #include "Screens/CourseDetails.h"
+#include "Screens/Courses/CoursePicture.h"
 #include "Screens/Courses/CourseRows.h"
 #include "Screens/CoursesScreen.h"
 #include "Screens/Home.h"
@@ -247,6 +248,8 @@ private Q_SLOTS:
         QTest::newRow("360 phone") << 360 << 740;
         QTest::newRow("412 phone") << 412 << 892;
         QTest::newRow("tablet") << 800 << 1280;
+        // Just wide enough for four tablet tiles of 130 and the side margins of 30.
+        QTest::newRow("601 tablet") << 601 << 960;
     }
     void phoneHomeShowsTheHomeData()
     {
@@ -271,6 +274,9 @@ private Q_SLOTS:
         auto* bare = rowOf<PhoneCourseRow>(home->courseList(), 1);
         QVERIFY(!bare->subtitle()->isVisible());
         QCOMPARE(bare->priceLabel()->text(), QString("Rs. 499"));
+        // The course picture keeps its size on the narrowest phone too.
+        QCOMPARE(bare->picture()->size(),
+                 QSize(PhoneCourseRow::kPictureWidth, PhoneCourseRow::kPictureHeight));
         // The tiles share the row alike.
         QVERIFY(qAbs(home->tile("Learn")->width() - home->tile("Analyse")->width()) <= 1);
 

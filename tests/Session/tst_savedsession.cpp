@@ -26,6 +26,15 @@ SignedInStudent student(int id = 7)
                            {"city", "Pune"}};
     return s;
 }
+
+// What is kept of student()'s record: the fields the client reads.
+QJsonObject readFields(int id = 7)
+{
+    return QJsonObject{{"id", id},
+                       {"email", "asha@zentrova.example"},
+                       {"first_name", "Asha"},
+                       {"mobile", "9876543210"}};
+}
 } // namespace
 
 class TestSavedSession : public QObject {
@@ -87,9 +96,10 @@ private Q_SLOTS:
         keys.sort();
         QCOMPARE(keys, plainKeys);
         QCOMPARE(app.preferences().value("customers_id").toInt(), 7);
+        // Nothing reads the record back, so what the client does not read of it is not kept.
         QCOMPARE(QJsonDocument::fromJson(app.preferences().value("user_data").toString().toUtf8())
                      .object(),
-                 student().record);
+                 readFields());
         QCOMPARE(app.readSecret("api_token"), QString("tok-abc"));
         QCOMPARE(app.readSecret("pass"), withTyped ? QString("pass word1") : QString());
         const QByteArray file = preferenceFile(app);
@@ -118,17 +128,18 @@ private Q_SLOTS:
     }
 
     // The sign-in record as the reply's JSON gives it, with secrets in it: none is kept in the
-    // settings file, whatever its key or shape, and the session still restores whole.
+    // settings file, whatever its key or shape, known to a list of names or not, and the session
+    // still restores whole. Only the fields the client reads are kept, and of those only values
+    // that hold no secret the client knows.
     void secretsOfTheRecordStayOutOfTheSettingsFile_data()
     {
         QTest::addColumn<QByteArray>("secrets");
-        // The one-time code the client knows, and the keys of the record that stay or go.
+        // The one-time code the client knows, and the read fields that must go with a secret.
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QStringList>("dropped");
         const auto row = [](const char* name, const QByteArray& secrets, const QString& code = {},
-                            const QStringList& kept = {}, const QStringList& dropped = {}) {
-            QTest::newRow(name) << secrets << code << kept << dropped;
+                            const QStringList& dropped = {}) {
+            QTest::newRow(name) << secrets << code << dropped;
         };
         row("plain keys", R"("remember_token":"sec-1","Password_Hash":"sec-2","otp":"sec-3")");
         row("escaped keys", R"("remember\u005ftoken":"sec-4","pass\u0077ord":"sec-5")");
@@ -144,21 +155,28 @@ private Q_SLOTS:
             R"("passwd":"sec-12","pin":"sec-13","otp_code":"sec-14",)"
             R"("verification_code":"sec-15","api_key":"sec-16",)"
             R"("Authorization":"sec-17","sessionId":"sec-18","jwt":"sec-19",)"
-            R"("cookie":"sec-20","credentials":"sec-21","private_key":"sec-22",)"
-            R"("author":"A. Rao","pincode":"411001")",
-            {}, {"author", "pincode"});
+            R"("cookie":"sec-20","credentials":"sec-21","private_key":"sec-22")");
+        row("names no list knows",
+            R"("laravel_session":"sec-23","passphrase":"sec-24","reset_code":"sec-25",)"
+            R"("recovery_codes":["sec-26"],"totp":"sec-27","PHPSESSID":"sec-28","sid":"sec-29",)"
+            R"("refreshTok":"sec-30","mfa_code":"sec-31")");
+        row("the token as a key and as a list element",
+            R"("tok-abc":true,"devices":["Laptop","tok-abc"],"seen":{"tok-abc":1})");
         row("known secrets under other names",
             R"("echo":"secret1","hint":"was secret1!","remember":["tok-abc"],)"
             R"("sent":482913,"note":"code 482913")",
-            "482913", {"remember"}, {"echo", "hint", "sent", "note"});
-        row("one-character code", R"("code_echo":"5","class":5,"pincode":"411005")", "5",
-            {"pincode", "mobile"}, {"code_echo", "class"});
+            "482913");
+        row("known secrets in the read fields", R"("mobile":"482913","email":"tok-abc")", "482913",
+            {"mobile", "email"});
+        row("one-character code", R"("code_echo":"5","class":5,"pincode":"411005")", "5");
+        row("read fields as objects and lists",
+            R"("mobile":{"number":"9876543210","otp":"sec-32"},"email":["sec-33"])", {},
+            {"mobile", "email"});
     }
     void secretsOfTheRecordStayOutOfTheSettingsFile()
     {
         QFETCH(QByteArray, secrets);
         QFETCH(QString, code);
-        QFETCH(QStringList, kept);
         QFETCH(QStringList, dropped);
         TestApp app;
         Session::oneTimeCode = code;
@@ -177,15 +195,10 @@ private Q_SLOTS:
         const QJsonObject stored =
             QJsonDocument::fromJson(app.preferences().value("user_data").toString().toUtf8())
                 .object();
-        QCOMPARE(stored.value("id").toInt(), 7);
-        QCOMPARE(stored.value("city").toString(), QString("Pune"));
-        if (carried.contains("devices"))
-            QCOMPARE(stored.value("devices").toArray().first().toObject().value("name"),
-                     QJsonValue("Laptop"));
-        for (const QString& key : kept)
-            QVERIFY2(stored.contains(key), qPrintable(key));
-        for (const QString& key : dropped)
-            QVERIFY2(!stored.contains(key), qPrintable(key));
+        QJsonObject expected = readFields();
+        for (const QString& field : dropped)
+            expected.remove(field);
+        QCOMPARE(stored, expected);
 
         Session::studentId = 0;
         Session::apiToken.clear();

@@ -453,12 +453,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("source");
         const QString onDisk =
-            QDir(QStringLiteral(TEST_DATA_DIR "/../../assets/images")).absoluteFilePath("ex2.png");
+            QDir(QStringLiteral(TEST_DATA_DIR "/../../assets/images")).absoluteFilePath("ex2.jpg");
         QTest::newRow("file address") << QUrl::fromLocalFile(onDisk).toString();
         QTest::newRow("plain path") << onDisk;
-        QTest::newRow("bundled") << "qrc:/assets/images/ex2.png";
-        QTest::newRow("bundled path") << ":/assets/images/ex2.png";
-        QTest::newRow("relative") << "../../assets/images/ex2.png";
+        QTest::newRow("bundled") << "qrc:/assets/images/ex2.jpg";
+        QTest::newRow("bundled path") << ":/assets/images/ex2.jpg";
+        QTest::newRow("relative") << "../../assets/images/ex2.jpg";
         QTest::newRow("data") << "data:image/png;base64," +
                                      QString::fromLatin1(png(150, 150, Qt::red).toBase64());
     }

@@ -68,11 +68,11 @@ private Q_SLOTS:
         const QJsonObject stored =
             QJsonDocument::fromJson(app.preferences().value("user_data").toString().toUtf8())
                 .object();
-        QCOMPARE(stored.value("id").toInt(), 7);
-        QCOMPARE(stored.value("city").toString(), QString("Pune"));
-        QVERIFY(!stored.contains(key));
-        if (nested)
-            QCOMPARE(stored.value("device").toObject(), QJsonObject({{"name", "Laptop"}}));
+        // Only what the client reads of the record is kept.
+        QCOMPARE(stored, QJsonObject({{"id", 7},
+                                      {"email", "asha@zentrova.example"},
+                                      {"first_name", "Asha"},
+                                      {"mobile", "9876543210"}}));
 
         // A restart finds the session whole.
         Session::studentId = 0;

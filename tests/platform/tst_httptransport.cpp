@@ -169,6 +169,21 @@ private Q_SLOTS:
         for (const char* secret : {"tok-123456", "hunter22", "482913"})
             QVERIFY2(!out.contains(secret), qPrintable(out));
     }
+
+    // A request sends the device token "null" when the system gives none. It is masked under its
+    // key, but it is no secret to look for elsewhere: the reply's nulls stay readable.
+    void aPlaceholderTokenLeavesTheRepliesNullsReadable()
+    {
+        TestApp app;
+        const QByteArray reply = R"({"image":null,"redirect_url":null,"faculty":null})";
+        app.backend().onJson("/index", reply);
+        ConsoleCapture console;
+        const auto result = send(app, "/index", {{"student_id", "7"}, {"device_token", "null"}});
+        QVERIFY(result);
+        QVERIFY2(console.contains("requestBodyData: " + QString::fromUtf8(reply)),
+                 qPrintable(console.text()));
+        QVERIFY2(console.contains("device_token: ****"), qPrintable(console.text()));
+    }
 };
 
 QTEST_MAIN(TestHttpTransport)

@@ -218,6 +218,24 @@ private Q_SLOTS:
         QTest::newRow("one-character code in text that is not JSON")
             << R"(<p>"code": "5", "page": 15)" << QStringList{"5"} << QStringList{R"("5")"}
             << QStringList{R"("page": 15)"};
+        // Encoders differ in what they escape; every spelling of the typed password is found.
+        QTest::newRow("password percent-encoded in an address")
+            << R"({"redirect":"https://e.example/cb?u=7&p=p%40ss%20w%C3%b6rd!&lang=en",)"
+               R"("again":"p@ss%20w\u00f6rd%21"})"
+            << QStringList{"p@ss wörd!"} << QStringList{"p%40ss", "w%C3%b6rd", "p@ss%20"}
+            << QStringList{"https://e.example/cb?u=7&p=****&lang=en", R"("again":"****")"};
+        QTest::newRow("password form-encoded in text that is not JSON")
+            << "<form>email=a%40b.example&next=p%40ss+w%C3%B6rd%21</form>"
+            << QStringList{"p@ss wörd!"} << QStringList{"p%40ss", "w%C3%B6rd"}
+            << QStringList{"<form>email=a%40b.example&next=****</form>"};
+        // "null" is what a request sends for a device token it does not have: a placeholder,
+        // never masked by value, so the replies' nulls stay readable.
+        QTest::newRow("null as a secret value")
+            << R"(requestBodyData: {"image":null,"redirect_url":null,"nullable":"null",)"
+               R"("faculty":[null]})"
+            << QStringList{"null", "", " "} << QStringList{"****"}
+            << QStringList{R"({"image":null,"redirect_url":null,"nullable":"null",)"
+                           R"("faculty":[null]})"};
     }
     void knownSecretsAreMaskedByValue()
     {
@@ -294,6 +312,18 @@ private Q_SLOTS:
         QTest::newRow("field map")
             << "requestBody: {email: a@b.c, password: fm-17, " + longName + "_token: fm-18}"
             << QStringList{"fm-17", "fm-18"} << QStringList{"a@b.c"};
+        // The pairs of an address, a fragment or a form body inside a text are tested like keys,
+        // and what they carry is masked wherever the line repeats it.
+        QTest::newRow("query string in a text value")
+            << R"({"redirect_url":"https://pay.example/cb?order=12&api_token=qs-19&code=qs-20)"
+               "#access_token=qs-21\","
+               R"("note":"sent qs-19","link":"https://e.example/?a=1\u0026reset%5Ftoken=qs-22"})"
+            << QStringList{"qs-19", "qs-20", "qs-21", "qs-22"}
+            << QStringList{
+                   "https://pay.example/cb?order=12&api_token=", "a=1&reset%5Ftoken=", "sent "};
+        QTest::newRow("query string in text that is not JSON")
+            << R"(<a href="/reset?email=a%40b.c&amp;Code=qs-23&amp;step=2">Reset</a>)"
+            << QStringList{"qs-23"} << QStringList{"email=a%40b.c&amp;Code=", "&amp;step=2"};
     }
     void everyShapeOfSecretIsMaskedInTheWrittenLine()
     {

@@ -18,15 +18,17 @@
 #include <QTest>
 #include <QUuid>
 
-void UnavailableProtectedStore::write(const QString&, const QString&,
-                                      std::function<void(bool, const QString&)> done)
+void UnavailableProtectedStore::writeEntry(const QString&, const QString&,
+                                           std::function<void(bool, const QString&)> done)
 {
     QMetaObject::invokeMethod(
         qApp, [done] { done(false, QStringLiteral("No secret service")); }, Qt::QueuedConnection);
 }
 
-void UnavailableProtectedStore::read(const QString&, std::function<void(const ReadResult&)> done)
+void UnavailableProtectedStore::readEntry(const QString&,
+                                          std::function<void(const ReadResult&)> done)
 {
+    ++reads;
     QMetaObject::invokeMethod(
         qApp,
         [done] {
@@ -38,7 +40,7 @@ void UnavailableProtectedStore::read(const QString&, std::function<void(const Re
         Qt::QueuedConnection);
 }
 
-void UnavailableProtectedStore::remove(const QString&, std::function<void()> done)
+void UnavailableProtectedStore::removeEntry(const QString&, std::function<void()> done)
 {
     if (done)
         QMetaObject::invokeMethod(qApp, done, Qt::QueuedConnection);

@@ -35,10 +35,14 @@ protected:
 // A protected store without a secret service behind it: every write and read fails.
 class UnavailableProtectedStore : public ProtectedStore {
 public:
-    void write(const QString&, const QString&,
-               std::function<void(bool, const QString&)> done) override;
-    void read(const QString&, std::function<void(const ReadResult&)> done) override;
-    void remove(const QString&, std::function<void()> done) override;
+    // How often it was asked to read: each read of a real store may ask to unlock it.
+    int reads = 0;
+
+protected:
+    void writeEntry(const QString&, const QString&,
+                    std::function<void(bool, const QString&)> done) override;
+    void readEntry(const QString&, std::function<void(const ReadResult&)> done) override;
+    void removeEntry(const QString&, std::function<void()> done) override;
 };
 
 // Collects every console line written while it lives.

@@ -4,7 +4,7 @@
 #include "Screens/Analysis/SectionTabStrip.h"
 #include "Screens/Analysis/WrapRow.h"
 #include "Widgets/ScrollBody.h"
-#include "Widgets/SharedIcon.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
@@ -17,6 +17,8 @@
 
 namespace {
 const QColor kDark = Theme::argb(0xDD000000);
+// The mark before a mock-test entry.
+constexpr int kMark = 14;
 const QString kOverall = QStringLiteral("Overall");
 const QString kAll = QStringLiteral("All");
 
@@ -35,19 +37,15 @@ constexpr SampleColumn kColumns[] = {
 // The mark of a mock-test entry: a ring around a dot, dark while the entry is chosen.
 QIcon markIcon(bool marked)
 {
-    return sharedIcon(marked ? QStringLiteral("mockMark/on") : QStringLiteral("mockMark/off"),
-                      [marked] {
-                          const qreal ratio = 2.0;
-                          QPixmap pixmap(QSize(14, 14) * ratio);
-                          pixmap.setDevicePixelRatio(ratio);
-                          pixmap.fill(Qt::transparent);
-                          QPainter p(&pixmap);
-                          p.setRenderHint(QPainter::Antialiasing);
-                          p.setPen(QPen(marked ? kDark : Theme::grey400, 1.5));
-                          p.setBrush(marked ? kDark : QColor(Qt::white));
-                          p.drawEllipse(QRectF(1, 1, 12, 12));
-                          return pixmap;
-                      });
+    return paintedIcon(
+        [marked](QPainter& p, const QRectF& box) {
+            p.translate(box.topLeft());
+            p.scale(box.width() / kMark, box.height() / kMark);
+            p.setPen(QPen(marked ? kDark : Theme::grey400, 1.5));
+            p.setBrush(marked ? kDark : QColor(Qt::white));
+            p.drawEllipse(QRectF(1, 1, kMark - 2, kMark - 2));
+        },
+        QSize(kMark, kMark));
 }
 
 QWidget* horizontalStrip(QHBoxLayout*& row)
@@ -77,7 +75,7 @@ QWidget* topicCard(const QString& text)
     line->setContentsMargins(15, 15, 15, 15);
     line->setSpacing(5);
     auto* clock = new QLabel;
-    clock->setPixmap(topicClock(24));
+    showPicture(clock, topicClock(24));
     clock->setFixedSize(24, 24);
     line->addWidget(clock, 0, Qt::AlignTop);
     auto* label = new QLabel(text);
@@ -96,8 +94,7 @@ QWidget* sampleColumn(const SampleColumn& c)
     auto* title = new QHBoxLayout;
     title->setSpacing(5);
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap(QString::fromLatin1(c.picture))
-                           .scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showPicture(picture, SharpPicture::fitted(QString::fromLatin1(c.picture), QSize(30, 30)));
     picture->setFixedSize(30, 30);
     title->addWidget(picture);
     auto* word = new QLabel(QString::fromLatin1(c.title));
@@ -132,8 +129,7 @@ ABC_AnalysisDesktop::ABC_AnalysisDesktop()
     auto* heading = new QHBoxLayout;
     heading->setSpacing(5);
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
-                           .scaledToHeight(30, Qt::SmoothTransformation));
+    showPicture(picture, SharpPicture::toHeight(QStringLiteral(":/assets/images/a4.png"), 30));
     heading->addWidget(picture);
     auto* title = new QLabel(QStringLiteral("ABC Analyze"));
     title->setFont(Theme::font(25, QFont::DemiBold));
@@ -179,7 +175,7 @@ ABC_AnalysisDesktop::ABC_AnalysisDesktop()
         entry->setCursor(Qt::PointingHandCursor);
         entry->setFont(Theme::font(14, QFont::DemiBold));
         entry->setFixedHeight(30);
-        entry->setIconSize(QSize(14, 14));
+        entry->setIconSize(QSize(kMark, kMark));
         entry->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
                                             "color: %1; padding: 0 6px; text-align: left; }")
                                  .arg(kDark.name(QColor::HexArgb)));

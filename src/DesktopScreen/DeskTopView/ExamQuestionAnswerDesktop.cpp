@@ -25,6 +25,10 @@
 namespace {
 const QColor kPageBlue = Theme::argb(0xFFE8F3FF);
 constexpr int kSidePaneWidth = 350;
+// The counts: each label this far right of its circle, and the rows a share of the window's
+// height apart.
+constexpr int kCountLabelGap = 5;
+constexpr double kCountRowShare = 0.015;
 constexpr int kFullMock = 5;
 
 QFrame* line(Qt::Orientation orientation)
@@ -192,6 +196,7 @@ void ExamQuestionAnswerDesktop::applyWindowSize(int width, int height)
 {
     m_questionView->setWindowSize(width, height);
     m_paletteScroll->setFixedHeight(height / 2);
+    m_counts->setSpacing(kCountLabelGap, int(height * kCountRowShare));
 }
 
 void ExamQuestionAnswerDesktop::openExplanation()

@@ -16,12 +16,11 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/ScrollBody.h"
 #include "Widgets/ShadowCard.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
 #include <QLabel>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -35,16 +34,9 @@ constexpr int kPictureHeight = 40;
 // The lines a category name takes on its tile; a longer name ends in "…".
 constexpr int kNameLines = 2;
 
-QPixmap categoryPicture()
+SharpPicture categoryPicture()
 {
-    static const QString key = QStringLiteral("getExam/ex2");
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(QStringLiteral(":/assets/images/ex2.png"))
-                      .scaledToHeight(kPictureHeight, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
+    return SharpPicture::toHeight(QStringLiteral(":/assets/images/ex2.jpg"), kPictureHeight);
 }
 
 // One category: the card fills its cell but for a gap below it. A tile that scrolls away shows
@@ -68,7 +60,7 @@ public:
         layout->setSpacing(0);
         auto* picture = new QLabel;
         picture->setObjectName(QStringLiteral("categoryPicture"));
-        picture->setPixmap(categoryPicture());
+        showPicture(picture, categoryPicture());
         picture->setAlignment(Qt::AlignCenter);
         m_name->setObjectName(QStringLiteral("categoryName"));
         m_name->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include "Session/Session.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -105,8 +106,8 @@ LogoBar::LogoBar(QWidget* parent) : QWidget(parent), m_bell(nullptr), m_avatar(n
     setFixedHeight(kHeight);
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo2.png"))
-                        .scaledToHeight(kLogoHeight, Qt::SmoothTransformation));
+    showPicture(logo,
+                SharpPicture::toHeight(QStringLiteral(":/assets/images/logo2.png"), kLogoHeight));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kLogoLeft, 0, kRightMargin, kShadow);

@@ -281,6 +281,10 @@ void MenueScreen::openTestType(const QString& label, int testType)
 void MenueScreen::reopenForNewStudent()
 {
     auto& menu = state<MenueProveder>();
+    // A sign-in without a Log Out before it (a changed password, "BACK TO LOGIN") finds every
+    // page as it was left, and lands on it.
+    if (!menu.takeStudentForgotten())
+        return;
     const QString& page = menu.screenName;
     // A drill run, a test's analysis and the lecture being watched went with the last student,
     // and only the new student's own tap brings such a page back. The drills start from their

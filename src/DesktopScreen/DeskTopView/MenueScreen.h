@@ -54,11 +54,12 @@ public:
 
     MenueEntry* entry(const QString& label) const;
 
-    // A new sign-in lands on the page the navigation state holds, whose lists Log Out dropped
-    // with the last student. Called before the new frame is made: a page that nothing but a tap
-    // fills again gives way to its start (the dashboard for the drills and a test's analysis, the
-    // lecture list for the lecture video), and the page that shows then starts the loads its
-    // entry starts. The home page's data is loaded by the sign-in itself.
+    // A new sign-in lands on the page the navigation state holds. After a Log Out that page's
+    // lists went with the last student. Called before the new frame is made: a page that nothing
+    // but a tap fills again gives way to its start (the dashboard for the drills and a test's
+    // analysis, the lecture list for the lecture video), and the page that shows then starts the
+    // loads its entry starts. The home page's data is loaded by the sign-in itself. A sign-in
+    // with no student forgotten before it changes nothing.
     static void reopenForNewStudent();
 
 private:

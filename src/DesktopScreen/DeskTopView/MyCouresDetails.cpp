@@ -9,6 +9,7 @@
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ScrollBody.h"
 #include "Widgets/ShadowCard.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
@@ -74,8 +75,7 @@ QWidget* PopularCouresDetails::makeLeftBlock()
     // A date that is missing or cannot be read shows as nothing rather than a wrong one.
     m_date->setText(DateFormat::localDateTime(order.created_at));
     auto* calendar = new QLabel;
-    calendar->setPixmap(
-        outlineIcon(OutlineIcon::Calendar, Qt::darkGray, kIconSize).pixmap(kIconSize, kIconSize));
+    showIcon(calendar, outlineIcon(OutlineIcon::Calendar, Qt::darkGray, kIconSize), kIconSize);
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(6);
     dateRow->addWidget(calendar);

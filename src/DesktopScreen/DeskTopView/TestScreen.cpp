@@ -81,4 +81,18 @@ void TestScreen::resizeEvent(QResizeEvent* event)
     Page::resizeEvent(event);
     const int side = WindowSize::width(this) > 700 ? 30 : 10;
     m_column->setContentsMargins(side, 15, side, 15);
+    // A new window size builds the frame's content again, and the page reads the sub-page anew
+    // as at every build. Sizes while it is hidden, before it stands in its window, are no change.
+    if (!isVisible())
+        return;
+    const QSize window = this->window()->size();
+    if (window != m_windowSize)
+        readSubPage();
+    m_windowSize = window;
+}
+
+void TestScreen::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    m_windowSize = window()->size();
 }

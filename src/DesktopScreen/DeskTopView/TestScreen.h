@@ -21,6 +21,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Brings the whole page up to date with the sections and the side menu's state.
@@ -31,4 +32,6 @@ private:
     QVBoxLayout* m_column;
     QLabel* m_heading;
     SectionList* m_rows;
+    // The window's size when the page last read the sub-page for a size.
+    QSize m_windowSize;
 };

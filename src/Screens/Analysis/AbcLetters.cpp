@@ -4,6 +4,7 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/ShadowCard.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -38,32 +39,27 @@ QString picture(AbcLetters::Look look, int letter)
                        : QStringLiteral(":/assets/images/abc3.png");
 }
 
-QLabel* pictureLabel(const QPixmap& pixmap, int size)
+QLabel* pictureLabel(const SharpPicture& picture, int size)
 {
     auto* label = new QLabel;
-    label->setPixmap(pixmap.scaled(QSize(size, size) * pixmap.devicePixelRatio(),
-                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showPicture(label, picture);
     label->setFixedSize(size, size);
     return label;
 }
 } // namespace
 
-QPixmap topicClock(int size)
+SharpPicture topicClock(int size)
 {
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kClockRed);
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    p.setPen(QPen(Qt::white, size / 10.0, Qt::SolidLine, Qt::RoundCap));
-    const QPointF centre(size / 2.0, size / 2.0);
-    p.drawLine(centre, centre + QPointF(0, -size * 0.3));
-    p.drawLine(centre, centre + QPointF(size * 0.22, size * 0.1));
-    return pixmap;
+    return SharpPicture::painted(QSize(size, size), [](QPainter& p, const QRectF& box) {
+        const double side = box.width();
+        p.setPen(Qt::NoPen);
+        p.setBrush(kClockRed);
+        p.drawEllipse(box.adjusted(1, 1, -1, -1));
+        p.setPen(QPen(Qt::white, side / 10.0, Qt::SolidLine, Qt::RoundCap));
+        const QPointF centre = box.center();
+        p.drawLine(centre, centre + QPointF(0, -side * 0.3));
+        p.drawLine(centre, centre + QPointF(side * 0.22, side * 0.1));
+    });
 }
 
 AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(look)
@@ -176,8 +172,10 @@ void AbcLetters::setTopics(const TopicNames& strong, const TopicNames& moderate,
                 if (!desktop || i == 0)
                     line->addWidget(pictureLabel(topicClock(symbol), symbol), 0, Qt::AlignTop);
                 else
-                    line->addWidget(pictureLabel(QPixmap(picture(Look::Desktop, 0)), symbol), 0,
-                                    Qt::AlignTop);
+                    line->addWidget(pictureLabel(SharpPicture::fitted(picture(Look::Desktop, 0),
+                                                                      QSize(symbol, symbol)),
+                                                 symbol),
+                                    0, Qt::AlignTop);
                 auto* text = new ElidedLabel;
                 text->setMaximumLines(kTopicLines);
                 text->setMinimumWidth(0);

@@ -7,13 +7,13 @@
 #include <QWidget>
 
 class QLabel;
-class QPixmap;
+class SharpPicture;
 class QPushButton;
 class LazyColumn;
 class WrapRow;
 
 // The red clock face that marks a topic.
-QPixmap topicClock(int size);
+SharpPicture topicClock(int size);
 
 // The letters A (strong topics), B (moderate topics) and C (weak topics), each a header that can
 // be tapped and, under the chosen letter, its topic names. Only the chosen letter's list shows,

@@ -155,9 +155,11 @@ MockTestSheetContent::MockTestSheetContent(Look look, std::function<QString()> s
 
 void MockTestSheetContent::bindEntry(MockTestEntry* entry, int index) const
 {
-    const QString title =
-        AnalysisTexts::plain(m_analysis.examWiseStats.value(index).mock_test__mock_title);
-    entry->setEntry(index, title, title == m_analysis.selectedMockTitle);
+    const std::optional<QString> title =
+        m_analysis.examWiseStats.value(index).mock_test__mock_title;
+    // A test without a title shows "null", but that text is no title of its: the "null" stored
+    // when such a test is picked marks no entry.
+    entry->setEntry(index, AnalysisTexts::plain(title), title == m_analysis.selectedMockTitle);
 }
 
 MockTestEntry* MockTestSheetContent::entry(int index) const

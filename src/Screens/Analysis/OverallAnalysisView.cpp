@@ -17,6 +17,7 @@
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/ScrollBarRoom.h"
 #include "Widgets/ScrollBody.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 #include "Widgets/WindowSize.h"
 
@@ -44,6 +45,8 @@ const QColor kMockOrange = Theme::argb(0xFFF7AA48);
 const QColor kSkipYellow = Theme::argb(0xFFFFEB3B);
 const QString kOverall = QStringLiteral("Overall");
 const QString kAbc = QStringLiteral("ABCAnalysis");
+// The room between a phone's window edges and what the page shows beside the tables.
+constexpr int kPhoneSideRoom = 8;
 
 const QStringList kTestLabels = {
     QStringLiteral("Sr.No"), QStringLiteral("Test Name"),   QStringLiteral("Total Questions"),
@@ -231,15 +234,29 @@ void OverallAnalysisView::buildControls()
 }
 
 namespace {
-QWidget* viewOf(TestTrendCharts* charts, DifficultyChart* levels, StatisticsTable* table)
+// `inside` with room of `side` at its left and right.
+QWidget* inset(QWidget* inside, int side)
+{
+    if (side == 0)
+        return inside;
+    auto* box = new QWidget;
+    auto* row = new QVBoxLayout(box);
+    row->setContentsMargins(side, 0, side, 0);
+    row->addWidget(inside);
+    return box;
+}
+
+// The charts and the difficulty levels `side` in from the page's edges, the table from edge to
+// edge.
+QWidget* viewOf(TestTrendCharts* charts, DifficultyChart* levels, StatisticsTable* table, int side)
 {
     auto* widget = new QWidget;
     auto* column = new QVBoxLayout(widget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(charts);
+    column->addWidget(inset(charts, side));
     column->addSpacing(50);
-    column->addWidget(whiteBlock(levels, 20, 20));
+    column->addWidget(inset(whiteBlock(levels, 20, 20), side));
     column->addSpacing(50);
     column->addWidget(table);
     return widget;
@@ -262,7 +279,7 @@ void OverallAnalysisView::buildViews()
         m_testTable->setHeaderStyle(kMobileHeader, 14, Qt::black);
         m_testTable->setCards(true);
     }
-    m_overallView = viewOf(m_overallCharts, m_overallDifficulty, m_testTable);
+    m_overallView = viewOf(m_overallCharts, m_overallDifficulty, m_testTable, sideRoom());
     // A section's view is made when a section is first chosen: many students never do.
     m_sectionView = new QWidget;
     auto* sectionColumn = new QVBoxLayout(m_sectionView);
@@ -290,7 +307,7 @@ void OverallAnalysisView::ensureSectionView()
         m_sectionTable->setCards(true);
     }
     m_sectionView->layout()->addWidget(
-        viewOf(m_sectionCharts, m_sectionDifficulty, m_sectionTable));
+        viewOf(m_sectionCharts, m_sectionDifficulty, m_sectionTable, sideRoom()));
 }
 
 QWidget* OverallAnalysisView::buildDataView()
@@ -299,12 +316,14 @@ QWidget* OverallAnalysisView::buildDataView()
     auto* column = new QVBoxLayout(content);
     column->setSpacing(0);
     if (m_look == Look::Mobile) {
-        column->setContentsMargins(8, 8, 8, 20);
-        column->addWidget(m_strip);
+        // The tables reach the window's edges, so that one as wide as the window fits it; the
+        // rest keeps clear of them.
+        column->setContentsMargins(0, 8, 0, 20);
+        column->addWidget(inset(m_strip, sideRoom()));
         column->addSpacing(15);
         column->addWidget(m_overallView);
         column->addWidget(m_sectionView);
-        column->addWidget(m_letters);
+        column->addWidget(inset(m_letters, sideRoom()));
         column->addStretch(1);
         return content;
     }
@@ -317,8 +336,7 @@ QWidget* OverallAnalysisView::buildDataView()
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/a4.png"))
-                           .scaledToHeight(30, Qt::SmoothTransformation));
+    showPicture(picture, SharpPicture::toHeight(QStringLiteral(":/assets/images/a4.png"), 30));
     header->addWidget(picture, 0, Qt::AlignVCenter);
     header->addSpacing(5);
     auto* title = new QLabel(QStringLiteral("Analyse"));
@@ -358,6 +376,11 @@ QWidget* OverallAnalysisView::buildDataView()
     column->addWidget(panel);
     column->addStretch(1);
     return content;
+}
+
+int OverallAnalysisView::sideRoom() const
+{
+    return m_look == Look::Mobile ? kPhoneSideRoom : 0;
 }
 
 void OverallAnalysisView::refresh()
@@ -482,8 +505,9 @@ void OverallAnalysisView::applyWidth()
     m_fewTests->setFixedHeight(int(h / (desktop ? 1.1 : 1.5)));
     const int pictureHeight = std::max(1, h / 3);
     if (m_fewTestsPicture->height() != pictureHeight || m_fewTestsPicture->pixmap().isNull()) {
-        m_fewTestsPicture->setPixmap(QPixmap(QStringLiteral(":/assets/images/empty.png"))
-                                         .scaledToHeight(pictureHeight, Qt::SmoothTransformation));
+        showPicture(
+            m_fewTestsPicture,
+            SharpPicture::toHeight(QStringLiteral(":/assets/images/empty.png"), pictureHeight));
         m_fewTestsPicture->setFixedHeight(pictureHeight);
     }
     if (desktop) {

@@ -82,6 +82,8 @@ private:
     QWidget* buildDataView();
     void refresh();
     void placeHeader(bool fewTests);
+    // The room beside the pieces of a view that do not span the page.
+    int sideRoom() const;
     void applyWidth();
 
     void showOverall();

@@ -3,6 +3,7 @@
 #include "Screens/Analysis/WrapRow.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/PercentIndicator.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -29,8 +30,7 @@ ScoreCard::ScoreCard(const QString& label, const QString& picture, QWidget* pare
         row->addWidget(m_circle, 0, Qt::AlignVCenter);
     } else {
         auto* image = new QLabel;
-        image->setPixmap(QPixmap(picture).scaled(kPicture, kPicture, Qt::KeepAspectRatio,
-                                                 Qt::SmoothTransformation));
+        showPicture(image, SharpPicture::fitted(picture, QSize(kPicture, kPicture)));
         image->setFixedSize(kPicture, kPicture);
         row->addWidget(image, 0, Qt::AlignVCenter);
     }

@@ -111,8 +111,13 @@ void SectionTabStrip::applyMetrics()
     chips.gap = m_layout->spacing();
     // A section's name is read whole unless it is longer than any real one.
     chips.maximumWidth = kMaximumChipWidth;
+    // A phone's strip is one line as high as its tallest control.
+    if (!desktop)
+        chips.lineMargin = 0;
     m_chips->setLook(chips);
-    const int line = std::max({height, m_chips->lineHeight(), kAbcHeight}) + (desktop ? 5 : 0);
+    // The "ABC Analysis" button counts only while it is the strip's: a tail stands in its place.
+    const int abc = m_tail ? 0 : kAbcHeight;
+    const int line = std::max({height, m_chips->lineHeight(), abc}) + (desktop ? 5 : 0);
     setFixedHeight(line + (desktop ? horizontalScrollBar()->sizeHint().height() : 0));
     fitChips();
 }
@@ -155,6 +160,7 @@ void SectionTabStrip::setTail(QWidget* tail)
     m_layout->insertWidget(m_layout->indexOf(m_abc) + 1, tail, 0, Qt::AlignVCenter);
     m_abc->hide();
     m_tail->setVisible(!m_names.isEmpty());
+    applyMetrics();
 }
 
 void SectionTabStrip::setChipMetrics(int textPixels, int height, int spacing)

@@ -1,5 +1,6 @@
 #include "Screens/Analysis/StatisticsTable.h"
 
+#include "Widgets/DropDown.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/Theme.h"
 
@@ -275,16 +276,44 @@ void StatisticsTable::fill()
 
 int StatisticsTable::headerRoom(int column) const
 {
-    // The longest word of the label on one line, with the cell's text margins, its grid line and
-    // a pixel for rounding: a label wraps at its blanks, never inside a word.
-    if (m_orientation != Orientation::HeaderRow || (column == 0 && m_firstHeader))
+    if (m_orientation != Orientation::HeaderRow)
         return 0;
-    const QFontMetricsF metrics(Theme::font(m_headerPixels, QFont::Bold));
+    // The drop-down in the first header cell shows its longest entry whole, beside its arrow,
+    // with the cell's grid line and a pixel for rounding.
+    if (column == 0 && m_firstHeader) {
+        auto* box = qobject_cast<const DropDown*>(m_firstHeader);
+        return box ? box->wholeWidth() + 2 : 0;
+    }
+    // The label wraps at its blanks, never inside a word, into no more lines than its cell is
+    // high for: the room of its longest word at least, and more where that would wrap it into
+    // too many lines; with the cell's text margins, its grid line and a pixel for rounding.
+    const QString label = m_labels.value(column);
+    const QFont font = Theme::font(m_headerPixels, QFont::Bold);
+    const QFontMetricsF exact(font);
     qreal longest = 0;
-    for (const QString& word : m_labels.value(column).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        longest = std::max(longest, metrics.horizontalAdvance(word));
+    for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, exact.horizontalAdvance(word));
+    const QFontMetrics metrics(font);
+    const auto fitsItsLines = [&](int text) {
+        const QRect laid = metrics.boundingRect(QRect(0, 0, text, QWIDGETSIZE_MAX),
+                                                int(Qt::AlignCenter | Qt::TextWordWrap), label);
+        return laid.height() < m_lineHeight;
+    };
+    int text = qCeil(longest);
+    if (!fitsItsLines(text)) {
+        // The narrowest width that holds the label in the cell's lines; one line always does.
+        int wider = qCeil(exact.horizontalAdvance(label)) + 1;
+        while (wider - text > 1) {
+            const int middle = (text + wider) / 2;
+            if (fitsItsLines(middle))
+                wider = middle;
+            else
+                text = middle;
+        }
+        text = wider;
+    }
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return qCeil(longest) + 2 * margin + 2;
+    return text + 2 * margin + 2;
 }
 
 void StatisticsTable::sizeColumns()
@@ -311,9 +340,9 @@ void StatisticsTable::sizeColumns()
         shortfall += std::max(0, needed[c] - widths[c]);
         spare += std::max(0, widths[c] - needed[c]);
     }
-    // A column whose share is narrower than its label's longest word (a narrow first column on a
-    // small window) takes that room from the columns that have some to spare, as long as the
-    // table has it: the label shows whole rather than ending in "…".
+    // A column whose share is narrower than its label needs (a narrow first column on a small
+    // window) takes that room from the columns that have some to spare, as long as the table has
+    // it: the label shows whole rather than ending in "…".
     if (shortfall > 0 && shortfall <= spare) {
         int given = 0;
         int lastDonor = -1;
@@ -329,6 +358,14 @@ void StatisticsTable::sizeColumns()
         }
         if (lastDonor >= 0)
             widths[lastDonor] -= shortfall - given;
+    } else if (shortfall > 0) {
+        // Too narrow for its headers even with all the room the others could spare (nine columns
+        // in a window just over 600): every column takes what its header needs, and the table
+        // grows by the rest, which it scrolls sideways like any table wider than its room.
+        for (int c = 0; c < count; ++c) {
+            if (needed[c] > 0)
+                widths[c] = needed[c];
+        }
     }
     for (int c = 0; c < count; ++c)
         setColumnWidth(c, std::max(1, widths[c]));

@@ -14,7 +14,9 @@ class StatisticsModel;
 // either the top row (records below it) or the left column (records beside it, as on phones where
 // the test table lies on its side). Columns keep their shares of the table's width, so a long
 // name is cut with an ellipsis in its cell instead of widening the table; the whole text stays in
-// the cell's tooltip. A header label's longest word always fits while the table has room for it.
+// the cell's tooltip. A header label, wrapped at its blanks into the lines its cell holds, and
+// every entry of a drop-down in the first header cell always fit: a column short of that room
+// takes it from the others, and where they have too little to spare the table grows.
 // When the table is wider than its room it scrolls sideways under a scroll bar, which shows only
 // then.
 // The cells are drawn from the records as they come into sight, so a table of thousands of records
@@ -32,7 +34,8 @@ public:
     void setRecords(const QList<QStringList>& records);
     // Relative widths of the columns of a header-row table; all equal when not given.
     void setShares(const QList<double>& shares);
-    // The width all columns together take; 0 to fit the table's own width.
+    // The width all columns together take, unless their headers need more; 0 to fit the table's
+    // own width.
     void setTableWidth(int width);
     void setHeaderStyle(const QColor& background, int textPixels, const QColor& text = Qt::white);
     void setLineHeight(int height);
@@ -65,7 +68,7 @@ private:
     void applyFrame();
     void fill();
     void sizeColumns();
-    // The width column `column` needs for its header label's longest word; 0 when any will do.
+    // The width column `column` needs to show its header whole; 0 when any will do.
     int headerRoom(int column) const;
     void fitHeight();
     // Whether the columns are wider than the table, which then shows its scroll bar.

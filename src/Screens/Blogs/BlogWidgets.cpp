@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "Session/Session.h"
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QFontMetricsF>
@@ -45,7 +46,7 @@ QWidget* blogInfoRow(OutlineIcon icon, QLabel* text)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     auto* picture = new QLabel;
-    picture->setPixmap(outlineIcon(icon, Theme::grey600, kInfoIcon).pixmap(kInfoIcon, kInfoIcon));
+    showIcon(picture, outlineIcon(icon, Theme::grey600, kInfoIcon), kInfoIcon);
     text->setTextFormat(Qt::PlainText);
     text->setFont(Theme::font(13));
     text->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::grey600.name()));

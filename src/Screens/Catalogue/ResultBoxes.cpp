@@ -1,12 +1,12 @@
 #include "Screens/Catalogue/ResultBoxes.h"
 
 #include "Widgets/ElidedLabel.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QtMath>
 
 #include <algorithm>
@@ -23,18 +23,11 @@ constexpr int kBoxMostSqueeze = 16;
 constexpr int kBoxRightMargin = 12;
 const QColor kBoxColor(0xEE, 0xEE, 0xEE);
 
-// The pictures of the result boxes, loaded and scaled once for every card.
-QPixmap boxPicture(const QString& name)
+// The pictures of the result boxes, scaled once for every card.
+SharpPicture boxPicture(const QString& name)
 {
-    const QString key = QStringLiteral("testCard/") + name;
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture =
-            QPixmap(QStringLiteral(":/assets/images/%1.png").arg(name))
-                .scaled(kBoxPicture, kBoxPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
+    return SharpPicture::fitted(QStringLiteral(":/assets/images/%1.png").arg(name),
+                                QSize(kBoxPicture, kBoxPicture));
 }
 
 QFont weighted(QFont font, QFont::Weight weight)
@@ -266,8 +259,10 @@ void ResultBox::paintEvent(QPaintEvent*)
     const int textLeft = left + kBoxPicture + kBoxTextGap - squeeze * 4 / kBoxMostSqueeze;
     const int right =
         kBoxRightMargin - (squeeze - squeeze * 6 / kBoxMostSqueeze - squeeze * 4 / kBoxMostSqueeze);
-    p.drawPixmap(left + (kBoxPicture - m_picture.width()) / 2, (height() - m_picture.height()) / 2,
-                 m_picture);
+    const QSize picture = m_picture.size();
+    m_picture.paint(p, QRect(QPoint(left + (kBoxPicture - picture.width()) / 2,
+                                    (height() - picture.height()) / 2),
+                             picture));
 
     const QFontMetrics valueMetrics(m_valueFont);
     const QFontMetrics labelMetrics(boxLabelFont());

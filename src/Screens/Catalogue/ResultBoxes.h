@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Widgets/SharpPicture.h"
+
 #include <QList>
-#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -103,7 +104,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    SharpPicture m_picture;
     QFont m_valueFont;
     QString m_label;
     QString m_value;

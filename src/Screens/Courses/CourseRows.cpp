@@ -4,6 +4,7 @@
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QBoxLayout>
@@ -15,8 +16,6 @@ namespace {
 constexpr int kWideFrom = 601;
 constexpr double kPhoneTextShare = 1 / 2.3;
 constexpr int kArrowSize = 24;
-constexpr int kSmallPictureBelow = 400;
-constexpr int kSmallPictureWidth = 100;
 constexpr int kSubtitleLines = 2;
 
 HtmlView* subtitleView()
@@ -48,8 +47,7 @@ PhoneCourseRow::PhoneCourseRow(QWidget* parent)
     texts->addWidget(m_price);
     texts->addStretch();
     auto* arrow = new QLabel;
-    arrow->setPixmap(outlineIcon(OutlineIcon::ChevronRight, Qt::black, kArrowSize)
-                         .pixmap(kArrowSize, kArrowSize));
+    showIcon(arrow, outlineIcon(OutlineIcon::ChevronRight, Qt::black, kArrowSize), kArrowSize);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 8, 4);
@@ -79,10 +77,6 @@ void PhoneCourseRow::applyWindowWidth(int windowWidth)
 {
     const bool wide = windowWidth >= kWideFrom;
     m_texts->setFixedWidth(qRound(windowWidth * kPhoneTextShare));
-    // Beside a text column of its share, the picture of a full size leaves a phone 360 wide no
-    // room for the arrow and the page's scroll bar: it is drawn smaller there.
-    const int picture = windowWidth < kSmallPictureBelow ? kSmallPictureWidth : kPictureWidth;
-    m_picture->setFixedSize(picture, kPictureHeight * picture / kPictureWidth);
     m_name->setFont(Theme::font(wide ? 22 : 16, QFont::Bold));
     m_subtitle->setFont(Theme::font(wide ? 20 : 14));
     m_price->setFont(Theme::font(wide ? 20 : 14, QFont::Bold));

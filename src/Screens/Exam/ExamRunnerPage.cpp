@@ -8,27 +8,25 @@
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/SideSheet.h"
-#include "Widgets/SharedIcon.h"
 
 #include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
-QIcon painted(const QString& name, const QColor& colour,
-              const std::function<void(QPainter&)>& draw)
+// An icon drawn on a 48-unit grid, painted at each size and ratio a button shows it at.
+QIcon painted(const std::function<void(QPainter&)>& draw)
 {
-    const QString key =
-        QStringLiteral("runner/%1/%2").arg(name).arg(colour.rgba(), 8, 16, QLatin1Char('0'));
-    return sharedIcon(key, [&draw] {
-        QPixmap pixmap(48, 48);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-        return pixmap;
-    });
+    constexpr double kGrid = 48;
+    return paintedIcon(
+        [draw](QPainter& p, const QRectF& box) {
+            p.translate(box.topLeft());
+            p.scale(box.width() / kGrid, box.height() / kGrid);
+            draw(p);
+        },
+        QSize(int(kGrid), int(kGrid)));
 }
 } // namespace
 
@@ -144,7 +142,7 @@ void ExamRunnerPage::openCalculator(int sheetWidth, int margin, int columnWidth)
 
 QIcon ExamRunnerPage::pauseIcon(const QColor& colour)
 {
-    return painted(QStringLiteral("pause"), colour, [colour](QPainter& p) {
+    return painted([colour](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawEllipse(QRectF(4, 4, 40, 40));
@@ -156,7 +154,7 @@ QIcon ExamRunnerPage::pauseIcon(const QColor& colour)
 
 QIcon ExamRunnerPage::calculatorIcon(const QColor& colour)
 {
-    return painted(QStringLiteral("calculator"), colour, [colour](QPainter& p) {
+    return painted([colour](QPainter& p) {
         p.setPen(QPen(colour, 3));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(10, 5, 28, 38), 4, 4);
@@ -172,7 +170,7 @@ QIcon ExamRunnerPage::calculatorIcon(const QColor& colour)
 
 QIcon ExamRunnerPage::appsIcon(const QColor& colour)
 {
-    return painted(QStringLiteral("apps"), colour, [colour](QPainter& p) {
+    return painted([colour](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         for (int r = 0; r < 3; ++r) {

@@ -10,9 +10,21 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int kGap = 8;
 const QColor kLegendText(0x42, 0x42, 0x42);
 } // namespace
+
+Palette::Sizes Palette::reviewSizes()
+{
+    Sizes sizes;
+    sizes.circle = 35;
+    sizes.gap = 16;
+    sizes.edge = 8;
+    sizes.numberPixels = 16;
+    sizes.dot = 10;
+    sizes.dotRight = 10;
+    sizes.dotBottom = 5;
+    return sizes;
+}
 
 Palette::Look Palette::lookOf(const StartTestModel::AnswerListModel& r)
 {
@@ -27,12 +39,28 @@ Palette::Look Palette::lookOf(const StartTestModel::AnswerListModel& r)
 }
 
 PaletteButton::PaletteButton(int number, Palette::Tick tick, QWidget* parent)
-    : QAbstractButton(parent), m_look{Palette::notViewedGrey, false}, m_tick(tick)
+    : PaletteButton(number, tick, Palette::Sizes(), parent)
+{
+}
+
+PaletteButton::PaletteButton(int number, Palette::Tick tick, const Palette::Sizes& sizes,
+                             QWidget* parent)
+    : QAbstractButton(parent), m_look{Palette::notViewedGrey, false}, m_tick(tick), m_sizes(sizes)
 {
     setText(QString::number(number));
-    setFixedSize(kSize, kSize);
+    setFixedSize(sizes.circle, sizes.circle);
     setCursor(Qt::PointingHandCursor);
-    setFont(Theme::font(14, QFont::Bold));
+    setFont(Theme::font(sizes.numberPixels, QFont::Bold));
+}
+
+QRectF PaletteButton::dotRect() const
+{
+    // The dot grows and shrinks with the circle, so that on the legend's smaller circle it stays
+    // in the corner instead of covering the count.
+    const qreal scale = qMin(width(), height()) / qreal(m_sizes.circle);
+    const qreal side = m_sizes.dot * scale;
+    return {width() - (m_sizes.dotRight + m_sizes.dot) * scale,
+            height() - (m_sizes.dotBottom + m_sizes.dot) * scale, side, side};
 }
 
 void PaletteButton::setLook(const Palette::Look& look)
@@ -56,16 +84,14 @@ void PaletteButton::paintEvent(QPaintEvent*)
     p.drawText(rect(), Qt::AlignCenter, text());
     if (!m_look.tick)
         return;
-    // The tick grows and shrinks with the circle, so that on the legend's smaller circle it stays
-    // in the corner instead of covering the count.
-    const qreal scale = qMin(width(), height()) / qreal(kSize);
     if (m_tick == Palette::Tick::Dot) {
-        const qreal side = 11 * scale;
         p.setPen(QPen(Qt::white, 1.5));
         p.setBrush(m_look.tickColour);
-        p.drawEllipse(QRectF(width() - side - 2 * scale, height() - side - 2 * scale, side, side));
+        p.drawEllipse(dotRect());
         return;
     }
+    // The tick grows and shrinks with the circle, as the dot does.
+    const qreal scale = qMin(width(), height()) / qreal(m_sizes.circle);
     // A green check-circle at the lower right.
     const qreal side = 15 * scale;
     const QRectF badge(width() - side - scale, height() - side - scale, side, side);
@@ -81,7 +107,8 @@ void PaletteButton::paintEvent(QPaintEvent*)
     p.drawPath(check);
 }
 
-PaletteGrid::PaletteGrid(Palette::Tick tick, QWidget* parent) : QWidget(parent), m_tick(tick)
+PaletteGrid::PaletteGrid(Palette::Tick tick, const Palette::Sizes& sizes, QWidget* parent)
+    : QWidget(parent), m_tick(tick), m_sizes(sizes)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -95,7 +122,7 @@ void PaletteGrid::setCount(int count)
     qDeleteAll(m_buttons);
     m_buttons.clear();
     for (int i = 0; i < count; ++i) {
-        auto* b = new PaletteButton(i + 1, m_tick, this);
+        auto* b = new PaletteButton(i + 1, m_tick, m_sizes, this);
         b->setObjectName(QStringLiteral("paletteButton"));
         b->setAccessibleName(QStringLiteral("Question %1").arg(i + 1));
         connect(b, &QAbstractButton::clicked, this, [this, i] { Q_EMIT questionTapped(i); });
@@ -114,7 +141,8 @@ void PaletteGrid::refresh(const QList<StartTestModel::AnswerListModel>& answers)
 
 int PaletteGrid::columnsFor(int width) const
 {
-    return qMax(1, (width + kGap) / (PaletteButton::kSize + kGap));
+    const int step = m_sizes.circle + m_sizes.gap;
+    return qMax(1, (width - 2 * m_sizes.edge + m_sizes.gap) / step);
 }
 
 int PaletteGrid::heightForWidth(int width) const
@@ -122,7 +150,7 @@ int PaletteGrid::heightForWidth(int width) const
     if (m_buttons.isEmpty())
         return 0;
     const int rows = (int(m_buttons.size()) + columnsFor(width) - 1) / columnsFor(width);
-    return rows * (PaletteButton::kSize + kGap) - kGap;
+    return rows * (m_sizes.circle + m_sizes.gap) - m_sizes.gap + 2 * m_sizes.edge;
 }
 
 QSize PaletteGrid::sizeHint() const
@@ -134,9 +162,9 @@ QSize PaletteGrid::sizeHint() const
 void PaletteGrid::place()
 {
     const int columns = columnsFor(width());
+    const int step = m_sizes.circle + m_sizes.gap;
     for (int i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i]->move(i % columns * (PaletteButton::kSize + kGap),
-                           i / columns * (PaletteButton::kSize + kGap));
+        m_buttons[i]->move(m_sizes.edge + i % columns * step, m_sizes.edge + i / columns * step);
 }
 
 void PaletteGrid::resizeEvent(QResizeEvent* event)

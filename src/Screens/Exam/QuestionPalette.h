@@ -35,19 +35,43 @@ Look lookOf(const StartTestModel::AnswerListModel& record);
 // The tick of "answered and marked": a check-circle icon on the desktop, a dot on phones.
 enum class Tick { CheckCircle, Dot };
 
+// How large a palette is drawn: its circles, the room between and around them, the number's type
+// and the dot of "answered and marked". The defaults are the running test's; the solution review
+// draws its own.
+struct Sizes {
+    int circle = 40;
+    // The room between two circles, along a row and between rows.
+    int gap = 8;
+    // The room between the palette's edge and its outer circles.
+    int edge = 0;
+    int numberPixels = 14;
+    // The dot, and its room from the circle's right edge and from its bottom.
+    qreal dot = 11;
+    qreal dotRight = 2;
+    qreal dotBottom = 2;
+};
+
+// The solution review's palette: circles 35 across with 8 of room around each, the number in
+// 16-pixel bold, and a dot 10 across 10 in from the circle's right edge and 5 from its bottom.
+Sizes reviewSizes();
+
 } // namespace Palette
 
 // A round palette button: the question's number in white on its state's colour.
 class PaletteButton : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr int kSize = 40;
+    static constexpr int kSize = Palette::Sizes().circle;
 
     PaletteButton(int number, Palette::Tick tick, QWidget* parent = nullptr);
+    PaletteButton(int number, Palette::Tick tick, const Palette::Sizes& sizes,
+                  QWidget* parent = nullptr);
 
     void setLook(const Palette::Look& look);
     const Palette::Look& look() const { return m_look; }
-    QSize sizeHint() const override { return {kSize, kSize}; }
+    QSize sizeHint() const override { return {m_sizes.circle, m_sizes.circle}; }
+    // Where the dot of "answered and marked" is drawn, on a button of its palette's size.
+    QRectF dotRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,13 +79,17 @@ protected:
 private:
     Palette::Look m_look;
     Palette::Tick m_tick;
+    Palette::Sizes m_sizes;
 };
 
 // The palette buttons of a test, left to right, wrapping into rows.
 class PaletteGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit PaletteGrid(Palette::Tick tick, QWidget* parent = nullptr);
+    explicit PaletteGrid(Palette::Tick tick, const Palette::Sizes& sizes = {},
+                         QWidget* parent = nullptr);
+
+    const Palette::Sizes& sizes() const { return m_sizes; }
 
     // Makes one button per question; only when the number of questions changes.
     void setCount(int count);
@@ -84,6 +112,7 @@ private:
     int columnsFor(int width) const;
 
     Palette::Tick m_tick;
+    Palette::Sizes m_sizes;
     QList<PaletteButton*> m_buttons;
 };
 

@@ -5,6 +5,7 @@
 #include "Widgets/CardButton.h"
 #include "Widgets/LinkPicture.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -25,19 +26,17 @@ QString setting(const char* value)
 }
 
 // A round badge with an icon, as the rows and the inquiry link lead with.
-QPixmap badge(OutlineIcon icon)
+SharpPicture badge(OutlineIcon icon)
 {
-    QPixmap pixmap(kBadge * 2, kBadge * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kBadgeFill);
-    p.drawEllipse(QRectF(0, 0, kBadge, kBadge));
-    const double inset = (kBadge - kBadgeIcon) / 2.0;
-    paintOutlineIcon(p, icon, QRectF(inset, inset, kBadgeIcon, kBadgeIcon), Theme::brandNavy);
-    return pixmap;
+    return SharpPicture::painted(QSize(kBadge, kBadge), [icon](QPainter& p, const QRectF& box) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBadgeFill);
+        p.drawEllipse(box);
+        const double inset = (kBadge - kBadgeIcon) / 2.0;
+        paintOutlineIcon(
+            p, icon, QRectF(box.topLeft() + QPointF(inset, inset), QSizeF(kBadgeIcon, kBadgeIcon)),
+            Theme::brandNavy);
+    });
 }
 
 // One list entry: the badge, then the text.
@@ -47,7 +46,7 @@ void fillRow(QWidget* row, OutlineIcon icon, const QString& text)
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(16);
     auto* picture = new QLabel;
-    picture->setPixmap(badge(icon));
+    showPicture(picture, badge(icon));
     picture->setFixedSize(kBadge, kBadge);
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -79,13 +78,9 @@ QLabel* sectionTitle(const QString& text)
     return label;
 }
 
-QPixmap picture(const QString& name)
+SharpPicture picture(const QString& name)
 {
-    QPixmap pixmap(name);
-    pixmap = pixmap.scaled(kLinkPicture * 2, kLinkPicture * 2, Qt::KeepAspectRatio,
-                           Qt::SmoothTransformation);
-    pixmap.setDevicePixelRatio(2);
-    return pixmap;
+    return SharpPicture::fitted(name, QSize(kLinkPicture, kLinkPicture));
 }
 } // namespace
 

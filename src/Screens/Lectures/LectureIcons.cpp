@@ -1,11 +1,9 @@
 #include "Screens/Lectures/LectureIcons.h"
 
-#include "Widgets/SharedIcon.h"
+#include "Widgets/SharpPicture.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -145,19 +143,9 @@ void paintLectureIcon(QPainter& p, LectureIcon icon, const QRectF& box, const QC
 
 QIcon lectureIcon(LectureIcon icon, const QColor& color, int size)
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    const QString key = QStringLiteral("lecture/%1/%2/%3/%4")
-                            .arg(int(icon))
-                            .arg(color.rgba(), 8, 16, QLatin1Char('0'))
-                            .arg(size)
-                            .arg(ratio);
-    return sharedIcon(key, [=] {
-        QPixmap pixmap(QSize(size, size) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        paintLectureIcon(p, icon, QRectF(0, 0, size, size), color);
-        p.end();
-        return pixmap;
-    });
+    return paintedIcon(
+        [icon, color](QPainter& painter, const QRectF& box) {
+            paintLectureIcon(painter, icon, box, color);
+        },
+        QSize(size, size));
 }

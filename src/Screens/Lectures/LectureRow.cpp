@@ -5,6 +5,7 @@
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -54,8 +55,7 @@ LectureRow::LectureRow(const QString& buttonLabel, bool bordered, QWidget* paren
     m_date->setObjectName(QStringLiteral("lectureDate"));
     m_date->setTextFormat(Qt::PlainText);
     Theme::setTextColour(m_date, Theme::grey600);
-    m_icon->setPixmap(
-        lectureIcon(LectureIcon::Calendar, Theme::grey600, kIconPixels).pixmap(kIconPixels));
+    showIcon(m_icon, lectureIcon(LectureIcon::Calendar, Theme::grey600, kIconPixels), kIconPixels);
 
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(6);
@@ -142,12 +142,11 @@ void SubjectCard::setSizes(int pictureBox, int namePixels)
 {
     if (pictureBox != m_pictureBox) {
         m_pictureBox = pictureBox;
-        static const QPixmap book(QStringLiteral(":/assets/images/book12.png"));
         m_picture->setFixedSize(pictureBox, pictureBox);
-        m_picture->setPixmap(
-            book.scaled(pictureBox, pictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        showPicture(m_picture, SharpPicture::fitted(QStringLiteral(":/assets/images/book12.png"),
+                                                    QSize(pictureBox, pictureBox)));
         const int arrow = qMax(20, pictureBox / 3);
-        m_arrow->setPixmap(lectureIcon(LectureIcon::Forward, Qt::black, arrow).pixmap(arrow));
+        showIcon(m_arrow, lectureIcon(LectureIcon::Forward, Qt::black, arrow), arrow);
     }
     m_name->setFont(Theme::font(namePixels, QFont::Medium));
 }

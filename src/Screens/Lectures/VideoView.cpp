@@ -7,6 +7,7 @@
 #include "Screens/Lectures/QuarterTurn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/Theme.h"
+#include "Widgets/TouchScroll.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -74,6 +75,8 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
     if (m_style == Style::Touch)
         m_brightness = new ScreenBrightness(this);
     setObjectName(QStringLiteral("videoView"));
+    // Drags on the video are its gestures: the page around it does not scroll under them.
+    TouchScroll::keepOwnDrags(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stage);
@@ -120,12 +123,7 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
     });
     m_tapTimer->setSingleShot(true);
     m_tapTimer->setInterval(kDoubleClickMs);
-    connect(m_tapTimer, &QTimer::timeout, this, [this] {
-        if (controlsShown())
-            hideControls();
-        else
-            showControls();
-    });
+    connect(m_tapTimer, &QTimer::timeout, this, &VideoView::tapped);
 
     connect(&m_player, &VideoPlayer::stateChanged, this, &VideoView::refreshState);
     connect(&m_player, &VideoPlayer::positionChanged, this, &VideoView::refreshPosition);
@@ -191,6 +189,14 @@ void VideoView::fadeTo(double opacity)
     m_fade->setStartValue(m_opacity->opacity());
     m_fade->setEndValue(opacity);
     m_fade->start();
+}
+
+void VideoView::tapped()
+{
+    if (controlsShown())
+        hideControls();
+    else
+        showControls();
 }
 
 void VideoView::touched()

@@ -104,6 +104,8 @@ private:
     void refreshPosition();
     void returnStage();
     void touched();
+    // A tap of the touch style that no second tap followed: the controls come or go.
+    void tapped();
     void fadeTo(double opacity);
     void followApplicationState(Qt::ApplicationState state);
     void followShape();

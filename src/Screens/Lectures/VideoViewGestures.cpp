@@ -87,6 +87,9 @@ void VideoView::dragged(const QMouseEvent* event)
             return;
         press.vertical = qAbs(moved.y()) > qAbs(moved.x());
         press.sideways = !press.vertical;
+        // A second tap that becomes a drag makes no double tap: the first one stands as a tap.
+        if (press.second && m_style == Style::Touch)
+            tapped();
         if (press.sideways)
             return;
         if (m_style == Style::Pointer)

@@ -2,11 +2,11 @@
 
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@ MaterialCard::MaterialCard(QWidget* parent)
     m_picture->setAlignment(Qt::AlignCenter);
     m_name->setFont(Theme::font(16, QFont::Medium));
     auto* arrow = new QLabel;
-    arrow->setPixmap(outlineIcon(OutlineIcon::ChevronRight, Theme::grey600, kArrow).pixmap(kArrow));
+    showIcon(arrow, outlineIcon(OutlineIcon::ChevronRight, Theme::grey600, kArrow), kArrow);
     row->addWidget(m_picture);
     row->addWidget(m_name, 1);
     row->addWidget(arrow);
@@ -49,10 +49,8 @@ QString MaterialCard::name() const
 void MaterialCard::setPictureSize(int pixels)
 {
     m_picture->setFixedSize(pixels, pixels);
-    m_picture->setPixmap(
-        QPixmap(QStringLiteral(":/assets/images/pdf.png"))
-            .scaled(pixels * 2, pixels * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    m_picture->setScaledContents(true);
+    showPicture(m_picture, SharpPicture::fitted(QStringLiteral(":/assets/images/pdf.png"),
+                                                QSize(pixels, pixels)));
 }
 
 void MaterialCard::setWidthToHeight(double ratio)

@@ -7,6 +7,7 @@
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/ProgressCircle.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QLabel>
@@ -25,8 +26,8 @@ PdfViewer::PdfViewer(PdfViewerController* controller, QWidget* parent)
     QWidget* loading = ProgressCircle::centred(m_progress);
 
     auto* picture = new QLabel;
-    picture->setPixmap(outlineIcon(OutlineIcon::PdfDocument, Theme::grey500, kFailureIcon)
-                           .pixmap(kFailureIcon, kFailureIcon));
+    showIcon(picture, outlineIcon(OutlineIcon::PdfDocument, Theme::grey500, kFailureIcon),
+             kFailureIcon);
     picture->setAlignment(Qt::AlignCenter);
     m_message->setObjectName(QStringLiteral("pdfViewerMessage"));
     m_message->setFont(Theme::font(16, QFont::Medium));

@@ -4,6 +4,7 @@
 #include "platform/DateFormat.h"
 #include "Widgets/ElidedLabel.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -25,9 +26,10 @@ NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
     row->setSpacing(16);
     auto* bell = new QLabel;
     bell->setObjectName(QStringLiteral("notificationBellIcon"));
-    bell->setPixmap(outlineIcon(desktopLook ? OutlineIcon::Bell : OutlineIcon::BellFilled,
-                                desktopLook ? Theme::grey600 : kDefaultIcon, kBell)
-                        .pixmap(kBell, kBell));
+    showIcon(bell,
+             outlineIcon(desktopLook ? OutlineIcon::Bell : OutlineIcon::BellFilled,
+                         desktopLook ? Theme::grey600 : kDefaultIcon, kBell),
+             kBell);
     row->addWidget(bell, 0, Qt::AlignVCenter);
 
     auto* text = new QVBoxLayout;
@@ -49,8 +51,8 @@ NotificationRow::NotificationRow(bool desktopLook, QWidget* parent)
     dateLine->setSpacing(6);
     if (desktopLook) {
         auto* calendar = new QLabel;
-        calendar->setPixmap(outlineIcon(OutlineIcon::Calendar, Theme::grey600, kCalendar)
-                                .pixmap(kCalendar, kCalendar));
+        showIcon(calendar, outlineIcon(OutlineIcon::Calendar, Theme::grey600, kCalendar),
+                 kCalendar);
         dateLine->addWidget(calendar);
     }
     dateLine->addWidget(m_date, 1);

@@ -69,7 +69,7 @@ ReviewPage::ReviewPage(QList<ExamAnalysisModel::Sections>& sections, QWidget* pa
 
 void ReviewPage::makePaletteAndCounts()
 {
-    m_palette = new PaletteGrid(Palette::Tick::Dot);
+    m_palette = new PaletteGrid(Palette::Tick::Dot, Palette::reviewSizes());
     connect(m_palette, &PaletteGrid::questionTapped, this, &ReviewPage::tapQuestion);
     m_counts = new ReviewCounts;
 }

@@ -7,6 +7,7 @@
 #include "Provider/SpeedMathTestProvider.h"
 #include "Provider/StateRegistry.h"
 #include "Provider/VocabularyTestProvider.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -45,8 +46,8 @@ void openDailyDrill(DrillKind drill)
 
 DrillCard::DrillCard(DrillKind drill, QWidget* parent)
     : ShadowCard(8, parent), m_drill(drill),
-      m_source(drill == DrillKind::SpeedMath ? QStringLiteral(":/assets/images/math.png")
-                                             : QStringLiteral(":/assets/images/v2.png")),
+      m_file(drill == DrillKind::SpeedMath ? QStringLiteral(":/assets/images/math.png")
+                                           : QStringLiteral(":/assets/images/v2.png")),
       m_picture(new QLabel), m_name(new QLabel)
 {
     const QString name =
@@ -71,7 +72,7 @@ DrillCard::DrillCard(DrillKind drill, QWidget* parent)
 void DrillCard::setSizes(int cardHeight, int pictureHeight, int textPixels)
 {
     setFixedHeight(cardHeight);
-    m_picture->setPixmap(m_source.scaledToHeight(pictureHeight, Qt::SmoothTransformation));
+    showPicture(m_picture, SharpPicture::toHeight(m_file, pictureHeight));
     m_name->setFont(Theme::font(textPixels, QFont::Bold));
 }
 

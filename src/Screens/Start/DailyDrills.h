@@ -21,7 +21,7 @@ public:
 
 private:
     DrillKind m_drill;
-    QPixmap m_source;
+    QString m_file;
     QLabel* m_picture;
     QLabel* m_name;
 };

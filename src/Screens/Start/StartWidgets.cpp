@@ -3,6 +3,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/Platform.h"
 #include "Widgets/OutlineIcons.h"
+#include "Widgets/SharpPicture.h"
 #include "Widgets/Theme.h"
 
 #include "BuildSettings.h"
@@ -17,12 +18,14 @@ namespace {
 constexpr int kTilePadding = 8;
 constexpr int kTileGap = 6;
 constexpr double kBookShare = 1 / 3.5;
+// The tile's picture across the round card.
+constexpr double kPictureShare = 0.6;
 const QColor kQueriesBackground = Theme::argb(0xFFE8EEFB);
 } // namespace
 
 HomeTile::HomeTile(const QString& name, const QString& picture, const QColor& color,
                    QWidget* parent)
-    : QAbstractButton(parent), m_picture(picture), m_color(color)
+    : QAbstractButton(parent), m_file(picture), m_color(color)
 {
     setText(name);
     setAccessibleName(name);
@@ -64,12 +67,11 @@ void HomeTile::paintEvent(QPaintEvent*)
     const QRectF circle((width() - m_diameter) / 2.0, kTilePadding, m_diameter, m_diameter);
     p.setBrush(Qt::white);
     p.drawEllipse(circle);
-    if (!m_picture.isNull()) {
-        const double side = m_diameter * 0.6;
-        const QSizeF picture = QSizeF(m_picture.size()).scaled(side, side, Qt::KeepAspectRatio);
-        p.drawPixmap(
-            QRectF(circle.center() - QPointF(picture.width(), picture.height()) / 2, picture),
-            m_picture, m_picture.rect());
+    const int side = qRound(m_diameter * kPictureShare);
+    const SharpPicture picture = SharpPicture::fitted(m_file, QSize(side, side));
+    if (!picture.isNull()) {
+        const QSizeF size(picture.size());
+        picture.paint(p, QRectF(circle.center() - QPointF(size.width(), size.height()) / 2, size));
     }
     p.setPen(Qt::black);
     p.setFont(font());
@@ -95,8 +97,7 @@ QPushButton* viewMoreLink(QWidget* parent)
 QueriesBox::QueriesBox(QWidget* parent)
     : QWidget(parent), m_title(new QLabel(QStringLiteral("Have Queries!"))),
       m_subtitle(new QLabel(QStringLiteral("Speak to our expert's"))),
-      m_call(new QPushButton(QStringLiteral("Call us "))), m_picture(new QLabel),
-      m_source(QStringLiteral(":/assets/images/book2.png"))
+      m_call(new QPushButton(QStringLiteral("Call us "))), m_picture(new QLabel)
 {
     setObjectName(QStringLiteral("queriesBox"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -131,7 +132,7 @@ void QueriesBox::applyWindowWidth(int windowWidth, bool large)
     m_subtitle->setFont(Theme::font(large ? 20 : 14));
     m_call->setFont(Theme::font(large ? 18 : 14, QFont::Medium));
     const int pictureWidth = qRound(windowWidth * kBookShare);
-    if (!m_source.isNull())
-        m_picture->setPixmap(m_source.scaledToWidth(pictureWidth, Qt::SmoothTransformation));
+    showPicture(m_picture,
+                SharpPicture::toWidth(QStringLiteral(":/assets/images/book2.png"), pictureWidth));
     m_picture->setFixedWidth(pictureWidth);
 }

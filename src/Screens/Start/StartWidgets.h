@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -29,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    QString m_file;
     QColor m_color;
     int m_diameter = 60;
     int m_textPixels = 12;
@@ -52,5 +51,4 @@ private:
     QLabel* m_subtitle;
     QPushButton* m_call;
     QLabel* m_picture;
-    QPixmap m_source;
 };

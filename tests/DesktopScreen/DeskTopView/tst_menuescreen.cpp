@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "DesktopScreen/ChangePasswordScreen.h"
 #include "DesktopScreen/DeskTopView/GetExamScreen.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/LogoBar.h"
@@ -309,38 +310,49 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("taps");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("categories")
-            << QStringList{"Test", "Full Mock"} << "GetExamScreen" << QStringList{"/getExam"};
+        QTest::addColumn<bool>("loggedOut");
+        QTest::newRow("categories") << QStringList{"Test", "Full Mock"} << "GetExamScreen"
+                                    << QStringList{"/getExam"} << true;
         QTest::newRow("a test list") << QStringList{"Test", "Mini Mock", "tile"} << "GetExamScreen"
-                                     << QStringList{"/getExam"};
+                                     << QStringList{"/getExam"} << true;
         QTest::newRow("Learn") << QStringList{"Learn"} << "AllLectureScreen"
-                               << QStringList{"/get-subjects", "/live_lectures"};
+                               << QStringList{"/get-subjects", "/live_lectures"} << true;
         QTest::newRow("Notes") << QStringList{"Notes"} << "StudyMateralsDesktopPage"
-                               << QStringList{"/study-materials"};
+                               << QStringList{"/study-materials"} << true;
         // The analysis goes on to the first category's analysis once the categories are read.
         QTest::newRow("Analysis") << QStringList{"Analysis"} << "DesktopAnalyzeScreen"
-                                  << QStringList{"/getExam", "/analysis"};
+                                  << QStringList{"/getExam", "/analysis"} << true;
         QTest::newRow("Blogs") << QStringList{"Blogs"} << "BlogScreen"
-                               << QStringList{"/blog_category", "/blogs/"};
-        QTest::newRow("My Courses")
-            << QStringList{"My Courses"} << "PopularCouresScreen" << QStringList{"/my-orders"};
-        QTest::newRow("Home") << QStringList{"Home"} << "Dashboard" << QStringList{};
+                               << QStringList{"/blog_category", "/blogs/"} << true;
+        QTest::newRow("My Courses") << QStringList{"My Courses"} << "PopularCouresScreen"
+                                    << QStringList{"/my-orders"} << true;
+        QTest::newRow("Home") << QStringList{"Home"} << "Dashboard" << QStringList{} << true;
         // Pages that nothing but the student's tap fills again give way to where they start,
         // rather than a drill bar with no question, an empty analysis or a video without video.
         QTest::newRow("a drill started on the dashboard")
-            << QStringList{"Home", "card:speedMathCard"} << "Dashboard" << QStringList{};
+            << QStringList{"Home", "card:speedMathCard"} << "Dashboard" << QStringList{} << true;
         QTest::newRow("the vocabulary drill")
-            << QStringList{"page:vocabulary-questions"} << "Dashboard" << QStringList{};
+            << QStringList{"page:vocabulary-questions"} << "Dashboard" << QStringList{} << true;
         QTest::newRow("a test's analysis")
-            << QStringList{"page:SingleTestAnalyze"} << "Dashboard" << QStringList{};
+            << QStringList{"page:SingleTestAnalyze"} << "Dashboard" << QStringList{} << true;
         QTest::newRow("a lecture video") << QStringList{"Learn", "video"} << "AllLectureScreen"
-                                         << QStringList{"/get-subjects", "/live_lectures"};
+                                         << QStringList{"/get-subjects", "/live_lectures"} << true;
+        // Without a Log Out before it (the password changed, then "BACK TO LOGIN"), the sign-in
+        // finds every page as it was left and lands on it: the drill with its question, the
+        // test's analysis.
+        QTest::newRow("a drill, after Change Password")
+            << QStringList{"Home", "card:speedMathCard"} << "SpeedMathTestScreen" << QStringList{}
+            << false;
+        QTest::newRow("a test's analysis, after Change Password")
+            << QStringList{"page:SingleTestAnalyze"} << "SingleTestAnalyze" << QStringList{}
+            << false;
     }
     void theNextSignInLoadsThePageItLandsOn()
     {
         QFETCH(QStringList, taps);
         QFETCH(QString, page);
         QFETCH(QStringList, requests);
+        QFETCH(bool, loggedOut);
         Fixture f;
         Session::studentId = Session::customerId = 7;
         f.app.backend().onJson("/getExam", testData("getExam.json"));
@@ -376,7 +388,18 @@ private Q_SLOTS:
             QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
             QTRY_VERIFY(!state<AllTestListProveder>().testList.isEmpty());
         }
-        f.tap("Log Out");
+        if (loggedOut) {
+            f.tap("Log Out");
+        } else {
+            QTest::mouseClick(f.frame->logoBar()->avatar(), Qt::LeftButton);
+            ProfileMenu* menu = f.frame->logoBar()->profileMenu();
+            QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
+            QTest::mouseClick(menu->button("Change Password"), Qt::LeftButton);
+            auto* change = f.app.navigator().topAs<ChangePasswordScreen>();
+            QVERIFY(change);
+            QTest::mouseClick(change->backLink(), Qt::LeftButton);
+            QVERIFY(f.app.navigator().topAs<NewLoginScreen>());
+        }
 
         f.app.backend().onJson("/login", R"({"success":true,"api_token":"tok-8","user_data":[
             {"id":8,"first_name":"Ravi","email":"ravi@zentrova.example","mobile":"1234567890"}]})");

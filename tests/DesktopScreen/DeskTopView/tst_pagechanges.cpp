@@ -18,13 +18,11 @@
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Home.h"
-#include "Screens/Lectures/LectureIcons.h"
 #include "Screens/Start/StartWidgets.h"
 #include "Session/Session.h"
 #include "Widgets/DropDown.h"
 #include "Widgets/DropDownItems.h"
 #include "Widgets/Navigator.h"
-#include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
 
 #include <QApplication>
@@ -271,38 +269,6 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("the heap grew by %1 bytes over %2 drop-downs")
                                 .arg(grown)
                                 .arg(kPages)));
-    }
-
-    // A page's icons are one picture however many pages have shown them: Qt keeps each size an
-    // icon is drawn at under the picture it was made from, so an icon made anew for every row of
-    // every page leaves there an entry per page.
-    void iconsAreSharedAcrossPages_data()
-    {
-        QTest::addColumn<std::function<QIcon()>>("make");
-        QTest::addColumn<int>("size");
-        // The outline icons are drawn at twice their size; asked for at the pixel ratio of their
-        // picture, the picture Qt keeps comes back as it is kept.
-        QTest::addColumn<double>("ratio");
-        QTest::newRow("outline, drawn at its size") << std::function<QIcon()>([] {
-            return outlineIcon(OutlineIcon::Calendar, Theme::grey600, 14);
-        }) << 14 << 2.0;
-        QTest::newRow("outline, drawn smaller") << std::function<QIcon()>([] {
-            return outlineIcon(OutlineIcon::Bell, Theme::grey600, 28);
-        }) << 20 << 2.0;
-        QTest::newRow("lecture") << std::function<QIcon()>([] {
-            return lectureIcon(LectureIcon::Calendar, Theme::grey600, 16);
-        }) << 16 << qApp->devicePixelRatio();
-    }
-
-    void iconsAreSharedAcrossPages()
-    {
-        QFETCH(std::function<QIcon()>, make);
-        QFETCH(int, size);
-        QFETCH(double, ratio);
-        const QPixmap first = make().pixmap(QSize(size, size), ratio);
-        const QPixmap second = make().pixmap(QSize(size, size), ratio);
-        QVERIFY(!first.isNull());
-        QCOMPARE(second.cacheKey(), first.cacheKey());
     }
 };
 

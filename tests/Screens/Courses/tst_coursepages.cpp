@@ -110,6 +110,8 @@ private Q_SLOTS:
         QVERIFY(first->subtitle()->isElided());
         QCOMPARE(first->picture()->address(), QUrl(Session::mediaUrl("courses/bank-po.png")));
         QTRY_VERIFY(first->picture()->hasPicture());
+        QCOMPARE(first->picture()->size(),
+                 QSize(PhoneCourseRow::kPictureWidth, PhoneCourseRow::kPictureHeight));
         QCOMPARE(first->accessibleName(), QString("Bank PO Complete"));
         auto* second = row<PhoneCourseRow>(page->list(), 1);
         QVERIFY(!second->subtitle()->isVisible());

@@ -1,5 +1,6 @@
 #include "support/FakeLoginManager.h"
 #include "support/FakeScreenSaver.h"
+#include "support/Finger.h"
 #include "support/LectureEnd.h"
 #include "support/TestApp.h"
 
@@ -8,17 +9,24 @@
 #include "platform/VideoEngine.h"
 #include "platform/VideoPlayer.h"
 #include "Provider/LectureProveder.h"
+#include "Provider/StateRegistry.h"
 #include "Screens/LearnPlaylist.h"
 #include "Screens/Lectures/SpeedSheet.h"
 #include "Screens/Lectures/VideoView.h"
+#include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/BottomSheet.h"
 #include "Widgets/Navigator.h"
 
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -39,16 +47,22 @@ public:
     VideoView* view;
 };
 
-// A drag on `view` as a finger makes it: down at `from` (in the view), moved by `by` in four
-// steps, up there.
+// A finger's drag on `view`: down at `from` (in the view), moved by `by` in four steps, up there.
 void dragOn(QWidget* view, QPoint from, QPoint by)
 {
-    QWindow* window = view->window()->windowHandle();
-    const QPoint start = view->mapTo(view->window(), from);
-    QTest::mousePress(window, Qt::LeftButton, {}, start);
-    for (int i = 1; i <= 4; ++i)
-        QTest::mouseMove(window, start + by * i / 4);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, start + by);
+    Finger(view).drag(view->mapTo(view->window(), from), by, 0, 4);
+}
+
+// A reply of `count` recorded lectures.
+QByteArray lectures(int count)
+{
+    QJsonArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(QJsonObject{{"id", 100 + i},
+                                {"title", QStringLiteral("Lecture %1").arg(i + 1)},
+                                {"lacture_date", "2024-01-05"},
+                                {"start_time", "15:30:00"}});
+    return QJsonDocument(QJsonObject{{"data", data}}).toJson(QJsonDocument::Compact);
 }
 
 // A backlight from 0 to 1000 at 400 and its login manager, where video views made from now on
@@ -351,6 +365,55 @@ private Q_SLOTS:
             QCOMPARE(backlight.system.calls().constLast(),
                      QStringLiteral("backlight panel %1").arg(brightness));
         }
+    }
+
+    // The video on the playlist page keeps its drags: one on the video changes the brightness and
+    // leaves the page where it is, while one on the lectures below scrolls the page.
+    void aDragOnThePlaylistVideoIsTheVideos()
+    {
+        Backlight backlight;
+        QVERIFY(backlight.system.isRunning());
+        TestApp app;
+        Session::deviceType = "Android";
+        app.root().resize(412, 800);
+        app.backend().onJson("/video_lectures", lectures(20));
+        state<LectureProveder>().loadRecordedVideo(1);
+        QTRY_COMPARE(state<LectureProveder>().recordedLectures.size(), 20);
+        auto* page = new LearnPlaylist(std::nullopt, QStringLiteral("Lecture 1"));
+        app.navigator().push(page);
+        QVERIFY(app.waitForRest());
+        QAbstractScrollArea* body = nullptr;
+        for (QWidget* w = page->videoView(); w && !body; w = w->parentWidget())
+            body = qobject_cast<QAbstractScrollArea*>(w);
+        QVERIFY(body && body->verticalScrollBar()->maximum() > 200);
+
+        dragOn(page->videoView(), QPoint(40, 300), QPoint(0, -200));
+        QTRY_VERIFY(backlight.system.brightness("panel") > 400);
+        QVERIFY(app.settle());
+        QCOMPARE(body->verticalScrollBar()->value(), 0);
+
+        const QPoint onLectures = body->mapTo(&app.root(), QPoint(200, body->height() - 40));
+        Finger(&app.root()).drag(onLectures, QPoint(0, -100), 40);
+        QTRY_COMPARE(body->verticalScrollBar()->value(), 100);
+    }
+
+    // A second tap that becomes a drag is no double tap: the first stands as a tap and shows the
+    // controls.
+    void aTapThenADragIsStillATap()
+    {
+        TestApp app;
+        Session::deviceType = "Android";
+        VideoPlayer player;
+        QPointer<ViewPage> page = new ViewPage(player, VideoView::Style::Touch);
+        const auto close = qScopeGuard([&page] { delete page; });
+        app.navigator().push(page);
+        QVERIFY(app.waitForRest());
+        QVERIFY(!page->view->controlsShown());
+        Finger finger(&app.root());
+        const QPoint at = page->view->mapTo(&app.root(), QPoint(480, 180));
+        finger.tap(at);
+        finger.drag(at, QPoint(0, -90));
+        QTRY_VERIFY(page->view->controlsShown());
     }
 
     void leavingThePlaylistGivesTheBrightnessBack()
