@@ -118,7 +118,10 @@ QString LiveObjects::difference(const Census& before, const Census& after)
         const int was = before.value(it.key());
         const int is = after.value(it.key());
         if (was != is)
-            lines << QStringLiteral("%1 %2 -> %3").arg(QString::fromLatin1(it.key())).arg(was).arg(is);
+            lines << QStringLiteral("%1 %2 -> %3")
+                         .arg(QString::fromLatin1(it.key()))
+                         .arg(was)
+                         .arg(is);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -17,6 +17,7 @@
 #include "Provider/HomeScreenProvider.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Analysis/AbcLetters.h"
 #include "Screens/Home.h"
 #include "Screens/Start/StartWidgets.h"
 #include "Session/Session.h"
@@ -235,40 +236,65 @@ private Q_SLOTS:
         compare(warm, snapshot(*m_live), 2 * trips);
     }
 
-    // The analysis pages and the review hold drop-downs, made anew with their page each time.
-    void dropDownsLeaveNothingBehind()
+    // Parts that their pages make anew each time they are made: each must leave nothing behind
+    // once shown, painted and gone with its page.
+    void partsLeaveNothingBehind_data()
     {
-        QWidget window;
-        window.resize(400, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto pageWithDropDown = [&window] {
-            auto* page = new QWidget(&window);
-            auto* column = new QVBoxLayout(page);
+        QTest::addColumn<std::function<QWidget*()>>("make");
+        // The analysis pages and the review hold drop-downs.
+        QTest::newRow("drop-down") << std::function<QWidget*()>([] {
             DropDown::Look look;
             look.text = Theme::brandNavy;
             look.border = Theme::grey400;
             look.arrow = Theme::brandNavy;
             auto* box = new DropDown(look);
             setDropDownItems(box, {"Quant", "Reasoning", "English"}, {1, 2, 3});
-            column->addWidget(box);
+            return box;
+        });
+        // The analyses' strong, moderate and weak topics, headed by a picture each.
+        QTest::newRow("topic letters, desktop")
+            << std::function<QWidget*()>([] { return new AbcLetters(AbcLetters::Look::Desktop); });
+        QTest::newRow("topic letters, phone")
+            << std::function<QWidget*()>([] { return new AbcLetters(AbcLetters::Look::Mobile); });
+    }
+
+    void partsLeaveNothingBehind()
+    {
+        QFETCH(std::function<QWidget*()>, make);
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto pageWith = [&window, &make] {
+            auto* page = new QWidget(&window);
+            auto* column = new QVBoxLayout(page);
+            column->addWidget(make());
             page->resize(window.size());
             page->show();
+            page->repaint();
             QCoreApplication::processEvents();
             delete page;
         };
         for (int n = 0; n < 10; ++n)
-            pageWithDropDown();
-        const qint64 before = heapBytesInUse();
+            pageWith();
         constexpr int kPages = 200;
-        for (int n = 0; n < kPages; ++n)
-            pageWithDropDown();
-        const qint64 grown = heapBytesInUse() - before;
-        // A drop-down that leaves nothing may still see a cache round its size up.
-        QVERIFY2(grown < kPages * 64,
-                 qPrintable(QStringLiteral("the heap grew by %1 bytes over %2 drop-downs")
-                                .arg(grown)
-                                .arg(kPages)));
+        // A part that leaves nothing may still see a cache round its size up. The toolkit's own
+        // work done once (a cache filled, a font loaded) may land in any run of pages, while a part
+        // that keeps something keeps it in every run: the least of three runs is the part's.
+        constexpr qint64 kBound = kPages * 64;
+        qint64 grown = 0;
+        for (int run = 0; run < 3; ++run) {
+            const qint64 before = heapBytesInUse();
+            for (int n = 0; n < kPages; ++n)
+                pageWith();
+            grown = heapBytesInUse() - before;
+            if (grown < kBound)
+                break;
+        }
+        QVERIFY2(
+            grown < kBound,
+            qPrintable(
+                QStringLiteral("the heap grew by %1 bytes over %2 pages").arg(grown).arg(kPages)));
     }
 };
 
