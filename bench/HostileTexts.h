@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
+
 namespace HostileTexts {
 
 // Two paragraphs, each pushed twenty million pixels down.
@@ -71,6 +73,59 @@ inline QString wordsIndentedPastThePage()
 {
     return QStringLiteral("<p style=\"margin-left:10000px; font-size:24px\">deep ") +
            QStringLiteral("x ").repeated(400000) + QStringLiteral("</p>");
+}
+
+// `count` links, each to an address of its own, with a blank after each.
+inline QString spacedLinks(int count)
+{
+    QString html;
+    for (int i = 0; i < count; ++i)
+        html += QStringLiteral("<a href=%1>w</a> ").arg(i);
+    return html;
+}
+
+// `count` bold words, with a blank after each.
+inline QString boldWords(int count)
+{
+    return QStringLiteral("<b>w</b> ").repeated(count);
+}
+
+// The path of picture `i` of the texts below, under the web address that serves them.
+inline QString picturePath(int i)
+{
+    return QStringLiteral("/media/picture%1.png").arg(i);
+}
+
+// `words` words in paragraphs of 25, each of the first `pictures` paragraphs ending in a picture
+// of its own from `server` (a web address without a path, "http://127.0.0.1:8765"), given no
+// size, so that each changes the layout when it arrives; the last word is "deep".
+inline QString arrivingPictures(const QString& server, int pictures, int words)
+{
+    QString html;
+    for (int i = 0; i * 25 < words; ++i) {
+        html +=
+            QStringLiteral("<p>") + QStringLiteral("word ").repeated(std::min(25, words - i * 25));
+        if (i < pictures)
+            html += QStringLiteral("<img src=\"%1%2\">").arg(server, picturePath(i));
+        html += QStringLiteral("</p>");
+    }
+    return html + QStringLiteral("<p>deep</p>");
+}
+
+// `count` words, each with a background picture of its own from `server`: a span styled with
+// a background image, and every fourth a table cell with a background attribute; then "deep".
+inline QString backgrounds(const QString& server, int count)
+{
+    QString html;
+    for (int i = 0; i < count; ++i) {
+        const QString address = server + picturePath(i);
+        html +=
+            i % 4 == 3
+                ? QStringLiteral("<table><tr><td background=\"%1\">w</td></tr></table>")
+                      .arg(address)
+                : QStringLiteral("<span style=\"background-image:url(%1)\">w</span> ").arg(address);
+    }
+    return html + QStringLiteral("<p>deep</p>");
 }
 
 } // namespace HostileTexts

@@ -11,11 +11,18 @@
 #include "Widgets/HtmlView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -151,6 +158,119 @@ HOSTILE_QUESTION(font_families_20000, HostileTexts::fontFamilies(20000));
 HOSTILE_QUESTION(pixel_sizes_3000, HostileTexts::pixelSizes(3000));
 HOSTILE_QUESTION(combining_marks_20000, HostileTexts::combiningMarks(20000));
 HOSTILE_QUESTION(tabs_100000, HostileTexts::tabs(100000));
+HOSTILE_QUESTION(spaced_links_50000, HostileTexts::spacedLinks(50000));
+HOSTILE_QUESTION(bold_words_50000, HostileTexts::boldWords(50000));
+
+BENCHMARK_CAPTURE(longQuestion, table_60kb, ExamFixture::tableQuestion(60 * 1024))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(longQuestion, passage_300kb, ExamFixture::passage(300 * 1024))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// Answers every request with the same small picture, on connections kept open, as a media server
+// does.
+class PictureServer : public QTcpServer {
+public:
+    PictureServer()
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer png(&m_picture);
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+    int requests = 0;
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        auto request = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+            *request += socket->readAll();
+            for (qsizetype end = request->indexOf("\r\n\r\n"); end >= 0;
+                 end = request->indexOf("\r\n\r\n")) {
+                request->remove(0, end + 4);
+                ++requests;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                              QByteArray::number(m_picture.size()) + "\r\n\r\n" + m_picture);
+            }
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    QByteArray m_picture;
+};
+
+// Runs the event loop for `ms` without spinning: the thread's processor time counts only what
+// the events cost.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Shows a question whose pictures come from a server, and lets them all arrive: the time is what
+// the window's thread worked from the showing until the last picture is in and laid out. Each
+// round asks for addresses of its own, so that no picture comes from memory.
+void questionWithServedPictures(benchmark::State& state, QString (*text)(const QString& server))
+{
+    PictureServer server;
+    OpenRunner runner;
+    int round = 0;
+    for (auto _ : state) {
+        runner.session.questionList[kTableAt].question =
+            text(server.address() + QStringLiteral("/round%1").arg(++round));
+        runner.show(kTableAt + 1);
+        PageBench::settle();
+        QElapsedTimer wall;
+        wall.start();
+        const double start = threadCpuSeconds();
+        runner.show(kTableAt);
+        PageBench::settle();
+        while (Platform::current().fetcher().fetchesInFlight() > 0)
+            idle(50);
+        // A layout for the last pictures may still be due.
+        idle(1000);
+        state.SetIterationTime(threadCpuSeconds() - start);
+        state.counters["wall_s"] = double(wall.elapsed()) / 1000;
+    }
+    state.counters["requests"] = server.requests;
+}
+
+QString arrivingPictures(const QString& server)
+{
+    return HostileTexts::arrivingPictures(server, 800, 20000);
+}
+QString backgrounds(const QString& server)
+{
+    return HostileTexts::backgrounds(server, 3000);
+}
+BENCHMARK_CAPTURE(questionWithServedPictures, arriving_pictures_800, arrivingPictures)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(questionWithServedPictures, backgrounds_3000, backgrounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void nextQuestion(benchmark::State& state)
 {

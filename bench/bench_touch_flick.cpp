@@ -3,7 +3,9 @@
 // is one quick stroke up the middle of the area, made of touches as a touch screen reports them;
 // it then runs on its own until it stands still. Each iteration's time is that run. A frame is a
 // repaint of the window meanwhile: "fps" counts them per second of the run (the flick keeps pace
-// at 60), "worst_gap_ms" is the longest wait between two (a frame of 60 a second is 16.7 ms),
+// at 60), "worst_gap_ms" is the longest wait between two while the content still moves a pixel or
+// more a frame (a frame of 60 a second is 16.7 ms; the last creeping pixels of a flick come
+// slower than that by nature),
 // "cpu_ms_per_frame" the processor time the client spent per frame (which a busy machine does
 // not lengthen as it does the gaps), and "moved_px" how far the content went.
 #include "AnalysisFixture.h"
@@ -40,7 +42,7 @@ double processSeconds()
 // Counts the repaints of a window and the longest wait between two.
 class FrameCounter : public QObject {
 public:
-    explicit FrameCounter(QWidget* watched) : m_watched(watched)
+    FrameCounter(QWidget* watched, QScrollBar* bar) : m_watched(watched), m_bar(bar)
     {
         watched->installEventFilter(this);
         clock.start();
@@ -57,16 +59,24 @@ protected:
     {
         if (event->type() == QEvent::UpdateRequest) {
             const qint64 now = clock.nsecsElapsed();
-            if (lastNs >= 0)
-                worstGapNs = std::max(worstGapNs, now - lastNs);
+            const int value = m_bar->value();
+            const qint64 gap = now - lastNs;
+            const bool moving = std::abs(value - m_lastValue) * kFrameNs >= gap;
+            if (lastNs >= 0 && moving)
+                worstGapNs = std::max(worstGapNs, gap);
             lastNs = now;
+            m_lastValue = value;
             ++frames;
         }
         return false;
     }
 
 private:
+    // A frame at 60 a second.
+    static constexpr qint64 kFrameNs = 1'000'000'000 / 60;
     QWidget* m_watched;
+    QScrollBar* m_bar;
+    int m_lastValue = 0;
 };
 
 QPointingDevice* touchScreen()
@@ -102,7 +112,7 @@ void flick(benchmark::State& state, QAbstractScrollArea* area)
         PageBench::settle();
         const double cpuBefore = processSeconds();
         strokeUp(area);
-        FrameCounter counter(area->window());
+        FrameCounter counter(area->window(), bar);
         QScroller* scroller = QScroller::scroller(area->viewport());
         while (scroller->state() != QScroller::Inactive)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -6,28 +6,12 @@
 #include "Widgets/Theme.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
-
-namespace {
-// The bar's shadow falls on the page body below it, which its page adds after the bar and so
-// paints over it; the bar goes on top of its siblings each time it is shown.
-class RaiseOnShow : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            static_cast<QWidget*>(watched)->raise();
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
 
 AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
     : QWidget(parent), m_layout(new QHBoxLayout(this)), m_back(new QToolButton),
@@ -36,8 +20,7 @@ AppBar::AppBar(const QString& title, bool showBack, QWidget* parent)
     setObjectName(QStringLiteral("appBar"));
     setAttribute(Qt::WA_StyledBackground, true);
     // A title that takes more than a line makes the bar taller, never shorter than its height.
-    setMinimumHeight(kHeight);
-    m_layout->setContentsMargins(4, kTitleMargin, 12, kTitleMargin);
+    setHeights(kHeight);
     m_layout->setSpacing(8);
 
     m_back->setObjectName(QStringLiteral("backButton"));
@@ -71,11 +54,40 @@ QString AppBar::title() const
 
 void AppBar::setColors(const QColor& background, const QColor& foreground)
 {
-    setStyleSheet(QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
-                                 "{ color: %2; background: transparent; border: none; }")
-                      .arg(background.name(QColor::HexArgb), foreground.name(QColor::HexArgb)));
+    // A bar with a shadow paints its own background above the shadow's band.
+    const QColor sheetBackground = m_shadowBand > 0 ? QColor(Qt::transparent) : background;
+    setStyleSheet(
+        QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
+                       "{ color: %2; background: transparent; border: none; }")
+            .arg(sheetBackground.name(QColor::HexArgb), foreground.name(QColor::HexArgb)));
+    m_background = background;
     m_foreground = foreground;
     drawArrow();
+}
+
+void AppBar::setHeights(int barPixels)
+{
+    m_barPixels = barPixels;
+    m_layout->setContentsMargins(4, kTitleMargin, 12, kTitleMargin + m_shadowBand);
+    setMinimumHeight(barPixels + m_shadowBand);
+}
+
+void AppBar::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_shadowBand == 0)
+        return;
+    QPainter painter(this);
+    const int barBottom = height() - m_shadowBand;
+    painter.fillRect(QRect(0, 0, width(), barBottom), m_background);
+    // The soft shadow of a bar raised over the page: darkest at the bar's edge and gone at the
+    // band's end, as a blurred copy of the bar a little below it would fall.
+    QLinearGradient shadow(0, barBottom, 0, height());
+    shadow.setColorAt(0.0, QColor(0, 0, 0, 44));
+    shadow.setColorAt(0.3, QColor(0, 0, 0, 26));
+    shadow.setColorAt(0.6, QColor(0, 0, 0, 10));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.fillRect(QRect(0, barBottom, width(), m_shadowBand), shadow);
 }
 
 void AppBar::drawArrow()
@@ -99,13 +111,12 @@ void AppBar::setLeading(QWidget* leading)
 AppBar* AppBar::white(const QString& title, QWidget* parent)
 {
     auto* bar = new AppBar(title, true, parent);
+    // The shadow is drawn in a band of the bar's own, below the bar, rather than cast over the
+    // page: a widget that overlaps a scrolling page makes every step of the page paint all of it
+    // again, where the page alone moves what it has painted and paints only what comes into view.
+    bar->m_shadowBand = kShadowBand;
+    bar->setHeights(bar->m_barPixels);
     bar->setColors(Qt::white, Qt::black);
-    auto* shadow = new QGraphicsDropShadowEffect(bar);
-    shadow->setBlurRadius(10);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    bar->setGraphicsEffect(shadow);
-    bar->installEventFilter(new RaiseOnShow(bar));
     return bar;
 }
 
@@ -115,5 +126,5 @@ void AppBar::setSizes(int titlePixels, int arrowPixels)
     m_arrowPixels = arrowPixels;
     drawArrow();
     m_back->setFixedSize(arrowPixels + 12, arrowPixels + 12);
-    setMinimumHeight(qMax(kHeight, arrowPixels + 16));
+    setHeights(qMax(kHeight, arrowPixels + 16));
 }

@@ -18,10 +18,13 @@ public:
     static constexpr int kTitleMargin = 6;
     // The back arrow's icon, unless the page sets its size.
     static constexpr int kArrowPixels = 24;
+    // The white bar's shadow, below the bar.
+    static constexpr int kShadowBand = 8;
 
     explicit AppBar(const QString& title, bool showBack = true, QWidget* parent = nullptr);
 
-    // The white bar of the phone pages: a back arrow and a bold black title over a soft shadow.
+    // The white bar of the phone pages: a back arrow and a bold black title over a soft shadow,
+    // which the bar draws in a band of kShadowBand below itself.
     static AppBar* white(const QString& title, QWidget* parent = nullptr);
     // Title size and back-arrow size, which the phone pages set by window width.
     void setSizes(int titlePixels, int arrowPixels);
@@ -38,10 +41,18 @@ public:
     QToolButton* backButton() const { return m_back; }
     QLabel* titleLabel() const { return m_title; }
 
+    // The band of the bar's shadow (0 without one) and the bar's height above it.
+    int shadowBand() const { return m_shadowBand; }
+
 Q_SIGNALS:
     void backPressed();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // The bar's least height, the shadow's band below it aside.
+    void setHeights(int barPixels);
     // The arrow in the bar's foreground colour at its size.
     void drawArrow();
 
@@ -49,6 +60,9 @@ private:
     QToolButton* m_back;
     QLabel* m_title;
     int m_actionsAt;
+    QColor m_background;
     QColor m_foreground;
     int m_arrowPixels = kArrowPixels;
+    int m_barPixels = kHeight;
+    int m_shadowBand = 0;
 };

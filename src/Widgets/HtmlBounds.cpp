@@ -1,24 +1,17 @@
 #include "Widgets/HtmlBounds.h"
 
-#include "Widgets/HtmlReading.h"
+#include "Widgets/HtmlBoundedReader.h"
 #include "Widgets/HtmlView.h"
 #include "Widgets/HtmlWork.h"
 #include "Widgets/TextRuns.h"
 
-#include <QHash>
-#include <QList>
-#include <QSet>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace HtmlBounds {
 namespace {
-
-using namespace HtmlReading;
-using namespace HtmlWork;
 
 // Qt's reader skips the parts of a text outside these markers (a convention of the clipboard);
 // "rich text" is the header it then puts in front.
@@ -27,178 +20,11 @@ const QLatin1String kEndFragment("<!--EndFragment-->");
 const QLatin1String kRichTextHeader("<meta name=\"qrichtext\" content=\"1\" />");
 // The same comment, which the reader does not take for the marker.
 const QLatin1String kQuietStartFragment("<!--StartFragment -->");
+} // namespace
 
-// A table's grid as far as it has been read: the rows, the widest row and the columns that cells
-// spanning rows may push later rows out by.
-struct Grid {
-    double factor = 1; // for the tables around the table
-    qint64 rows = 0;
-    qint64 widestRow = 0;
-    qint64 spanned = 0;
-    qint64 charged = 0;
-
-    qint64 cells() const { return rows * (widestRow + spanned); }
-};
-
-// The attributes of a cell that widen its table's grid.
-struct Span {
-    qint64 columns = 1;
-    bool rows = false;
-};
-
-// The rules of a style sheet by what they select: an element by its name, a class or an id, or
-// any element.
-struct StyleRules {
-    QHash<QString, int> named;
-    int classes = 0;
-    int anyElement = 0;
-    QString selector; // the selector being read
-
-    void read(QStringView css)
-    {
-        for (const QChar c : css) {
-            if (c == QLatin1Char('{')) {
-                addRule(selector);
-                selector.clear();
-            } else if (c == QLatin1Char('}') || c == QLatin1Char(';')) {
-                selector.clear();
-            } else if (selector.size() < 256) {
-                selector += c;
-            }
-        }
-    }
-
-    void addRule(QStringView rule)
-    {
-        for (QStringView one : rule.split(QLatin1Char(','))) {
-            one = one.trimmed();
-            // What the rule selects is its last part.
-            qsizetype last = one.size();
-            while (last > 0 && !one[last - 1].isSpace() && one[last - 1] != QLatin1Char('>') &&
-                   one[last - 1] != QLatin1Char('+') && one[last - 1] != QLatin1Char('~'))
-                --last;
-            one = one.mid(last);
-            if (!one.isEmpty() && one[0].isLetter()) {
-                qsizetype end = 0;
-                while (end < one.size() && (one[end].isLetterOrNumber() || one[end] == u'-'))
-                    ++end;
-                ++named[one.left(end).toString().toLower()];
-            } else if (!one.isEmpty() && (one[0] == QLatin1Char('.') || one[0] == u'#')) {
-                ++classes;
-            } else {
-                ++anyElement;
-            }
-        }
-    }
-
-    void add(const StyleRules& other)
-    {
-        for (auto it = other.named.cbegin(); it != other.named.cend(); ++it)
-            named[it.key()] += it.value();
-        classes += other.classes;
-        anyElement += other.anyElement;
-    }
-};
-
-// Calls `found` with the value of each font family declaration ("font-family", or the "font"
-// shorthand that ends in the families) in CSS: a style attribute or the text of a style sheet.
-template <class Found> void forEachFontFamily(QStringView css, Found found)
-{
-    for (QStringView declaration : css.tokenize(u';', Qt::SkipEmptyParts)) {
-        // What stands after the last brace: in a style sheet, a selector and "{" come first.
-        const qsizetype brace =
-            std::max(declaration.lastIndexOf(u'{'), declaration.lastIndexOf(u'}'));
-        declaration = declaration.mid(brace + 1);
-        const qsizetype colon = declaration.indexOf(u':');
-        if (colon < 0)
-            continue;
-        const QStringView name = declaration.left(colon).trimmed();
-        if (name.compare(QLatin1String("font-family"), Qt::CaseInsensitive) == 0 ||
-            name.compare(QLatin1String("font"), Qt::CaseInsensitive) == 0)
-            found(declaration.mid(colon + 1).trimmed().toString());
-    }
-}
-
-// A tag left out of the text, remembered until its closing tag (also left out) arrives.
-struct LeftOut {
-    QString tag;
-    Elem elem;
-    quint32 order;
-};
-
-// Reads a text as Qt's reader will and writes it out again, leaving out the tags nested too deep
-// and cutting it where reading and laying it out would cost more than HtmlView::kMaxWork.
-class BoundedReader {
-public:
-    explicit BoundedReader(const QString& text)
-        : m_in(text), m_tree(std::min<qsizetype>(text.size() / 4, 1 << 16))
-    {
-    }
-
-    QString read();
-
-private:
-    using Placement = Tree::Placement;
-
-    void readText(qsizetype start);
-    void readTag(qsizetype start);
-    void readOpenTag(qsizetype start);
-    void readCloseTag(qsizetype start);
-    void readDeclaration(qsizetype start);
-
-    // What the text costs.
-    double openTagWork(const QString& tag, const ElementKind& kind, const Placement& placement,
-                       qsizetype length) const;
-    double gridGrowth(Elem elem, const Placement& placement, const Span& span) const;
-    // The work of the family lists and anchor names that `attributes` bring, which are added to
-    // `families` and `anchors` when they are new.
-    double listValueWork(const QString& tag, const QList<QPair<QString, QString>>& attributes,
-                         QStringList* families, QStringList* anchors) const;
-    void addListValues(const QStringList& families, const QStringList& anchors);
-    void openGrid(int table);
-    void addRow(int row);
-    void chargeGrid(int grid);
-    bool fits(double work) const { return m_work + work <= HtmlView::kMaxWork; }
-    // Whether the innermost table (list) around the place a tag goes is one whose tag was left
-    // out: its rows and cells (items) are left out with it.
-    bool innermostLeftOut(const QList<quint32>& leftOut, bool (*is)(Elem)) const;
-
-    // What is written.
-    void leaveOut(qsizetype start, qsizetype end, Elem elem, DisplayMode display);
-    void cutAt(qsizetype at);
-
-    Scanner m_in;
-    Tree m_tree;
-    bool m_textEditMode = false;
-    std::vector<Grid> m_grids;
-
-    double m_work = 0;
-    qsizetype m_run = 0;        // characters since the last place to break the line
-    qsizetype m_runItems = 0;   // changes of format in the run
-    bool m_lineHasText = false; // words since the last line or block began
-    // The marks (tabs) in a row just read: those past what TextRuns keeps are left out after
-    // reading, so they cost only their reading.
-    int m_marks = 0;
-    int m_tabs = 0;
-    int m_styleSheets = 0;
-    StyleRules m_styleRules;
-    StyleRules m_lastStyle; // the rules in the text of the last node, when it is a style element
-    quint64 m_lastStyleNode = 0;
-
-    // The font family lists and anchor names met so far.
-    QSet<QString> m_families;
-    QSet<QString> m_anchors;
-
-    QList<LeftOut> m_leftOut;
-    QHash<QString, int> m_leftOutTags;
-    QList<quint32> m_leftOutTables;
-    QList<quint32> m_leftOutLists;
-
-    QString m_out;
-    qsizetype m_copied = 0;
-    bool m_changed = false;
-    bool m_cut = false;
-};
+using namespace HtmlReading;
+using namespace HtmlStyleSheets;
+using namespace HtmlWork;
 
 bool BoundedReader::innermostLeftOut(const QList<quint32>& leftOut, bool (*is)(Elem)) const
 {
@@ -206,120 +32,6 @@ bool BoundedReader::innermostLeftOut(const QList<quint32>& leftOut, bool (*is)(E
         return false;
     const int open = m_tree.nearest(m_tree.insertionPoint(), is);
     return !open || m_tree.node(open).order < leftOut.last();
-}
-
-void BoundedReader::openGrid(int table)
-{
-    Grid grid;
-    grid.factor = nestedLayout(m_tree.node(table).tables - 1);
-    m_tree.node(table).grid = int(m_grids.size());
-    m_grids.push_back(grid);
-}
-
-void BoundedReader::addRow(int row)
-{
-    const int table = m_tree.nearest(m_tree.node(row).parent, isTable);
-    const int grid = m_tree.node(table).grid;
-    m_tree.node(row).grid = grid;
-    if (grid >= 0) {
-        ++m_grids[grid].rows;
-        chargeGrid(grid);
-    }
-}
-
-void BoundedReader::chargeGrid(int index)
-{
-    Grid& grid = m_grids[index];
-    const qint64 cells = grid.cells();
-    if (cells > grid.charged) {
-        m_work += double(cells - grid.charged) * kCellWork * grid.factor;
-        grid.charged = cells;
-    }
-}
-
-double BoundedReader::gridGrowth(Elem elem, const Placement& placement, const Span& span) const
-{
-    qint64 growth = 0;
-    double factor = nestedLayout(m_tree.node(placement.parent).tables);
-    if (elem == Elem::Td || elem == Elem::Th) {
-        if (placement.implicit) {
-            growth = span.columns * (span.rows ? 2 : 1);
-        } else if (const Node& row = m_tree.node(placement.parent); row.grid >= 0) {
-            const Grid& grid = m_grids[row.grid];
-            const qint64 widest = std::max(grid.widestRow, row.rowCells + span.columns);
-            const qint64 spanned = grid.spanned + (span.rows ? span.columns : 0);
-            growth = grid.rows * (widest + spanned) - grid.charged;
-            factor = grid.factor;
-        }
-    } else if (elem == Elem::Tr && !placement.implicit) {
-        const int table = m_tree.nearest(placement.parent, isTable);
-        if (const int index = m_tree.node(table).grid; index >= 0) {
-            const Grid& grid = m_grids[index];
-            growth = (grid.rows + 1) * (grid.widestRow + grid.spanned) - grid.charged;
-            factor = grid.factor;
-        }
-    }
-    return double(std::max<qint64>(growth, 0)) * kCellWork * factor;
-}
-
-double BoundedReader::openTagWork(const QString& tag, const ElementKind& kind,
-                                  const Placement& placement, qsizetype length) const
-{
-    const Node& parent = m_tree.node(placement.parent);
-    const int depth = parent.depth + placement.implicit + 1;
-    double work =
-        kTagWork + double(length) * kTagCharWork + kDepthWork * depth +
-        depth * (kStyleSheetWork * m_styleSheets + kAnyElementRuleWork * m_styleRules.anyElement +
-                 kClassRuleWork * m_styleRules.classes);
-    if (!m_styleRules.named.isEmpty()) {
-        int named = m_styleRules.named.value(tag);
-        for (int p = placement.parent; p; p = m_tree.node(p).parent)
-            named += m_styleRules.named.value(m_tree.node(p).tag);
-        work += kNamedRuleWork * named;
-    }
-    if (kind.display == DisplayMode::Block || kind.display == DisplayMode::Table)
-        work += kBlockWork * nestedLayout(parent.tables + placement.implicit);
-    if (kind.elem == Elem::Img)
-        work += kPictureWork;
-    if (kind.elem == Elem::Br)
-        work += kBlockWork;
-    if (kind.elem == Elem::Li) {
-        if (const int list = m_tree.nearest(placement.parent, isList))
-            work += kListItemWork * double(m_tree.node(list).items);
-    }
-    return work;
-}
-
-double BoundedReader::listValueWork(const QString& tag,
-                                    const QList<QPair<QString, QString>>& attributes,
-                                    QStringList* families, QStringList* anchors) const
-{
-    auto add = [](const QString& value, const QSet<QString>& met, QStringList* found) {
-        if (met.contains(value) || found->contains(value))
-            return 0.0;
-        found->append(value);
-        return kListValueWork * double(met.size() + found->size() - 1);
-    };
-    double work = 0;
-    for (const auto& [key, value] : attributes) {
-        if (key == QLatin1String("style"))
-            forEachFontFamily(
-                value, [&](const QString& family) { work += add(family, m_families, families); });
-        else if (key == QLatin1String("face") && tag == QLatin1String("font"))
-            work += add(value, m_families, families);
-        else if (key == QLatin1String("id") ||
-                 (key == QLatin1String("name") && tag == QLatin1String("a")))
-            work += add(value, m_anchors, anchors);
-    }
-    return work;
-}
-
-void BoundedReader::addListValues(const QStringList& families, const QStringList& anchors)
-{
-    for (const QString& family : families)
-        m_families.insert(family);
-    for (const QString& anchor : anchors)
-        m_anchors.insert(anchor);
 }
 
 void BoundedReader::leaveOut(qsizetype start, qsizetype end, Elem elem, DisplayMode display)
@@ -331,7 +43,9 @@ void BoundedReader::leaveOut(qsizetype start, qsizetype end, Elem elem, DisplayM
                       m_lineHasText;
     double work = kLeftOutWork + double(end - start) * kRawWork;
     if (line)
-        work += (kTagWork + kBlockWork) * nestedLayout(m_tree.node(m_tree.insertionPoint()).tables);
+        work +=
+            (kTagWork + kBlockWork) * nestedLayout(m_tree.node(m_tree.insertionPoint()).tables) +
+            2 * kNodeWork;
     if (!fits(work)) {
         cutAt(start);
         return;
@@ -528,7 +242,10 @@ void BoundedReader::readCloseTag(qsizetype start)
         leaveOut(start, end, Elem::Other, DisplayMode::Inline);
         return;
     }
-    const double work = kCloseTagWork + double(end - start) * kTagCharWork;
+    // Closing an element makes a node for what follows.
+    const bool makesNode = m_tree.closing(tag) && !m_tree.reusesLast();
+    const double work =
+        kCloseTagWork + double(end - start) * kTagCharWork + (makesNode ? kNodeWork : 0);
     if (!fits(work)) {
         cutAt(start);
         return;
@@ -609,14 +326,17 @@ void BoundedReader::readOpenTag(qsizetype start)
     }
     QStringList families;
     QStringList anchors;
+    QSet<QString> values;
     const double work = openTagWork(tag, kind, placement, end - start) +
-                        listValueWork(tag, attributes, &families, &anchors);
+                        listValueWork(tag, attributes, &families, &anchors) +
+                        elementWork(tag, placement, empty, attributes, &values);
     if (!fits(work + gridGrowth(kind.elem, placement, span))) {
         cutAt(start);
         return;
     }
     m_work += work;
     addListValues(families, anchors);
+    m_values.unite(values);
     if (kind.display != DisplayMode::Inline || kind.elem == Elem::Br) {
         m_run = m_runItems = 0;
         m_lineHasText = false;
@@ -703,8 +423,6 @@ QString BoundedReader::read()
     m_out += QStringView(m_in.txt).mid(m_copied);
     return m_out;
 }
-
-} // namespace
 
 QString boundedHtml(const QString& html)
 {

@@ -29,8 +29,8 @@ void boundDocument(QTextDocument& document);
 
 // Keeps of a read document only what its text needs within HtmlFormatRanges: each margin, padding,
 // indent, border, spacing, line height, width, fixed height and font size within its range, the
-// first few font families and fonts, and no more marks on a character or tabs in a row than
-// TextRuns keeps. A document within them is left as it is.
+// first few font families and fonts, no more marks on a character or tabs in a row than TextRuns
+// keeps, and no background pictures. A document within them is left as it is.
 void boundFormats(QTextDocument& document);
 
 // The size a picture shows at: as its format gives it, a side that is not a number above 0 and at

@@ -44,6 +44,24 @@ bool boundNumber(QTextFormat& format, int property, Range range)
     return true;
 }
 
+// A question needs no background pictures, and the reader fetches none (SafeTextDocument::read):
+// what it set for one is the stand-in of a picture that never comes, which would only be painted
+// over the whole box, a pixel at a time.
+bool dropBackgroundPicture(QTextFormat& format)
+{
+    bool changed = false;
+    if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+        format.brushProperty(QTextFormat::BackgroundBrush).style() == Qt::TexturePattern) {
+        format.clearProperty(QTextFormat::BackgroundBrush);
+        changed = true;
+    }
+    if (format.hasProperty(QTextFormat::BackgroundImageUrl)) {
+        format.clearProperty(QTextFormat::BackgroundImageUrl);
+        changed = true;
+    }
+    return changed;
+}
+
 QTextLength boundedLength(const QTextLength& length, Range fixed)
 {
     if (length.type() == QTextLength::VariableLength)
@@ -78,6 +96,7 @@ bool boundFrameFormat(QTextFrameFormat& format)
     changed |= boundNumber(format, QTextFormat::FrameBorder, Ranges::kBorder);
     changed |= boundLength(format, QTextFormat::FrameWidth, Ranges::kWidth);
     changed |= boundLength(format, QTextFormat::FrameHeight, Ranges::kBoxHeight);
+    changed |= dropBackgroundPicture(format);
     if (format.isTableFormat()) {
         changed |= boundNumber(format, QTextFormat::TableCellSpacing, Ranges::kCellSpacing);
         changed |= boundNumber(format, QTextFormat::TableCellPadding, Ranges::kPadding);
@@ -113,6 +132,7 @@ bool boundBlockFormat(QTextBlockFormat& format)
                                    ? Ranges::kLineHeightPercent
                                    : Ranges::kLineHeight);
     changed |= boundLength(format, QTextFormat::BlockTrailingHorizontalRulerWidth, Ranges::kWidth);
+    changed |= dropBackgroundPicture(format);
     return changed;
 }
 
@@ -201,6 +221,7 @@ bool boundCharFormat(QTextCharFormat& format, Fonts& fonts)
     for (int border : {QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder,
                        QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
         changed |= boundNumber(format, border, Ranges::kBorder);
+    changed |= dropBackgroundPicture(format);
     changed |= fonts.bound(format);
     return changed;
 }

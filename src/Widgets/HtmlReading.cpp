@@ -297,22 +297,25 @@ Tree::Placement Tree::place(Elem elem) const
     return {p, 0};
 }
 
+bool Tree::reusesLast() const
+{
+    if (m_nodes.size() <= 1 || !m_nodes.back().tag.isEmpty())
+        return false;
+    if (m_lastTextSize == 0)
+        return true;
+    if (m_lastTextSize > 1 || !m_lastTextFirst.isSpace())
+        return false;
+    // A blank between blocks is dropped; between inline elements it stays.
+    int sibling = int(m_nodes.size()) - 2;
+    while (sibling && m_nodes[sibling].parent != m_nodes.back().parent &&
+           m_nodes[sibling].display == DisplayMode::Inline)
+        sibling = m_nodes[sibling].parent;
+    return m_nodes[sibling].display != DisplayMode::Inline;
+}
+
 int Tree::newNode(int parent)
 {
-    bool reuse = false;
-    if (m_nodes.size() > 1 && m_nodes.back().tag.isEmpty()) {
-        if (m_lastTextSize == 0) {
-            reuse = true;
-        } else if (m_lastTextSize == 1 && m_lastTextFirst.isSpace()) {
-            // A blank between blocks is dropped; between inline elements it stays.
-            int sibling = int(m_nodes.size()) - 2;
-            while (sibling && m_nodes[sibling].parent != m_nodes.back().parent &&
-                   m_nodes[sibling].display == DisplayMode::Inline)
-                sibling = m_nodes[sibling].parent;
-            reuse = m_nodes[sibling].display != DisplayMode::Inline;
-        }
-    }
-    if (reuse) {
+    if (reusesLast()) {
         // The reader keeps the display of the node it takes over.
         Node& node = m_nodes.back();
         const DisplayMode display = node.display;
@@ -387,13 +390,19 @@ void Tree::openNameless(bool closed)
         resolveNode(newNode(m_nodes.back().parent));
 }
 
-int Tree::close(const QString& tag)
+int Tree::closing(const QString& tag) const
 {
     int p = int(m_nodes.size()) - 1;
     if (p > 0 && m_nodes[p - 1].tag == tag && mayNotHaveChildren(m_nodes[p - 1].elem))
         --p;
     while (p && m_nodes[p].tag != tag)
         p = m_nodes[p].parent;
+    return p;
+}
+
+int Tree::close(const QString& tag)
+{
+    const int p = closing(tag);
     if (!p)
         return 0;
     // The line break that ends preformatted text belongs to the block it closes.

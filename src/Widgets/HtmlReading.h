@@ -130,6 +130,11 @@ public:
     // Closes the nearest open element of that name and what it holds; returns it, or 0 when the
     // reader ignores the tag.
     int close(const QString& tag);
+    // The element a closing tag of that name would close, or 0 when the reader ignores it.
+    int closing(const QString& tag) const;
+    // Whether the next node takes the place of the last one instead of being made anew: the
+    // reader takes over a text node that holds nothing, or only a blank between blocks.
+    bool reusesLast() const;
     void appendText(QStringView text);
     // Whether the last node's text is long enough that what is added to it decides nothing more.
     bool lastTextSettled() const { return m_lastTextSize >= 3; }

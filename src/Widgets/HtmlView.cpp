@@ -4,6 +4,7 @@
 #include "Widgets/HtmlBounds.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
@@ -22,6 +23,13 @@ SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent)
 {
     setUndoRedoEnabled(false);
     documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+}
+
+void SafeTextDocument::read(const QString& html)
+{
+    m_reading = true;
+    setHtml(html);
+    m_reading = false;
 }
 
 QImage SafeTextDocument::picture(const QTextFormat& format)
@@ -53,7 +61,7 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl& name)
     // text engine would read the name as a local file itself.
     QImage placeholder(1, 1, QImage::Format_ARGB32);
     placeholder.fill(Qt::transparent);
-    if (!WebFetcher::isWebAddress(name))
+    if (m_reading || !WebFetcher::isWebAddress(name))
         return placeholder;
     if (const auto cached = Platform::current().fetcher().cachedPicture(name))
         return *cached;
@@ -72,8 +80,7 @@ void SafeTextDocument::fetch(const QUrl& url)
         if (image.isNull())
             return;
         addResource(ImageResource, url, image);
-        markContentsDirty(0, characterCount());
-        Q_EMIT imageLoaded();
+        Q_EMIT pictureArrived();
     });
 }
 
@@ -84,7 +91,10 @@ HtmlView::HtmlView(QWidget* parent) : QWidget(parent), m_document(new SafeTextDo
     setSizePolicy(policy);
     m_document->setDocumentMargin(0);
     m_document->setDefaultFont(font());
-    connect(m_document, &SafeTextDocument::imageLoaded, this, &HtmlView::layoutChanged);
+    m_pictureLayout.setSingleShot(true);
+    m_pictureLayout.setInterval(kPictureLayoutGapMs);
+    connect(&m_pictureLayout, &QTimer::timeout, this, &HtmlView::layOutPictures);
+    connect(m_document, &SafeTextDocument::pictureArrived, this, &HtmlView::pictureArrived);
 }
 
 void HtmlView::setHtml(const QString& html)
@@ -101,7 +111,8 @@ void HtmlView::loadText()
     // measure or paint lays the text out, once, at the width it is shown at.
     m_document->setPageSize(QSizeF(0, 0));
     m_laidOutWidth = -1;
-    m_document->setHtml(bounded(m_html));
+    m_picturesDue = false;
+    m_document->read(bounded(m_html));
     HtmlBounds::boundDocument(*m_document);
     layoutChanged();
 }
@@ -115,8 +126,32 @@ void HtmlView::layOutAt(int width) const
 {
     if (width == m_laidOutWidth)
         return;
+    // A layout at a new width is a whole one, with every picture that has arrived.
     m_document->setTextWidth(width);
     m_laidOutWidth = width;
+    m_picturesDue = false;
+}
+
+void HtmlView::pictureArrived()
+{
+    m_picturesDue = true;
+    if (isVisible() && !m_pictureLayout.isActive())
+        m_pictureLayout.start();
+}
+
+void HtmlView::layOutPictures()
+{
+    if (!m_picturesDue || !isVisible())
+        return;
+    m_picturesDue = false;
+    QElapsedTimer clock;
+    clock.start();
+    // The document lays itself out again at once when told its contents changed.
+    if (m_laidOutWidth >= 0)
+        m_document->markContentsDirty(0, m_document->characterCount());
+    layoutChanged();
+    m_pictureLayout.setInterval(
+        int(std::max<qint64>(kPictureLayoutGapMs, kPictureLayoutWait * clock.elapsed())));
 }
 
 void HtmlView::setMaximumLines(int lines)
@@ -219,6 +254,14 @@ void HtmlView::layoutChanged()
     m_cutWidth = -1;
     updateGeometry();
     update();
+}
+
+void HtmlView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Pictures that arrived while the text was hidden are laid out before it is painted.
+    if (m_picturesDue && !m_pictureLayout.isActive())
+        layOutPictures();
 }
 
 void HtmlView::changeEvent(QEvent* event)

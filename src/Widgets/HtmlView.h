@@ -5,26 +5,34 @@
 #include <QPair>
 #include <QSet>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 // A text document for HTML that comes from the back end. Qt rich text runs no script; this
 // document also reads no local file and no bundled resource, and fetches pictures over http and
-// https only, showing each once it has arrived. It lays its pictures out itself, at the size
-// HtmlBounds::pictureSize gives them: within bounds, whatever size the text or the picture has.
+// https only. It lays its pictures out itself, at the size HtmlBounds::pictureSize gives them:
+// within bounds, whatever size the text or the picture has. A picture that arrives is kept for
+// the next layout, which whoever shows the document starts (HtmlView does so for all the
+// pictures that arrived meanwhile at once).
 class SafeTextDocument : public QTextDocument, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
     explicit SafeTextDocument(QObject* parent = nullptr);
 
+    // Reads `html` as setHtml does. The pictures the reader asks for while it reads are the
+    // style backgrounds of the text (background-image, a table's or cell's background), which are
+    // dropped from the read document (HtmlBounds::boundFormats): nothing is fetched for them.
+    void read(const QString& html);
+
     QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
                     const QTextFormat& format) override;
 
 Q_SIGNALS:
-    // A picture arrived and the layout has changed.
-    void imageLoaded();
+    // A picture arrived; the layout has not changed yet.
+    void pictureArrived();
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
@@ -34,6 +42,7 @@ private:
     QImage picture(const QTextFormat& format);
 
     QSet<QUrl> m_pending;
+    bool m_reading = false;
 };
 
 // Shows one HTML text at the width it is given, as high as the text needs. Links are shown but
@@ -49,6 +58,10 @@ private:
 // run out of stack. Format values are kept within the ranges a page uses (HtmlFormatRanges), and
 // a text that could come out higher than kMaxHeight shows as plain lines. A text within these
 // bounds reaches the document as it is.
+//
+// Pictures show as they arrive, all those that arrived since the last layout in one layout, and
+// only while the view is shown: a text with hundreds of pictures is laid out a few times while
+// they come, not once for each.
 class HtmlView : public QWidget {
     Q_OBJECT
 public:
@@ -56,8 +69,8 @@ public:
     static constexpr int kMaxListDepth = 16;
     static constexpr int kMaxNesting = 48;
     // About 0.4 s of reading a text and laying it out once, in microseconds of a busy desktop
-    // machine (see HtmlWork): a question holding a table of 500 rows (50 KB) takes about half of
-    // it, a passage of 200 KB about a third.
+    // machine (see HtmlWork): a question holding a table of 600 rows (60 KB) takes about three
+    // quarters of it, a passage of 300 KB about three fifths.
     static constexpr int kMaxWork = 400000;
     // The highest a text may come out, in pixels, with every character on a line of its own: Qt's
     // layout never returns from a text laid out higher than 8,388,607 pixels (its height of a
@@ -66,6 +79,11 @@ public:
     static constexpr int kMaxHeight = 6000000;
     // What stands after the beginning of a text that is too long to show.
     static constexpr auto kTooLongText = "… The rest of this text is too long to show.";
+    // The least time between two layouts for arriving pictures; after a layout that took long,
+    // kPictureLayoutWait times as long, so that the window is free at least three quarters of the
+    // time while pictures keep coming.
+    static constexpr int kPictureLayoutGapMs = 250;
+    static constexpr int kPictureLayoutWait = 3;
 
     explicit HtmlView(QWidget* parent = nullptr);
 
@@ -94,6 +112,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     static constexpr int kRememberedWidths = 4;
@@ -110,11 +129,16 @@ private:
     void loadText();
     void layOutAt(int width) const;
     void layoutChanged();
+    void pictureArrived();
+    void layOutPictures();
     Cut cutOfLayout() const;
     const Cut& cutAtWidth() const;
 
     SafeTextDocument* m_document;
     QString m_html;
+    // Pictures arrived since the document was last laid out whole.
+    mutable bool m_picturesDue = false;
+    QTimer m_pictureLayout;
     int m_maxLines = 0;
     // The width the document is laid out at; -1 before the first layout of a text.
     mutable int m_laidOutWidth = -1;

@@ -65,7 +65,7 @@ struct RequestLog {
 // The one way to call the back end: a POST of a multipart form of text fields to the REST base
 // address + endpoint. No time-outs, no retries. Writes the address, the fields and the reply
 // text to the console with secrets masked. Files from other web addresses come through
-// WebFetcher.
+// WebFetcher, on connections of its own.
 class HttpTransport : public QObject {
     Q_OBJECT
 public:
@@ -75,7 +75,7 @@ public:
     // as soon as it is known to be over, and nothing of it is kept.
     static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
 
-    // `network` is the process's one network access, shared with WebFetcher.
+    // `network` serves the back-end calls alone; WebFetcher has its own.
     HttpTransport(QNetworkAccessManager& network, QString apiBaseUrl, QObject* parent = nullptr);
     ~HttpTransport() override;
 

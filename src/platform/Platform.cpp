@@ -9,10 +9,11 @@ Platform* g_current = nullptr;
 }
 
 Platform::Platform()
-    : m_network(std::make_unique<QNetworkAccessManager>()),
-      m_http(std::make_unique<HttpTransport>(*m_network,
+    : m_backEnd(std::make_unique<QNetworkAccessManager>()),
+      m_web(std::make_unique<QNetworkAccessManager>()),
+      m_http(std::make_unique<HttpTransport>(*m_backEnd,
                                              QString::fromUtf8(BuildSettings::apiBaseUrl))),
-      m_fetcher(std::make_unique<WebFetcher>(*m_network)),
+      m_fetcher(std::make_unique<WebFetcher>(*m_web)),
       m_preferences(std::make_unique<PreferenceStore>()),
       m_secrets(std::make_unique<KeychainStore>(QString::fromUtf8(BuildSettings::keychainService))),
       m_links(std::make_unique<SystemLinkOpener>()), m_push(std::make_unique<NoPushService>())

@@ -38,8 +38,10 @@ public:
     void setPush(std::unique_ptr<PushTokenSource> push) { m_push = std::move(push); }
 
 private:
-    // The transport and the fetcher share one network access: one connection pool, one thread.
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    // The transport and the fetcher have a network access each: connections of their own, so
+    // that pictures and documents never hold one a back-end call waits for.
+    std::unique_ptr<QNetworkAccessManager> m_backEnd;
+    std::unique_ptr<QNetworkAccessManager> m_web;
     std::unique_ptr<HttpTransport> m_http;
     std::unique_ptr<WebFetcher> m_fetcher;
     std::unique_ptr<PreferenceStore> m_preferences;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQueue>
 #include <QString>
 #include <QUrl>
 
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // What one fetch brought back.
 struct FetchResult {
@@ -30,17 +32,23 @@ struct FetchResult {
 };
 
 // The one way to fetch a file from the web (pictures in HTML texts, banners, course pictures, PDF
-// documents, the public-address lookup); back-end calls go through HttpTransport instead. It
-// shares the transport's network access.
+// documents, the public-address lookup); back-end calls go through HttpTransport instead. The two
+// never share a connection: the fetcher has a network access of its own, so that no fetch, however
+// slow or however many, can keep a back-end call waiting.
 //
 // Every fetch is a GET of an http or https address; any other address (a local file, a bundled
-// resource, data:) fails without a request. A fetch fails when:
+// resource, data:) fails without a request. At most kMaxRunning requests are on their way at
+// once, pictures among them at most kMaxPicturesRunning, so that a document or the address lookup
+// never waits behind pictures; the others wait their turn, in the order they were asked for. A
+// fetch fails when:
 // - the body grows past its size cap (it is cut off as soon as that is known);
 // - a redirect leads to another scheme (http to https too; redirects within one scheme are
 //   followed, at most kMaxRedirects);
-// - its time-out, if it has one, passes before the body is complete;
+// - its server sends nothing for the stall time (kStallMs): not an answer, nor another byte of
+//   it. A large document that keeps coming, however slowly, is never cut;
+// - its time-out, if it has one, passes before the body is complete (waiting its turn included);
 // - no complete answer with status 200 arrives.
-// Nothing is retried.
+// Nothing is retried. A fetch whose asker is gone before its turn comes is dropped unasked.
 //
 // Results always arrive later on the event loop, never inside the call, and not at all once the
 // given context object is gone.
@@ -58,16 +66,26 @@ public:
     // Decoded pictures kept in memory, in KiB; the least recently used ones go first.
     static constexpr int kPictureCacheKiB = 64 * 1024;
     static constexpr int kFailureMemoryMs = 60 * 1000;
+    // Qt opens at most 6 connections to one host, and queues further requests inside, where a
+    // stall timer would count the wait for a connection against the server. With no more than 6
+    // on their way, each request has a connection of its own from the start.
+    static constexpr int kMaxRunning = 6;
+    static constexpr int kMaxPicturesRunning = 4;
+    // Longer than any pause a working connection makes (a phone changing cells or waking its
+    // radio takes a few seconds), short enough that pictures waiting behind a dead server come
+    // within half a minute.
+    static constexpr int kStallMs = 20 * 1000;
 
     struct Options {
         qint64 maxBytes = kDefaultMaxBytes;
-        // 0 waits as long as the answer takes.
+        // 0 waits as long as the answer keeps coming.
         int timeoutMs = 0;
     };
 
     using Done = std::function<void(const FetchResult&)>;
     using PictureDone = std::function<void(const QImage&)>;
 
+    // `network` serves this fetcher alone.
     explicit WebFetcher(QNetworkAccessManager& network, QObject* parent = nullptr);
     ~WebFetcher() override;
 
@@ -87,9 +105,13 @@ public:
     // layout that asks for its pictures while it lays out.
     std::optional<QImage> cachedPicture(const QUrl& address) const;
 
-    // Fetches whose result has not been handed on yet. Zero means that no request of this
-    // fetcher is on its way: what shows that nothing more will be asked for or arrive.
+    // Fetches whose result has not been handed on yet, those waiting their turn included. Zero
+    // means that no request of this fetcher is on its way or to come: what shows that nothing
+    // more will be asked for or arrive.
     int fetchesInFlight() const { return m_fetchesInFlight; }
+
+    // The stall time; kStallMs unless a test shortens it.
+    void setStallTimeout(int ms) { m_stallMs = ms; }
 
 private:
     struct Waiter {
@@ -98,24 +120,44 @@ private:
         PictureDone done;
     };
 
-    // One fetch as it follows its redirects.
+    // One fetch, from its ask through its turn and its redirects to its result.
     struct Run {
+        QUrl address;
         QString scheme;
         Options options;
+        bool picture = false;
+        // Whether anyone still waits for the result.
+        std::function<bool()> wanted;
         std::function<void(const FetchResult&)> finished;
         int redirects = 0;
-        QDeadlineTimer deadline;
+        bool running = false;
+        bool ended = false;
+        // The request on its way, and the first reason to stop it.
+        QPointer<QNetworkReply> reply;
+        QString stopped;
     };
 
-    void run(const QUrl& address, const Options& options,
-             std::function<void(const FetchResult&)> finished);
+    void run(const QUrl& address, const Options& options, bool picture,
+             std::function<bool()> wanted, std::function<void(const FetchResult&)> finished);
+    void startWaiting();
     void get(const std::shared_ptr<Run>& fetch, const QUrl& address);
+    void stop(const std::shared_ptr<Run>& fetch, const QString& why);
+    // Hands the result on; `end` then gives the fetch's turn to the next one waiting.
+    void end(const std::shared_ptr<Run>& fetch, const FetchResult& result);
+    void finish(const std::shared_ptr<Run>& fetch, const FetchResult& result);
     void pictureArrived(const QUrl& address, const FetchResult& result);
+    bool pictureWanted(const QUrl& address) const;
 
     QNetworkAccessManager& m_network;
     QCache<QUrl, QImage> m_pictures;
     // The pictures that failed, until when their failure stands.
     QHash<QUrl, QDeadlineTimer> m_failed;
     QHash<QUrl, QList<Waiter>> m_waiting;
+    // Fetches waiting for their turn: documents and lookups before pictures.
+    QQueue<std::shared_ptr<Run>> m_waitingFiles;
+    QQueue<std::shared_ptr<Run>> m_waitingPictures;
+    int m_running = 0;
+    int m_picturesRunning = 0;
     int m_fetchesInFlight = 0;
+    int m_stallMs = kStallMs;
 };

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(title->shownLines().size() > 1);
         QCOMPARE(title->shownLines().join(' '), *test.mockTitle);
         QVERIFY(title->height() >= title->heightForWidth(title->width()));
-        QVERIFY(page->appBar()->height() > AppBar::kHeight);
+        QVERIFY(page->appBar()->height() > AppBar::kHeight + AppBar::kShadowBand);
         QVERIFY(title->mapTo(page, QPoint(title->width(), 0)).x() <= 390);
 
         test.mockTitle = QString(ElidedLabel::kWholeCharacters + 1, QLatin1Char('x'));

@@ -9,6 +9,7 @@
 #include "Provider/AllTestListProveder.h"
 #include "Provider/MenueProveder.h"
 #include "Provider/StateRegistry.h"
+#include "Screens/Catalogue/ResultBoxes.h"
 #include "Screens/Catalogue/TestListBody.h"
 #include "Screens/CoursesScreen.h"
 #include "Screens/Drawer.h"
@@ -125,6 +126,67 @@ private Q_SLOTS:
         QCOMPARE(::card(body, 0)->countsText(),
                  QString("100 Questions  |  200 Marks  |  60 Mins "));
         QCOMPARE(::card(body, 3)->countsText(), QString("0 Questions  |  0 Marks  |  45 Mins "));
+    }
+
+    // A phone's list scrolls down only: a counts line too long for its card beside the page's
+    // scroll bar goes on under itself after a bar, painted whole, and the page never scrolls
+    // sideways.
+    void phoneListsScrollOnlyDown_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("reply");
+        for (int width : {360, 412}) {
+            const QByteArray w = QByteArray::number(width);
+            QTest::newRow(w + " full mocks") << width << 5 << "section-tests-full.json";
+            QTest::newRow(w + " area tests") << width << 1 << "section-tests-area.json";
+        }
+    }
+    void phoneListsScrollOnlyDown()
+    {
+        QFETCH(int, width);
+        QFETCH(int, type);
+        QFETCH(QString, reply);
+        TestApp app;
+        Session::deviceType = "Android";
+        app.root().resize(width, 780);
+        TestListBody* body = openList(app, type, testData(reply));
+        QVERIFY(app.waitForRest());
+        QScrollArea* page = nullptr;
+        for (QWidget* w = body; w && !page; w = w->parentWidget())
+            page = qobject_cast<QScrollArea*>(w);
+        QVERIFY(page);
+        QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
+        const TestCard* first = card(body, 0);
+        TextPieces* counts = nullptr;
+        for (QWidget* w : first->findChildren<QWidget*>()) {
+            auto* pieces = dynamic_cast<TextPieces*>(w);
+            if (pieces && pieces->text() == first->countsText())
+                counts = pieces;
+        }
+        QVERIFY(counts);
+        QVERIFY(counts->height() >= counts->heightForWidth(counts->width()));
+        // Ink on every line, and none at the right edge: nothing runs past the card.
+        const QImage painted =
+            app.root().grab(QRect(counts->mapTo(&app.root(), QPoint()), counts->size())).toImage();
+        const int lines = counts->height() / counts->sizeHint().height();
+        QList<int> inkedLines;
+        int right = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                if (painted.pixelColor(x, y).lightness() < 160) {
+                    right = std::max(right, x);
+                    const int line = y * lines / painted.height();
+                    if (!inkedLines.contains(line))
+                        inkedLines << line;
+                }
+            }
+        }
+        QCOMPARE(inkedLines.size(), lines);
+        QVERIFY2(right < painted.width() - int(2 * painted.devicePixelRatio()),
+                 qPrintable(QString("ink at %1 of %2").arg(right).arg(painted.width())));
+        // The phone 360 wide needs the second line.
+        QCOMPARE(lines, width == 360 && type == 5 ? 2 : 1);
     }
 
     void desktopFullMockBoxesWrapByWidth_data()

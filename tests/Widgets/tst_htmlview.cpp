@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -20,8 +21,11 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <memory>
+
 using Hostile::nested;
 using Hostile::stallBoundMs;
+using Hostile::StallWatch;
 using Hostile::threadCpuMs;
 
 namespace {
@@ -45,6 +49,17 @@ int listDepth(const QTextDocument& document)
             deepest = std::max(deepest, list->format().indent());
     }
     return deepest;
+}
+
+// The pictures the document holds.
+int pictureCount(const QTextDocument& document)
+{
+    int pictures = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            pictures += it.fragment().charFormat().isImageFormat() ? it.fragment().length() : 0;
+    }
+    return pictures;
 }
 
 // Shows `html` in `view` and lays it out at the width a page gives it; returns the processor
@@ -97,8 +112,9 @@ QString lastParagraph(const QString& html)
 
 // The pieces random texts are made of: tables, lists and their parts in several spellings,
 // comments, declarations, quotes and "<" in text, tags not closed or closed by another name,
-// format values far outside what a page uses, piles of accents and tabs. "{n}" stands for a
-// number of its own at each place.
+// format values far outside what a page uses, piles of accents and tabs, short inline elements
+// apart by blanks, and pictures and background pictures from the web. "{n}" stands for a number
+// of its own at each place, "{server}" for the web address of the tests' back end.
 const char* const kPieces[] = {
     "<table>",
     "<tr>",
@@ -200,6 +216,12 @@ const char* const kPieces[] = {
     "<td style=\"padding:20000000px; border:20000000px solid\">",
     "\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81\xcc\x81",
     "\t\t\t\t\t\t\t\t",
+    "<a href={n}>w</a> ",
+    "<b>w</b> ",
+    "<img src=\"{server}/media/picture{n}.png\">",
+    "<span style=\"background-image:url({server}/media/background{n}.png)\">",
+    "<td background=\"{server}/media/background{n}.png\">",
+    "<table background=\"{server}/media/background{n}.png\">",
 };
 
 // A text of a few pieces, repeated up to `repeats` times with a stray piece now and then: the
@@ -253,13 +275,13 @@ private Q_SLOTS:
                               "\"text\" where 2 &lt; 3 and 5 > 4<o:p></o:p></p><ul><li>one<li>"
                               "two</ul><pre>\nkept   as\nwritten</pre><p>deep</p></body></html>")
             << "deep";
-        const QString question = ExamFixture::tableQuestion(50 * 1024);
+        const QString question = ExamFixture::tableQuestion(60 * 1024);
         static const QRegularExpression lastCell(
             QStringLiteral("<b>([^<]*)</b></td></tr></table>$"));
-        QTest::newRow("the 50 KB table question")
+        QTest::newRow("the 60 KB table question")
             << question << lastCell.match(question).captured(1);
-        const QString longPassage = ExamFixture::passage(200 * 1024);
-        QTest::newRow("a 200 KB passage") << longPassage << lastParagraph(longPassage);
+        const QString longPassage = ExamFixture::passage(300 * 1024);
+        QTest::newRow("a 300 KB passage") << longPassage << lastParagraph(longPassage);
         QTest::newRow("formats a page uses")
             << QStringLiteral(
                    "<h1 style=\"margin-bottom:32px\">Heading</h1><p style=\"margin:16px 96px 24px "
@@ -302,93 +324,178 @@ private Q_SLOTS:
         // Whether the line that holds "deep" is painted where the view shows it: text in lists
         // as deep as allowed and after tabs in preformatted text may stand right of the view.
         QTest::addColumn<bool>("painted");
+        // A text that must show, and be painted when "painted" is set: what stands on the last
+        // line, or for the words indented past the page, first.
+        QTest::addColumn<QString>("last");
+        // Pictures that the back end serves for the addresses under "{server}" in the text, and
+        // whether each that the text shows is asked for once, or none is asked for.
+        QTest::addColumn<int>("served");
+        QTest::addColumn<bool>("fetched");
+        const QString kDeep = QStringLiteral("deep");
         const QString table = QStringLiteral("<table><tr><td>");
         const QString tableEnd = QStringLiteral("</td></tr></table>");
         const QString attributed = QStringLiteral("<TABLE border=\"1\" title='a > b'><thead><tr>"
                                                   "<th>H</th></tr></thead><tbody><tr><td>");
         QTest::newRow("one table too many")
             << nested(attributed, "</td></tr></tbody></table>", HtmlView::kMaxTableDepth + 1)
-            << false << true;
+            << false << true << kDeep << 0 << false;
         QTest::newRow("one list too many")
-            << nested("<ol><li>a", "</li></ol>", HtmlView::kMaxListDepth + 1) << true << false;
-        QTest::newRow("tables without ends") << table.repeated(100) + "deep" << false << true;
+            << nested("<ol><li>a", "</li></ol>", HtmlView::kMaxListDepth + 1) << true << false
+            << kDeep << 0 << false;
+        QTest::newRow("tables without ends")
+            << table.repeated(100) + "deep" << false << true << kDeep << 0 << false;
         QTest::newRow("a quote in a comment before 3,000 tables")
-            << "<!-- ' -->" + nested(table, tableEnd, 3000) << false << true;
+            << "<!-- ' -->" + nested(table, tableEnd, 3000) << false << true << kDeep << 0 << false;
         QTest::newRow("a comment that holds -- and >")
-            << "<!-- a -- b > ' -->" + nested(table, tableEnd, 3000) << false << true;
+            << "<!-- a -- b > ' -->" + nested(table, tableEnd, 3000) << false << true << kDeep << 0
+            << false;
         QTest::newRow("a declaration with a quote")
-            << "<!DOCTYPE html '>" + nested(table, tableEnd, 3000) << false << true;
+            << "<!DOCTYPE html '>" + nested(table, tableEnd, 3000) << false << true << kDeep << 0
+            << false;
         QTest::newRow("a character block with a quote")
-            << "<![CDATA[ ' ]]>" + nested(table, tableEnd, 3000) << false << true;
+            << "<![CDATA[ ' ]]>" + nested(table, tableEnd, 3000) << false << true << kDeep << 0
+            << false;
         QTest::newRow("quotes and < in the text")
-            << "It's \"quoted\", 2 < 3 and 3 > 2 " + table.repeated(3000) + "deep" << false << true;
+            << "It's \"quoted\", 2 < 3 and 3 > 2 " + table.repeated(3000) + "deep" << false << true
+            << kDeep << 0 << false;
         QTest::newRow("blanks after <")
-            << QStringLiteral("< table>< tr>< td>").repeated(3000) + "deep" << false << true;
+            << QStringLiteral("< table>< tr>< td>").repeated(3000) + "deep" << false << true
+            << kDeep << 0 << false;
         QTest::newRow("blanks and line breaks in the tags")
-            << QStringLiteral("<table\n><tr \t><td  >").repeated(3000) + "deep" << false << true;
-        QTest::newRow("mixed case")
-            << nested("<TaBlE><Tr><tD>", "</Td></tR></tAbLe>", 3000) << false << true;
+            << QStringLiteral("<table\n><tr \t><td  >").repeated(3000) + "deep" << false << true
+            << kDeep << 0 << false;
+        QTest::newRow("mixed case") << nested("<TaBlE><Tr><tD>", "</Td></tR></tAbLe>", 3000)
+                                    << false << true << kDeep << 0 << false;
         QTest::newRow("closed by a name the reader does not know")
-            << QStringLiteral("<table><tr><td></table->").repeated(3000) + "deep" << false << true;
+            << QStringLiteral("<table><tr><td></table->").repeated(3000) + "deep" << false << true
+            << kDeep << 0 << false;
         QTest::newRow("closed by other names")
             << QStringLiteral("<table><tr><td></tables></ table></td ></tr/>").repeated(3000) +
                    "deep"
-            << false << true;
+            << false << true << kDeep << 0 << false;
         QTest::newRow("quotes and > in attributes")
             << QStringLiteral("<table title=\"it's > x\"><tr title='a \\' > b'><td>")
                        .repeated(3000) +
                    "deep"
-            << false << true;
+            << false << true << kDeep << 0 << false;
         QTest::newRow("names spelled with references or quotes")
             << QStringLiteral("<t&#97;ble><tr><td><\"table\"><tr><td>").repeated(1500) + "deep"
-            << false << true;
-        QTest::newRow("cells outside rows")
-            << QStringLiteral("<td>x</tr>").repeated(3000) + "deep" << false << true;
+            << false << true << kDeep << 0 << false;
+        QTest::newRow("cells outside rows") << QStringLiteral("<td>x</tr>").repeated(3000) + "deep"
+                                            << false << true << kDeep << 0 << false;
         QTest::newRow("tables the reader leaves open")
             << "<table><td>x</table>" + QStringLiteral("<td>x</table>").repeated(1000) + "deep"
-            << false << true;
+            << false << true << kDeep << 0 << false;
         QTest::newRow("lists with blanks and other names")
-            << QStringLiteral("< ul>< li><ol><li></ol->").repeated(3000) + "deep" << true << false;
-        QTest::newRow("3,000 divisions") << nested("<div>", "</div>", 3000) << false << true;
-        QTest::newRow("20,000 inline elements") << nested("<b>", "</b>", 20000) << false << true;
+            << QStringLiteral("< ul>< li><ol><li></ol->").repeated(3000) + "deep" << true << false
+            << kDeep << 0 << false;
+        QTest::newRow("3,000 divisions")
+            << nested("<div>", "</div>", 3000) << false << true << kDeep << 0 << false;
+        QTest::newRow("20,000 inline elements")
+            << nested("<b>", "</b>", 20000) << false << true << kDeep << 0 << false;
         using namespace HostileTexts;
-        QTest::newRow("two paragraphs 20,000,000 pixels down") << hugeMargins() << false << true;
-        QTest::newRow("forty lines of 3,000,000 percent") << hugeLineHeight() << false << true;
-        QTest::newRow("300 pictures 30,000 pixels high") << tallPictures() << false << true;
-        QTest::newRow("20,000 font families") << fontFamilies(20000) << false << true;
-        QTest::newRow("3,000 pixel sizes") << pixelSizes(3000) << false << true;
+        QTest::newRow("two paragraphs 20,000,000 pixels down")
+            << hugeMargins() << false << true << kDeep << 0 << false;
+        QTest::newRow("forty lines of 3,000,000 percent")
+            << hugeLineHeight() << false << true << kDeep << 0 << false;
+        QTest::newRow("300 pictures 30,000 pixels high")
+            << tallPictures() << false << true << kDeep << 0 << false;
+        QTest::newRow("20,000 font families")
+            << fontFamilies(20000) << false << true << kDeep << 0 << false;
+        QTest::newRow("3,000 pixel sizes")
+            << pixelSizes(3000) << false << true << kDeep << 0 << false;
         for (const char* size : {"1e9", "1e300", "inf", "nan", "-1e9"})
             QTest::addRow("a picture %s wide and high", size)
-                << pictureSized(QString::fromLatin1(size)) << false << true;
-        QTest::newRow("a letter with 100,000 accents") << combiningMarks(100000) << false << true;
-        QTest::newRow("100,000 tabs in preformatted text") << tabs(100000) << false << false;
+                << pictureSized(QString::fromLatin1(size)) << false << true << kDeep << 0 << false;
+        QTest::newRow("a letter with 100,000 accents")
+            << combiningMarks(100000) << false << true << kDeep << 0 << false;
+        QTest::newRow("100,000 tabs in preformatted text")
+            << tabs(100000) << false << false << kDeep << 0 << false;
         QTest::newRow("words indented past the page")
-            << wordsIndentedPastThePage() << false << true;
+            << wordsIndentedPastThePage() << false << true << kDeep << 0 << false;
+        const QString tooLong = QString::fromUtf8(HtmlView::kTooLongText);
+        QTest::newRow("50,000 spaced links")
+            << spacedLinks(50000) << false << true << tooLong << 0 << false;
+        QTest::newRow("50,000 bold words")
+            << boldWords(50000) << false << true << tooLong << 0 << false;
+        const QString server = QStringLiteral("{server}");
+        // The text shows about 770 of the pictures, and then says that the rest is too long.
+        QTest::newRow("800 pictures arriving among 20,000 words")
+            << arrivingPictures(server, 800, 20000) << false << true << tooLong << 800 << true;
+        QTest::newRow("3,000 background pictures")
+            << backgrounds(server, 3000) << false << true << kDeep << 3000 << false;
     }
     void hostileTextsStayWithinTheBounds()
     {
         QFETCH(QString, html);
         QFETCH(bool, listsToo);
         QFETCH(bool, painted);
+        QFETCH(QString, last);
+        QFETCH(int, served);
+        QFETCH(bool, fetched);
+        std::unique_ptr<TestApp> app;
+        if (served > 0) {
+            app = std::make_unique<TestApp>();
+            const QByteArray picture = png(40, 30, Qt::darkCyan);
+            for (int i = 0; i < served; ++i)
+                app->backend().on(HostileTexts::picturePath(i), ScriptedReply::json(picture));
+            html.replace(QLatin1String("{server}"), app->backend().url(QString()));
+        }
         HtmlView view;
         VERIFY_QUICK(show(view, html));
+        if (app) {
+            // The pictures arrive while the text is shown, and are all laid out in the end: as
+            // high as the text laid out with every picture at hand from the start (a layout
+            // that is not watched).
+            view.resize(kWidth, 600);
+            view.show();
+            // One layout for all the pictures that arrived since the last, a few times a second
+            // at most.
+            int layouts = 0;
+            QObject::connect(view.document().documentLayout(),
+                             &QAbstractTextDocumentLayout::documentSizeChanged, &view,
+                             [&] { ++layouts; });
+            QElapsedTimer arriving;
+            arriving.start();
+            {
+                StallWatch watch;
+                QVERIFY(app->settle(120000));
+                VERIFY_NO_STALL(watch, "while the pictures arrived");
+            }
+            if (fetched)
+                QVERIFY(pictureCount(view.document()) > served / 2);
+            QCOMPARE(app->backend().requests().size(), fetched ? pictureCount(view.document()) : 0);
+            HtmlView arrived;
+            arrived.setHtml(html);
+            const int whole = arrived.heightForWidth(kWidth);
+            StallWatch watch;
+            QTRY_COMPARE(view.heightForWidth(kWidth), whole);
+            VERIFY_NO_STALL(watch, "while the last pictures were laid out");
+            const QString layoutsMade =
+                QStringLiteral("%1 layouts in %2 ms").arg(layouts).arg(arriving.elapsed());
+            qInfo("%s", qPrintable(layoutsMade));
+            QVERIFY2(layouts <= 4 * (arriving.elapsed() / 1000 + 1), qPrintable(layoutsMade));
+        }
         QVERIFY(tableDepth(view.document().rootFrame()) <= HtmlView::kMaxTableDepth);
         QVERIFY(listDepth(view.document()) <= HtmlView::kMaxListDepth);
         if (listsToo)
             QCOMPARE(listDepth(view.document()), HtmlView::kMaxListDepth);
-        QVERIFY2(view.plainText().contains("deep"), qPrintable(view.plainText().right(80)));
+        QVERIFY2(view.plainText().contains(last), qPrintable(view.plainText().right(80)));
         const int height = view.heightForWidth(kWidth);
         QVERIFY2(height > 0 && height <= HtmlView::kMaxHeight, qPrintable(QString::number(height)));
         if (painted)
-            QVERIFY(paintsWord(view, "deep"));
+            QVERIFY(paintsWord(view, last));
     }
 
     // Random mixes of the pieces crafted texts are made of, the same ones every run.
     void randomMixesStayWithinTheBounds()
     {
+        TestApp app;
         QRandomGenerator random(20240537);
         for (int i = 0; i < 120; ++i) {
-            const QString html = randomMix(random, i % 10 == 0 ? 30000 : 2000);
+            const QString html =
+                randomMix(random, i % 10 == 0 ? 30000 : 2000)
+                    .replace(QLatin1String("{server}"), app.backend().url(QString()));
             HtmlView view;
             const qint64 ms = show(view, html);
             const QByteArray what =
@@ -399,6 +506,12 @@ private Q_SLOTS:
             QVERIFY2(listDepth(view.document()) <= HtmlView::kMaxListDepth, what.constData());
             QVERIFY2(view.heightForWidth(kWidth) <= HtmlView::kMaxHeight, what.constData());
         }
+        // No background picture is asked for.
+        QVERIFY(app.settle());
+        const QList<RecordedRequest> requests = app.backend().requests();
+        QVERIFY(std::none_of(requests.cbegin(), requests.cend(), [](const RecordedRequest& r) {
+            return r.path.contains(QLatin1String("background"));
+        }));
     }
 
     // A text that would take too long to read and lay out shows its beginning, and then, on a line
@@ -446,6 +559,38 @@ private Q_SLOTS:
         QVERIFY(view.heightForWidth(400) < 150);
         QVERIFY(app.backend().waitFor("/media/figure.png"));
         QTRY_VERIFY(view.heightForWidth(400) >= 150);
+        QCOMPARE(app.backend().count("/media/figure.png"), 1);
+    }
+
+    // A picture that arrives while its text is hidden (a page not on screen) is laid out only
+    // when the text is shown, and then before it is painted. The same picture shown by a view on
+    // screen meanwhile marks the time a shown text would have taken it in.
+    void aPictureArrivingWhileHiddenWaitsForTheShowing()
+    {
+        TestApp app;
+        app.backend().on("/media/figure.png", ScriptedReply::json(png(150, 150, Qt::red)));
+        const QString html = QStringLiteral("<p>Look:</p><img src=\"%1\">")
+                                 .arg(app.backend().url("/media/figure.png"));
+        HtmlView hidden(&app.root());
+        hidden.resize(400, 50);
+        hidden.setHtml(html);
+        const int before = hidden.heightForWidth(400);
+        QVERIFY(before < 150);
+        int layouts = 0;
+        QObject::connect(hidden.document().documentLayout(),
+                         &QAbstractTextDocumentLayout::documentSizeChanged, &hidden,
+                         [&] { ++layouts; });
+        HtmlView shown(&app.root());
+        shown.resize(400, 50);
+        shown.show();
+        shown.setHtml(html);
+        QVERIFY(shown.heightForWidth(400) < 150);
+
+        QTRY_VERIFY(shown.heightForWidth(400) >= 150);
+        QCOMPARE(hidden.heightForWidth(400), before);
+        QCOMPARE(layouts, 0);
+        hidden.show();
+        QVERIFY(hidden.heightForWidth(400) >= 150);
         QCOMPARE(app.backend().count("/media/figure.png"), 1);
     }
 

@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScroller>
@@ -62,6 +63,27 @@ QAbstractScrollArea* areaAround(QWidget* widget)
 }
 
 // A scrolling area of a page, with a control in it that a tap acts on.
+// What the widgets inside `area` paint, on `area`'s own coordinates.
+struct PaintedArea : QObject {
+    explicit PaintedArea(QWidget* area) : m_area(area) { qApp->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget &&
+            (widget == m_area || m_area->isAncestorOf(widget))) {
+            const QRegion shown = static_cast<QPaintEvent*>(event)->region();
+            region += shown.translated(widget->mapTo(m_area, QPoint()));
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_area;
+};
+
 struct Area {
     QPointer<QAbstractScrollArea> scroll;
     Qt::Orientation orientation = Qt::Vertical;
@@ -393,6 +415,31 @@ private Q_SLOTS:
         QCOMPARE(app.backend().count("/access_test"), 0);
         finger.tap(button->mapTo(&app.root(), button->rect().center()));
         QVERIFY(app.backend().waitFor("/access_test"));
+    }
+
+    // A page under its bar keeps pace with a flick by moving what it has painted and painting
+    // only the strip that comes into view; nothing laid over the page makes it paint all of it
+    // at every step.
+    void aScrollingPagePaintsOnlyWhatComesIntoView()
+    {
+        TestApp app;
+        Session::deviceType = "Android";
+        app.root().resize(360, 780);
+        TestListBody* body = openList(app, 5, testListReply(40));
+        QVERIFY(app.waitForRest());
+        QAbstractScrollArea* list = areaAround(body);
+        QWidget* viewport = list->viewport();
+        PaintedArea painted(viewport);
+        constexpr int kStep = 12;
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + kStep);
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QVERIFY(app.settle());
+        const QRect all = painted.region.boundingRect();
+        QVERIFY2(all.height() <= 2 * kStep,
+                 qPrintable(QString("painted %1 of %2 high for a step of %3")
+                                .arg(all.height())
+                                .arg(viewport->height())
+                                .arg(kStep)));
     }
 
     // A sheet follows a drag down only where its content is at its top; a drag that begins on its

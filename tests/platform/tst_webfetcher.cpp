@@ -5,10 +5,69 @@
 
 #include <QImage>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
+
+namespace {
+// Answers every request with the head of an answer of `body` and then the body, `chunk` bytes
+// every `everyMs`, stopping for good after `stopAfter` bytes of it: a server on a link that
+// breaks off, or a slow one.
+class TricklingServer : public QTcpServer {
+public:
+    TricklingServer(QByteArray body, qsizetype chunk, int everyMs, qsizetype stopAfter)
+        : m_body(std::move(body)), m_chunk(chunk), m_everyMs(everyMs), m_stopAfter(stopAfter)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
+    int requests = 0;
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_heads[socket] += socket->readAll();
+            if (!m_heads[socket].contains("\r\n\r\n") || socket->property("answered").toBool())
+                return;
+            ++requests;
+            socket->setProperty("answered", true);
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                          QByteArray::number(m_body.size()) + "\r\n\r\n");
+            auto* timer = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
+                const qsizetype n = std::min(m_chunk, std::min(m_body.size(), m_stopAfter) - *sent);
+                if (n <= 0) {
+                    timer->stop();
+                    return;
+                }
+                socket->write(m_body.mid(*sent, n));
+                *sent += n;
+            });
+            timer->start(m_everyMs);
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    QByteArray m_body;
+    qsizetype m_chunk;
+    int m_everyMs;
+    qsizetype m_stopAfter;
+    QHash<QTcpSocket*, QByteArray> m_heads;
+};
+} // namespace
 
 class TestWebFetcher : public QObject {
     Q_OBJECT
@@ -175,6 +234,81 @@ private Q_SLOTS:
             QCOMPARE(app.backend().count("/media/broken.png"), requests);
         }
         QVERIFY(!fetcher.cachedPicture(address));
+    }
+
+    // The pictures of a question whose server never answers hold no connection that a back-end
+    // call needs: the call reaches the back end at once. The pictures past the bound on those
+    // asked for at once wait their turn, and are asked for as the others answer.
+    void aBackEndCallPassesPicturesThatNeverAnswer()
+    {
+        TestApp app;
+        WebFetcher& fetcher = app.platform().fetcher();
+        const int pictures = 8;
+        QList<QImage> arrived;
+        auto path = [](int i) { return QStringLiteral("/media/figure%1.png").arg(i); };
+        for (int i = 0; i < pictures; ++i) {
+            app.backend().on(path(i),
+                             ScriptedReply::json(png(20, 20, Qt::blue)).heldUntilReleased());
+            fetcher.fetchPicture(QUrl(app.backend().url(path(i))), this,
+                                 [&](const QImage& picture) { arrived << picture; });
+        }
+        QTRY_COMPARE(app.backend().heldCount(), WebFetcher::kMaxPicturesRunning);
+
+        app.backend().onJson("/blogs/", "[]");
+        std::optional<HttpResult> answer;
+        app.platform().http().post("/blogs/", {}, this,
+                                   [&](const HttpResult& result) { answer = result; });
+        QVERIFY(app.backend().waitFor("/blogs/"));
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(answer->status(), 200);
+        QCOMPARE(app.backend().heldCount(), WebFetcher::kMaxPicturesRunning);
+
+        for (int i = 0; i < pictures; ++i) {
+            QTRY_COMPARE(app.backend().heldCount(path(i)), 1);
+            QVERIFY(app.backend().release(path(i)));
+        }
+        QTRY_COMPARE(arrived.size(), pictures);
+        for (const QImage& picture : std::as_const(arrived))
+            QCOMPARE(picture.size(), QSize(20, 20));
+    }
+
+    // A picture whose server stops sending is given up once nothing has come for the stall
+    // time, and gives way to the next picture waiting; one that keeps coming, however slowly,
+    // is never cut.
+    void aPictureThatStopsSendingGivesWayToTheNext_data()
+    {
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("stops half-way") << true;
+        QTest::newRow("keeps sending slowly") << false;
+    }
+    void aPictureThatStopsSendingGivesWayToTheNext()
+    {
+        QFETCH(bool, stops);
+        TestApp app;
+        WebFetcher& fetcher = app.platform().fetcher();
+        const int stallMs = 800;
+        fetcher.setStallTimeout(stallMs);
+        const QByteArray picture = png(30, 30, Qt::red);
+        // Sending the whole picture takes about three times the stall time.
+        const qsizetype chunk = picture.size() / 20 + 1;
+        TricklingServer server(picture, chunk, 3 * stallMs / 20,
+                               stops ? picture.size() / 2 : picture.size());
+        QList<QImage> slow;
+        for (int i = 0; i < WebFetcher::kMaxPicturesRunning; ++i)
+            fetcher.fetchPicture(QUrl(server.url(QStringLiteral("/slow%1.png").arg(i))), this,
+                                 [&](const QImage& image) { slow << image; });
+        app.backend().on("/media/next.png", ScriptedReply::json(png(10, 10, Qt::blue)));
+        std::optional<QImage> next;
+        fetcher.fetchPicture(QUrl(app.backend().url("/media/next.png")), this,
+                             [&](const QImage& image) { next = image; });
+
+        QTRY_COMPARE(server.requests, WebFetcher::kMaxPicturesRunning);
+        QVERIFY(!next.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(next.has_value(), 20000);
+        QCOMPARE(next->size(), QSize(10, 10));
+        QTRY_COMPARE(slow.size(), WebFetcher::kMaxPicturesRunning);
+        for (const QImage& image : std::as_const(slow))
+            QCOMPARE(image.isNull(), stops);
     }
 
     void nothingArrivesOnceTheAskerIsGone()

@@ -226,10 +226,12 @@ TestTrendCharts::TestTrendCharts(bool sectionView, int headingPixels, QWidget* p
     for (int c = Performance; c <= Score; ++c) {
         const auto chart = Chart(c);
         // The plot area moves with the value axis's width and the window's; what is written
-        // around the points follows it.
+        // around the points follows it. The chart tells of its new plot area while it lays itself
+        // out, and a view resized then would leave the chart at the size it is being given: the
+        // views are fitted once that layout is over.
         connect(m_charts[c].view->chart(), &QChart::plotAreaChanged, this, [this, chart] {
-            fitWidths();
             layOut(chart);
+            QMetaObject::invokeMethod(this, &TestTrendCharts::fitWidths, Qt::QueuedConnection);
         });
     }
 }

@@ -67,15 +67,50 @@ QString TextPieces::text() const
     return out;
 }
 
+int TextPieces::heightForWidth(int width) const
+{
+    return int(lineStarts(width).size()) * m_height;
+}
+
+QList<int> TextPieces::lineStarts(int width) const
+{
+    // Whole stretches from break to break, as many as fit on each line.
+    QList<int> starts{0};
+    int lineWidth = 0;
+    int runStart = 0;
+    int runWidth = 0;
+    for (int i = 0; i < m_shown.size(); ++i) {
+        runWidth += m_shown[i].second;
+        if (!m_pieces[i].breakAfter && i + 1 < m_shown.size())
+            continue;
+        if (lineWidth > 0 && lineWidth + runWidth > width) {
+            starts << runStart;
+            lineWidth = 0;
+        }
+        lineWidth += runWidth;
+        runStart = i + 1;
+        runWidth = 0;
+    }
+    return starts;
+}
+
 void TextPieces::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const QList<int> starts = lineStarts(width());
+    // A single line stands in the middle of whatever height it is given.
+    const int lineHeight = starts.size() == 1 ? height() : m_height;
+    int line = 0;
     int x = 0;
     for (int i = 0; i < m_pieces.size(); ++i) {
+        if (line + 1 < starts.size() && i == starts[line + 1]) {
+            ++line;
+            x = 0;
+        }
         const QFont font = weighted(Theme::font(m_pixels), m_pieces[i].weight);
         p.setFont(font);
         p.setPen(m_pieces[i].colour);
-        p.drawText(QRect(x, 0, m_shown[i].second, height()),
+        p.drawText(QRect(x, line * lineHeight, m_shown[i].second, lineHeight),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_shown[i].first);
         x += m_shown[i].second;
     }
@@ -86,6 +121,9 @@ void TextPieces::reshape()
     m_shown.clear();
     m_width = 0;
     m_height = 0;
+    m_widestRun = 0;
+    m_breaks = false;
+    int run = 0;
     bool cut = false;
     for (const Piece& piece : std::as_const(m_pieces)) {
         const QFontMetrics metrics(weighted(Theme::font(m_pixels), piece.weight));
@@ -99,8 +137,19 @@ void TextPieces::reshape()
         m_shown.append({shown, w});
         m_width += w;
         m_height = std::max(m_height, metrics.height());
+        run += w;
+        m_widestRun = std::max(m_widestRun, run);
+        if (piece.breakAfter) {
+            m_breaks = true;
+            run = 0;
+        }
     }
     setToolTip(cut ? ElidedLabel::toolTipFor(text()) : QString());
+    // A line that may go on under itself is as high as its lines at the width it is given.
+    QSizePolicy policy(QSizePolicy::Preferred,
+                       m_breaks ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(m_breaks);
+    setSizePolicy(policy);
     updateGeometry();
     update();
 }

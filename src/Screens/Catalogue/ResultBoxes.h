@@ -11,7 +11,8 @@
 // counts and date are written in.
 
 // A line of texts side by side, each in its own weight and colour, painted in one widget. A
-// piece that comes from the back end is cut to TextPieces::kMaximumValueWidth.
+// piece that comes from the back end is cut to TextPieces::kMaximumValueWidth. Where the widget is
+// narrower than the line, the line goes on under itself after a piece that allows it.
 class TextPieces : public QWidget {
 public:
     // A value from the back end takes at most this much of its line; a longer one ends in "…".
@@ -22,6 +23,8 @@ public:
         QFont::Weight weight = QFont::Normal;
         QColor colour = Qt::black;
         bool fromBackEnd = false;
+        // The line may go on under itself after this piece.
+        bool breakAfter = false;
     };
 
     explicit TextPieces(QWidget* parent = nullptr);
@@ -31,20 +34,27 @@ public:
     QString text() const;
 
     QSize sizeHint() const override { return {m_width, m_height}; }
-    // The whole line, so that a narrow window scrolls sideways rather than cutting it off.
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The widest stretch between two breaks, so that a narrow window scrolls sideways rather
+    // than cutting it off; the whole line without breaks.
+    QSize minimumSizeHint() const override { return {m_widestRun, m_height}; }
+    bool hasHeightForWidth() const override { return m_breaks; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void reshape();
+    // The first piece of each line at `width`.
+    QList<int> lineStarts(int width) const;
 
     QList<Piece> m_pieces;
     QList<QPair<QString, int>> m_shown;
     int m_pixels = 14;
     int m_width = 0;
     int m_height = 0;
+    int m_widestRun = 0;
+    bool m_breaks = false;
 };
 
 // A card's date line with its action at the right end, or, where the card is too narrow for

@@ -98,13 +98,17 @@ void TestCard::bind(Facts facts, bool showPercentileAndRank)
 
     m_title->setText(m_facts.title.value_or(QString()));
     // Counts: value, then label, three times; an area test's duration keeps a blank of its own.
-    m_counts->setPieces({{m_facts.questions + QLatin1Char(' '), QFont::DemiBold, Theme::grey600},
-                         {QStringLiteral("Questions  |  ")},
-                         {m_facts.marks + QLatin1Char(' '), QFont::DemiBold, Theme::grey600},
-                         {QStringLiteral("Marks  |  ")},
-                         {m_facts.duration + (m_facts.areaTest ? QStringLiteral(" ") : QString()),
-                          QFont::DemiBold, Theme::grey600, true},
-                         {QStringLiteral(" Mins ")}});
+    // On a phone too narrow for the line (360 wide beside the page's scroll bar) it goes on
+    // under itself after a bar.
+    const bool breaks = m_look == Look::Mobile;
+    m_counts->setPieces(
+        {{m_facts.questions + QLatin1Char(' '), QFont::DemiBold, Theme::grey600},
+         {QStringLiteral("Questions  |  "), QFont::Normal, Qt::black, false, breaks},
+         {m_facts.marks + QLatin1Char(' '), QFont::DemiBold, Theme::grey600},
+         {QStringLiteral("Marks  |  "), QFont::Normal, Qt::black, false, breaks},
+         {m_facts.duration + (m_facts.areaTest ? QStringLiteral(" ") : QString()), QFont::DemiBold,
+          Theme::grey600, true},
+         {QStringLiteral(" Mins ")}});
     if (m_facts.dateLabel.isEmpty()) {
         m_date->setPieces({});
         m_date->hide();
