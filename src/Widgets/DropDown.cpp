@@ -1,5 +1,6 @@
 #include "Widgets/DropDown.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
@@ -9,6 +10,12 @@
 DropDown::DropDown(const Look& look, QWidget* parent) : QComboBox(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // The open list's frame is a window of the box's own. Under a style sheet, Qt leaves a frame
+    // with no sheet of its own unstyled, but still files what it looked up for it each time the
+    // box's style changes, under the frame, and never lets that go when the frame goes: every
+    // drop-down made would keep it as long as the client runs. A sheet of the frame's own, which
+    // styles nothing, has Qt let it go with the frame.
+    view()->window()->setStyleSheet(QStringLiteral("/* the open list's frame: no rules */"));
     setLook(look);
     // The hint and a choice may be drawn in colours of their own.
     connect(this, &QComboBox::currentIndexChanged, this, [this] {

@@ -84,7 +84,16 @@ AbcLetters::AbcLetters(Look look, QWidget* parent) : QWidget(parent), m_look(loo
         header->setAccessibleName(kLetters[i]);
         header->setText(kLetters[i]);
         const int pictureSize = look == Look::Desktop && i == 0 ? 24 : 30;
-        header->setIcon(QIcon(picture(look, i)));
+        // Loaded through the pixmap cache, so that every page made shows the one picture and Qt
+        // keeps its drawn size once rather than once for every page.
+        // Drawn from the bundled picture at each size and pixel ratio shown. An icon read from
+        // the file itself would file each size it is drawn at in the pixmap cache under a picture
+        // of its own, and every page made would leave its copies there.
+        header->setIcon(paintedIcon(
+            [file = picture(look, i)](QPainter& painter, const QRectF& box) {
+                SharpPicture::fitted(file, box.size().toSize()).paint(painter, box);
+            },
+            QSize(pictureSize, pictureSize)));
         header->setIconSize(QSize(pictureSize, pictureSize));
         header->setFont(Theme::font(25, QFont::Medium));
         header->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; "

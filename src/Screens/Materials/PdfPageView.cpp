@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfDocument>
+#include <QPdfPageRenderer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -39,6 +40,17 @@ PdfPageView::PdfPageView(PdfFile& file, QWidget* parent)
         m_current = -1;
         viewport()->update();
     });
+}
+
+PdfPageView::~PdfPageView()
+{
+    // The view renders its pages on a thread of its own, which its renderer stops when it goes
+    // but never deletes: every view made would keep a thread object, its event loop's state and
+    // its stack's bookkeeping for as long as the client runs, and a page holding a view is made
+    // anew each time it is opened. Turning the renderer to the window's thread deletes that
+    // thread.
+    if (auto* renderer = findChild<QPdfPageRenderer*>(QString(), Qt::FindDirectChildrenOnly))
+        renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
 }
 
 const std::vector<QRect>& PdfPageView::layout() const

@@ -18,6 +18,7 @@ public:
     static inline const QColor kOtherMatch = QColor(0xFF, 0xEB, 0x3B, qRound(0.3 * 255));
 
     explicit PdfPageView(PdfFile& file, QWidget* parent = nullptr);
+    ~PdfPageView() override;
 
     // The match (an index into the file's matches, -1 for none) painted as the current one;
     // `reveal` scrolls it into sight.
