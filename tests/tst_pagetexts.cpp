@@ -2,6 +2,7 @@
 #include "support/Clipping.h"
 #include "support/TestApp.h"
 
+#include "../bench/DemoStudent.h"
 #include "DemoServer.h"
 #include "DesktopScreen/ChangePasswordScreen.h"
 #include "DesktopScreen/DeskTopView/AllLectureScreen.h"
@@ -584,13 +585,7 @@ private Q_SLOTS:
         const quint16 port = m_demo->listen(QHostAddress::LocalHost, 0);
         QVERIFY(port != 0);
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        m_app->platform().http().setApiBaseUrl(base + QStringLiteral("/api"));
-        Session::mediaBaseUrl = base + QStringLiteral("/media");
-        Session::studentId = 1;
-        Session::customerId = 1;
-        Session::apiToken = QStringLiteral("demo-token-1");
-        Session::userEmail = QStringLiteral("demo@zentrova.example");
-        Session::userName = QStringLiteral("Demo");
+        signInDemoStudent(base + QStringLiteral("/api"), base + QStringLiteral("/media"));
         if (longNames()) {
             m_demo->setReplyFilter(withNamesLengthened);
             Session::userName = named(QStringLiteral("Demo"));
@@ -599,7 +594,6 @@ private Q_SLOTS:
                 "lastname.batch.section@zentrova.example");
         }
         Session::userMobile = QStringLiteral("9876543210");
-        Session::examCategoryId = 1;
     }
 
     void cleanupTestCase()

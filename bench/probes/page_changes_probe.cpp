@@ -10,6 +10,7 @@
 // which to report, comma-separated ("100,1000"). After the sign-in and after each count it
 // reports, for n changes, "heap_kib_<n>" (the heap in use, small and large blocks alike) and
 // "rss_kib_<n>" (the resident set), both once the allocator has given back what it can.
+#include "../DemoStudent.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
 #include "MyApp.h"
@@ -83,14 +84,7 @@ void reportMemory(int changes)
 void run(const QString& api, const QString& media, const QStringList& round,
          const QList<int>& counts)
 {
-    Platform::current().http().setApiBaseUrl(api);
-    Session::mediaBaseUrl = media;
-    Session::studentId = 1;
-    Session::customerId = 1;
-    Session::apiToken = QStringLiteral("demo-token-1");
-    Session::userEmail = QStringLiteral("demo@zentrova.example");
-    Session::userName = QStringLiteral("Demo");
-    Session::examCategoryId = 1;
+    signInDemoStudent(api, media);
     // What an accepted sign-in does on the desktop.
     state<NotificationsListProvider>().loadNotificationsList();
     LookPages::current().pushHomePage();

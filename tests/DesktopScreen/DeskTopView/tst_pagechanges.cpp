@@ -6,6 +6,7 @@
 #include "support/LiveObjects.h"
 #include "support/TestApp.h"
 
+#include "../../../bench/DemoStudent.h"
 #include "DemoServer.h"
 #include "DesktopScreen/DeskTopView/Layout.h"
 #include "DesktopScreen/DeskTopView/MenueScreen.h"
@@ -123,14 +124,7 @@ class TestPageChanges : public QObject {
         const quint16 port = m_demo->listen(QHostAddress::LocalHost, 0);
         QVERIFY(port != 0);
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        m_app->platform().http().setApiBaseUrl(base + QStringLiteral("/api"));
-        Session::mediaBaseUrl = base + QStringLiteral("/media");
-        Session::studentId = 1;
-        Session::customerId = 1;
-        Session::apiToken = QStringLiteral("demo-token-1");
-        Session::userEmail = QStringLiteral("demo@zentrova.example");
-        Session::userName = QStringLiteral("Demo");
-        Session::examCategoryId = 1;
+        signInDemoStudent(base + QStringLiteral("/api"), base + QStringLiteral("/media"));
     }
 
 private Q_SLOTS:
