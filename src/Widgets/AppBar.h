@@ -41,9 +41,6 @@ public:
     QToolButton* backButton() const { return m_back; }
     QLabel* titleLabel() const { return m_title; }
 
-    // The band of the bar's shadow (0 without one) and the bar's height above it.
-    int shadowBand() const { return m_shadowBand; }
-
 Q_SIGNALS:
     void backPressed();
 
