@@ -5,6 +5,8 @@
 #include "Widgets/DialogPage.h"
 #include "Widgets/Navigator.h"
 
+#include <QPushButton>
+
 void openAccountDeletionDialog()
 {
     auto* dialog = new ConfirmDialog(QStringLiteral("Delete Account"),

@@ -24,6 +24,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>

@@ -2,6 +2,7 @@
 
 #include "Widgets/Page.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 #include <functional>

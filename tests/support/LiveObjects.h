@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QObject>
 #include <QString>
 
 // Every QObject of the window's thread made while a LiveObjects lives, counted by class: the

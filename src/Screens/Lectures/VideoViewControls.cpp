@@ -1,5 +1,6 @@
 #include "Screens/Lectures/VideoView.h"
 
+#include "platform/ScreenAwake.h"
 #include "platform/VideoPlayer.h"
 #include "Screens/Lectures/LectureIcons.h"
 #include "Widgets/Theme.h"
