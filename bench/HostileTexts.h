@@ -128,4 +128,66 @@ inline QString backgrounds(const QString& server, int count)
     return html + QStringLiteral("<p>deep</p>");
 }
 
+// `lines` short lines kept as written by the white-space mode `whiteSpace` ("pre", "pre-wrap",
+// "pre-line") in one paragraph, then "deep".
+inline QString keptLines(const QString& whiteSpace, int lines)
+{
+    return QStringLiteral("<p style='white-space:%1'>").arg(whiteSpace) +
+           QStringLiteral("x\n").repeated(lines) + QStringLiteral("deep</p>");
+}
+
+// Preformatted text of `lines` short lines, then "deep".
+inline QString preLines(int lines)
+{
+    return QStringLiteral("<pre>") + QStringLiteral("x\n").repeated(lines) +
+           QStringLiteral("deep</pre>");
+}
+
+// `count` letters, each followed by a paragraph separator (U+2029), then "deep".
+inline QString paragraphSeparators(int count)
+{
+    return (QStringLiteral("x") + QChar(QChar::ParagraphSeparator)).repeated(count) +
+           QStringLiteral("deep");
+}
+
+// About `chars` characters of `words` repeated, in one paragraph or in paragraphs of about 400.
+inline QString repeatedWords(const QString& words, int chars, bool paragraphs)
+{
+    QString text;
+    while (text.size() < chars)
+        text += words;
+    if (!paragraphs)
+        return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    QString html;
+    for (qsizetype at = 0; at < text.size(); at += 400)
+        html += QStringLiteral("<p>") + text.mid(at, 400) + QStringLiteral("</p>");
+    return html;
+}
+
+// Thai as it is written, words without a blank between them: the line breaks of Thai are found
+// by a dictionary.
+inline const QString kThaiWords =
+    QStringLiteral("ห้องสมุดประชาชนของเมืองเปิดห้องอ่านหนังสือและให้ยืมหนังสือมากขึ้นทุกปี");
+
+// About `chars` Thai characters without a blank, in one paragraph.
+inline QString thaiWithoutBlanks(int chars)
+{
+    return repeatedWords(kThaiWords, chars, false);
+}
+
+// About `chars` characters of Thai sentences (a blank after each) in paragraphs of about 400.
+inline QString thaiParagraphs(int chars)
+{
+    return repeatedWords(kThaiWords + QLatin1Char(' '), chars, true);
+}
+
+// About `chars` characters of words in scripts whose fonts are seldom installed (Lao, Khmer,
+// Myanmar, Tibetan, Malayalam, Telugu), a blank after each word, in one paragraph.
+inline QString lettersWithoutFont(int chars)
+{
+    return repeatedWords(QStringLiteral("ຫ້ອງສະໝຸດ បណ្ណាល័យ စာကြည့်တိုက် དཔེ་མཛོད་ཁང་ ഗ്രന്ഥശാല "
+                                        "గ్రంథాలయం "),
+                         chars, false);
+}
+
 } // namespace HostileTexts

@@ -160,12 +160,29 @@ HOSTILE_QUESTION(combining_marks_20000, HostileTexts::combiningMarks(20000));
 HOSTILE_QUESTION(tabs_100000, HostileTexts::tabs(100000));
 HOSTILE_QUESTION(spaced_links_50000, HostileTexts::spacedLinks(50000));
 HOSTILE_QUESTION(bold_words_50000, HostileTexts::boldWords(50000));
+HOSTILE_QUESTION(pre_wrap_lines_100000, HostileTexts::keptLines("pre-wrap", 100000));
+HOSTILE_QUESTION(pre_wrap_lines_200000, HostileTexts::keptLines("pre-wrap", 200000));
+HOSTILE_QUESTION(white_space_pre_lines_100000, HostileTexts::keptLines("pre", 100000));
+HOSTILE_QUESTION(pre_line_lines_100000, HostileTexts::keptLines("pre-line", 100000));
+HOSTILE_QUESTION(pre_element_lines_200000, HostileTexts::preLines(200000));
+HOSTILE_QUESTION(paragraph_separators_200000, HostileTexts::paragraphSeparators(200000));
+HOSTILE_QUESTION(thai_without_blanks_307500, HostileTexts::thaiWithoutBlanks(307500));
+HOSTILE_QUESTION(thai_paragraphs_300000, HostileTexts::thaiParagraphs(300000));
+HOSTILE_QUESTION(letters_without_font_300000, HostileTexts::lettersWithoutFont(300000));
 
 BENCHMARK_CAPTURE(longQuestion, table_60kb, ExamFixture::tableQuestion(60 * 1024))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK_CAPTURE(longQuestion, passage_300kb, ExamFixture::passage(300 * 1024))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(longQuestion, thai_passage_30kb, ExamFixture::thaiPassage(30 * 1024))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(longQuestion, hindi_passage_30kb, ExamFixture::hindiPassage(30 * 1024))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -5,6 +5,7 @@
 #include "Widgets/HtmlReading.h"
 #include "Widgets/HtmlStyleSheets.h"
 #include "Widgets/HtmlView.h"
+#include "Widgets/HtmlWork.h"
 
 #include <QHash>
 #include <QList>
@@ -103,6 +104,7 @@ private:
     qsizetype m_run = 0;        // characters since the last place to break the line
     qsizetype m_runItems = 0;   // changes of format in the run
     bool m_lineHasText = false; // words since the last line or block began
+    HtmlWork::ScriptWork m_scripts;
     // The marks (tabs) in a row just read: those past what TextRuns keeps are left out after
     // reading, so they cost only their reading.
     int m_marks = 0;

@@ -5,8 +5,6 @@
 #include "Widgets/HtmlWork.h"
 #include "Widgets/TextRuns.h"
 
-#include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <optional>
 
@@ -104,20 +102,16 @@ void BoundedReader::readText(qsizetype start)
         end = m_in.len;
     const Node& holder = m_tree.last();
     const bool shown = holder.display != DisplayMode::None;
-    // Preformatted text makes a block of every line.
-    const bool pre = holder.pre;
+    // Line breaks kept as written start a block each; a style sheet that may keep them is taken
+    // to keep them everywhere after it.
+    const bool keepsBreaks = holder.keepsBreaks || m_styleRules.keepsBreaks;
     const double factor = nestedLayout(holder.tables);
     // As far as the work left could reach, so that a long text is not looked through to its end.
     const double left = HtmlView::kMaxWork - m_work;
     const qsizetype reach =
         std::min<qsizetype>(end - start, qsizetype(left / (shown ? kCharWork : kRawWork)) + 1);
     const QStringView text = QStringView(txt).mid(start, reach);
-    std::optional<QTextBoundaryFinder> breaks;
-    qsizetype nextBreak = -1;
-    if (shown) {
-        breaks.emplace(QTextBoundaryFinder::Line, text.data(), text.size());
-        nextBreak = breaks->toNextBoundary();
-    }
+    LineBreaks breaks(text);
     for (qsizetype i = 0; i < text.size(); ++i) {
         double work = kRawWork;
         const QChar c = text[i];
@@ -128,16 +122,24 @@ void BoundedReader::readText(qsizetype start)
         const bool piled =
             (mark && m_marks > TextRuns::kMaxMarks) || (tab && m_tabs > TextRuns::kMaxTabs);
         if (shown) {
-            if (i == nextBreak) {
+            if (breaks.before(i))
                 m_run = m_runItems = 0;
-                nextBreak = breaks->toNextBoundary();
-            }
             if (!piled)
-                work +=
-                    (kCharWork + kRunWork * double(m_run++) + kRunItemWork * double(m_runItems)) *
-                    factor;
-            if (pre && c == QLatin1Char('\n'))
-                work += kBlockWork * factor;
+                work += (m_scripts.of(c) + kRunWork * double(m_run++) +
+                         kRunItemWork * double(m_runItems)) *
+                        factor;
+            // A character reference stands for the character it names.
+            QChar named = c;
+            if (c == QLatin1Char('&')) {
+                m_in.pos = start + i + 1;
+                const QString entity = m_in.parseEntity();
+                named = entity.size() == 1 ? entity[0] : QChar();
+            }
+            if (startsBlock(named, keepsBreaks)) {
+                work += kKeptBreakWork * factor;
+                m_run = m_runItems = 0;
+                m_scripts.newBlock();
+            }
         }
         if (!fits(work)) {
             // Not inside a character reference or between the halves of a surrogate pair.
@@ -261,6 +263,7 @@ void BoundedReader::readCloseTag(qsizetype start)
         closed && m_tree.node(closed).display != DisplayMode::Inline) {
         m_run = m_runItems = 0;
         m_lineHasText = false;
+        m_scripts.newBlock();
     } else if (closed) {
         ++m_runItems;
     }
@@ -340,6 +343,8 @@ void BoundedReader::readOpenTag(qsizetype start)
     if (kind.display != DisplayMode::Inline || kind.elem == Elem::Br) {
         m_run = m_runItems = 0;
         m_lineHasText = false;
+        if (kind.display != DisplayMode::Inline)
+            m_scripts.newBlock();
     } else if (kind.elem == Elem::Img) {
         m_run = m_runItems = 0;
         m_lineHasText = true;
@@ -360,6 +365,17 @@ void BoundedReader::readOpenTag(qsizetype start)
         return;
     }
     const int index = m_tree.open(tag, known, placement);
+    // A style of the element's own decides whether its text keeps line breaks, whatever it
+    // inherits.
+    std::optional<bool> keepsBreaks;
+    for (const auto& [key, value] : std::as_const(attributes)) {
+        if (key != QLatin1String("style"))
+            continue;
+        if (const std::optional<bool> keeps = keepsLineBreaks(value))
+            keepsBreaks = keepsBreaks.value_or(false) || *keeps;
+    }
+    if (keepsBreaks)
+        m_tree.node(index).keepsBreaks = *keepsBreaks;
     // The table (and row) the reader made in front of it.
     if (placement.implicit) {
         openGrid(index - placement.implicit);

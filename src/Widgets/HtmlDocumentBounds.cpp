@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -124,15 +123,19 @@ void flattenDeepLists(QTextDocument& document)
 // `lineHeight` high.
 qsizetype plainFit(QStringView text, double* work, double* height = nullptr, double lineHeight = 0)
 {
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data(), text.size());
-    qsizetype nextBreak = breaks.toNextBoundary();
+    LineBreaks breaks(text);
+    ScriptWork scripts;
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i == nextBreak) {
+        if (breaks.before(i))
             run = 0;
-            nextBreak = breaks.toNextBoundary();
+        double charWork = scripts.of(text[i]) + kRunWork * double(run++);
+        // Plain text keeps every line break.
+        if (startsBlock(text[i], true)) {
+            charWork += kKeptBreakWork;
+            run = 0;
+            scripts.newBlock();
         }
-        const double charWork = kCharWork + kRunWork * double(run++);
         if (*work + charWork > HtmlView::kMaxWork)
             return i;
         if (height && *height + lineHeight > HtmlView::kMaxHeight)

@@ -337,6 +337,7 @@ void Tree::resolveNode(int index)
     if (parent.display == DisplayMode::None)
         node.display = DisplayMode::None;
     node.pre = parent.pre || node.elem == Elem::Pre;
+    node.keepsBreaks = parent.keepsBreaks || node.elem == Elem::Pre;
     node.depth = parent.depth + 1;
     node.tables = parent.tables + (node.elem == Elem::Table ? 1 : 0);
     node.lists = parent.lists + (isList(node.elem) ? 1 : 0);

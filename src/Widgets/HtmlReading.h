@@ -88,7 +88,9 @@ struct Node {
     int parent = 0;
     Elem elem = Elem::Other;
     DisplayMode display = DisplayMode::Inline;
-    bool pre = false;  // white space is kept as written
+    bool pre = false; // white space is kept as written
+    // Line breaks in its text start blocks: in preformatted text, or kept by a style.
+    bool keepsBreaks = false;
     QString tag;       // empty for text, which never holds other nodes
     quint32 order = 0; // elements in the order they were opened
     int depth = 0;

@@ -7,8 +7,52 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
 namespace HtmlStyleSheets {
+
+// Calls `found` with whether each white-space declaration in `css` (a style attribute, or a part
+// of a style sheet) keeps line breaks as written ("pre", "pre-wrap", "pre-line"), in order. A
+// value that is not plainly one that folds them ("normal", "nowrap") counts as keeping them, and
+// CSS with an escape, which could spell any name or value, counts as one declaration that keeps
+// them.
+template <class Found> void forEachWhiteSpace(QStringView css, Found found)
+{
+    if (css.contains(u'\\')) {
+        found(true);
+        return;
+    }
+    QString uncommented;
+    if (css.contains(u"/*")) {
+        uncommented.reserve(css.size());
+        qsizetype copied = 0;
+        for (qsizetype from = css.indexOf(u"/*"); from >= 0; from = css.indexOf(u"/*", copied)) {
+            uncommented += css.mid(copied, from - copied);
+            uncommented += QLatin1Char(' ');
+            const qsizetype to = css.indexOf(u"*/", from + 2);
+            copied = to < 0 ? css.size() : to + 2;
+        }
+        uncommented += css.mid(copied);
+    }
+    const QStringView text = uncommented.isNull() ? css : QStringView(uncommented);
+    // Declarations end at ";" and at the "}" that ends their rule; a selector and "{" come first.
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u';' && text[end] != u'}')
+            ++end;
+        QStringView declaration = text.mid(start, end - start);
+        start = end + 1;
+        declaration = declaration.mid(declaration.lastIndexOf(u'{') + 1);
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon < 0 || declaration.left(colon).trimmed().compare(QLatin1String("white-space"),
+                                                                   Qt::CaseInsensitive) != 0)
+            continue;
+        const QStringView value = declaration.mid(colon + 1).trimmed();
+        found(value.compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0 &&
+              value.compare(QLatin1String("nowrap"), Qt::CaseInsensitive) != 0);
+    }
+}
 
 // The rules of a style sheet by what they select: an element by its name, a class or an id, or
 // any element.
@@ -16,10 +60,14 @@ struct StyleRules {
     QHash<QString, int> named;
     int classes = 0;
     int anyElement = 0;
+    // Whether a rule may keep line breaks as written (see keepsLineBreaks); such a sheet is taken
+    // to apply to every element that follows.
+    bool keepsBreaks = false;
     QString selector; // the selector being read
 
     void read(QStringView css)
     {
+        forEachWhiteSpace(css, [this](bool keeps) { keepsBreaks = keepsBreaks || keeps; });
         for (const QChar c : css) {
             if (c == QLatin1Char('{')) {
                 addRule(selector);
@@ -61,6 +109,7 @@ struct StyleRules {
             named[it.key()] += it.value();
         classes += other.classes;
         anyElement += other.anyElement;
+        keepsBreaks = keepsBreaks || other.keepsBreaks;
     }
 };
 
@@ -81,6 +130,15 @@ template <class Found> void forEachFontFamily(QStringView css, Found found)
             name.compare(QLatin1String("font"), Qt::CaseInsensitive) == 0)
             found(declaration.mid(colon + 1).trimmed().toString());
     }
+}
+
+// Whether a style attribute keeps line breaks as written: its last white-space declaration
+// decides; nothing when it has none.
+inline std::optional<bool> keepsLineBreaks(QStringView style)
+{
+    std::optional<bool> keeps;
+    forEachWhiteSpace(style, [&](bool one) { keeps = one; });
+    return keeps;
 }
 
 } // namespace HtmlStyleSheets

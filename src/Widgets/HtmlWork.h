@@ -1,8 +1,13 @@
 #pragma once
 
 // What reading and laying out an HTML text costs, shared by the two steps of HtmlBounds.
+#include <QChar>
+#include <QStringView>
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace HtmlWork {
 
@@ -61,6 +66,153 @@ constexpr double kAttributeWork = 5;
 constexpr double kNewValueWork = 9;
 constexpr double kLinkWork = 7;
 constexpr double kNestedLayout = 2;
+
+// A line break kept as written (white-space pre, pre-wrap or pre-line, and the pre element), a
+// paragraph separator (U+2029) anywhere, and the other characters that end a block: the block
+// each starts. Texts of 5,000 to 80,000 short lines ("x" and a line break) under each white-space
+// that keeps them, in a pre element and apart by U+2029 took 15 to 17.6 µs a line to read and lay
+// out, beside 17.6 µs for a paragraph element ("<p>x</p>"), in the same runs as the table question
+// (152 ms) and the passage (117 ms): about 32 here at the rate those two are priced at (about 2
+// a µs). The memory a line writes (about 600 bytes) would say less: a line's work is its layout.
+constexpr double kKeptBreakWork = 32;
+// Characters of each script, as laying them out costs. Texts of 10,000 and 100,000 characters of
+// each script, in one paragraph and in paragraphs of 400, with the blanks the script is written
+// with and without them, were read and laid out as above, with the fonts installed here, in a
+// plain build and in one whose allocations go through the address sanitizer (as the tests'), the
+// fastest of three. Against Latin in the same shape, most scripts cost about as much in both
+// (Greek, Cyrillic, CJK, Malayalam, Telugu, Myanmar: 0.9 to 1.5 times); Arabic, Devanagari, Lao,
+// Khmer and Tibetan up to 2.4 times (shaping, and looking for a font that has them). Thai costs
+// about four times as much: its lines break where its words end, which the layout (and the line
+// break finder here) look up in a dictionary over the whole paragraph at once, and the dictionary
+// gets dearer per character as the paragraph grows (in the sanitized build 20,000 characters
+// without a blank took 1.0 s, 40,000 took 2.7 s). Every change of script starts an item of its
+// own that is shaped and given a font apart: words of six scripts in turn cost 2.3 (3.6) times
+// Latin, about 8 a change more than their scripts alone.
+constexpr double kComplexCharWork = 1.0;
+constexpr double kThaiCharWork = 2.0;
+constexpr double kThaiRunWork = 5.0e-4; // for every character of Thai earlier in the paragraph
+constexpr double kScriptChangeWork = 8;
+
+enum class ScriptCost { Plain, Complex, Thai };
+
+inline ScriptCost scriptCost(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Thai:
+        return ScriptCost::Thai;
+    case QChar::Script_Arabic:
+    case QChar::Script_Devanagari:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Tibetan:
+        return ScriptCost::Complex;
+    default:
+        return ScriptCost::Plain;
+    }
+}
+
+// Whether a character the text keeps starts a block: a line break where white space is kept as
+// written (`keepsBreaks`), and a paragraph separator or a frame's mark anywhere.
+inline bool startsBlock(QChar c, bool keepsBreaks)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+        return keepsBreaks;
+    case QChar::ParagraphSeparator:
+    case 0xfdd0: // the marks of a frame's beginning and end
+    case 0xfdd1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The work of the characters of a text as the layout goes through them, one at a time: each at
+// the price of its script, Thai the dearer the more of it the paragraph already holds, and every
+// change of script.
+class ScriptWork {
+public:
+    double of(QChar c)
+    {
+        const QChar::Script script = c.script();
+        if (script <= QChar::Script_Common) // inherited, common or unknown: no item of their own
+            return m_last == QChar::Script_Thai ? kThaiCharWork + kThaiRunWork * double(m_thai++)
+                                                : kCharWork;
+        double work = 0;
+        if (script != m_last) {
+            // The dictionary looks at one item of Thai at a time.
+            m_thai = 0;
+            work = m_last != QChar::Script_Unknown ? kScriptChangeWork : 0;
+            m_last = script;
+        }
+        switch (scriptCost(script)) {
+        case ScriptCost::Thai:
+            return work + kThaiCharWork + kThaiRunWork * double(m_thai++);
+        case ScriptCost::Complex:
+            return work + kComplexCharWork;
+        case ScriptCost::Plain:
+            break;
+        }
+        return work + kCharWork;
+    }
+    // A new block: its items and its Thai start anew.
+    void newBlock()
+    {
+        m_last = QChar::Script_Unknown;
+        m_thai = 0;
+    }
+
+private:
+    QChar::Script m_last = QChar::Script_Unknown;
+    qint64 m_thai = 0;
+};
+
+// The places where a line may break in a text, found a run of at most kBreakRun characters at a
+// time, as far as the text is read: the finder's work on one long run grows faster than the run
+// (Thai, whose words it looks up in a dictionary: 100,000 characters without a blank took 118 ms,
+// 300,000 took 454 ms, and many times that in the sanitized build). A place to break at the seam
+// of two runs is missed, which only prices the run as one.
+class LineBreaks {
+public:
+    static constexpr qsizetype kBreakRun = 1024;
+
+    explicit LineBreaks(QStringView text) : m_text(text) {}
+
+    // Whether a line may break before the character at `i`; asked for each in order.
+    bool before(qsizetype i)
+    {
+        if (i >= m_runEnd)
+            startRun(i);
+        if (i != m_next)
+            return false;
+        findNext();
+        return true;
+    }
+
+private:
+    void startRun(qsizetype i)
+    {
+        m_runStart = i;
+        m_runEnd = std::min(m_text.size(), i + kBreakRun);
+        // Not between the halves of a surrogate pair.
+        if (m_runEnd < m_text.size() && m_text[m_runEnd].isLowSurrogate())
+            ++m_runEnd;
+        m_finder.emplace(QTextBoundaryFinder::Line, m_text.data() + i, m_runEnd - i);
+        findNext();
+    }
+    void findNext()
+    {
+        const qsizetype next = m_finder->toNextBoundary();
+        m_next = next < 0 ? -1 : m_runStart + next;
+    }
+
+    QStringView m_text;
+    std::optional<QTextBoundaryFinder> m_finder;
+    qsizetype m_runStart = 0;
+    qsizetype m_runEnd = 0;
+    qsizetype m_next = -1;
+};
 
 inline double nestedLayout(int tables)
 {

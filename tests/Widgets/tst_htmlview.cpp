@@ -113,7 +113,9 @@ QString lastParagraph(const QString& html)
 // The pieces random texts are made of: tables, lists and their parts in several spellings,
 // comments, declarations, quotes and "<" in text, tags not closed or closed by another name,
 // format values far outside what a page uses, piles of accents and tabs, short inline elements
-// apart by blanks, and pictures and background pictures from the web. "{n}" stands for a number
+// apart by blanks, pictures and background pictures from the web, line breaks kept by a style,
+// paragraph separators, Thai without blanks and words of scripts whose fonts are seldom
+// installed. "{n}" stands for a number
 // of its own at each place, "{server}" for the web address of the tests' back end.
 const char* const kPieces[] = {
     "<table>",
@@ -222,6 +224,18 @@ const char* const kPieces[] = {
     "<span style=\"background-image:url({server}/media/background{n}.png)\">",
     "<td background=\"{server}/media/background{n}.png\">",
     "<table background=\"{server}/media/background{n}.png\">",
+    "<p style='white-space:pre-wrap'>",
+    "<span style=\"white-space: PRE\">",
+    "<style>p { white-space: pre-line }</style>",
+    "\r",
+    "\xe2\x80\xa9",
+    "&#8233;",
+    "\xe0\xb8\xab\xe0\xb9\x89\xe0\xb8\xad\xe0\xb8\x87\xe0\xb8\xaa\xe0\xb8\xa1\xe0\xb8\xb8\xe0\xb8"
+    "\x94"
+    "\xe0\xb8\x9b\xe0\xb8\xa3\xe0\xb8\xb0\xe0\xb8\x8a\xe0\xb8\xb2\xe0\xb8\x8a\xe0\xb8\x99",
+    "\xe0\xba\xab\xe0\xbb\x89\xe0\xba\xad\xe0\xba\x87 "
+    "\xe1\x9e\x94\xe1\x9e\x8e\xe1\x9f\x92\xe1\x9e\x8e "
+    "\xe0\xbd\x91\xe0\xbd\x94\xe0\xbd\xba\xe0\xbc\x8b ",
 };
 
 // A text of a few pieces, repeated up to `repeats` times with a stray piece now and then: the
@@ -282,6 +296,10 @@ private Q_SLOTS:
             << question << lastCell.match(question).captured(1);
         const QString longPassage = ExamFixture::passage(300 * 1024);
         QTest::newRow("a 300 KB passage") << longPassage << lastParagraph(longPassage);
+        const QString thai = ExamFixture::thaiPassage(30 * 1024);
+        QTest::newRow("a 30 KB passage in Thai") << thai << lastParagraph(thai);
+        const QString hindi = ExamFixture::hindiPassage(30 * 1024);
+        QTest::newRow("a 30 KB passage in Hindi") << hindi << lastParagraph(hindi);
         QTest::newRow("formats a page uses")
             << QStringLiteral(
                    "<h1 style=\"margin-bottom:32px\">Heading</h1><p style=\"margin:16px 96px 24px "
@@ -414,6 +432,22 @@ private Q_SLOTS:
         QTest::newRow("words indented past the page")
             << wordsIndentedPastThePage() << false << true << kDeep << 0 << false;
         const QString tooLong = QString::fromUtf8(HtmlView::kTooLongText);
+        for (const char* whiteSpace : {"pre", "pre-wrap", "pre-line"})
+            QTest::addRow("100,000 lines kept by white-space %s", whiteSpace)
+                << keptLines(QString::fromLatin1(whiteSpace), 100000) << false << true << tooLong
+                << 0 << false;
+        QTest::newRow("100,000 lines kept by a style sheet")
+            << "<style>p { white-space: pre-wrap }</style><p>" +
+                   QStringLiteral("x\n").repeated(100000) + "deep</p>"
+            << false << true << tooLong << 0 << false;
+        QTest::newRow("200,000 paragraph separators")
+            << paragraphSeparators(200000) << false << true << tooLong << 0 << false;
+        QTest::newRow("307,500 Thai letters without a blank")
+            << thaiWithoutBlanks(307500) << false << true << tooLong << 0 << false;
+        QTest::newRow("300,000 Thai letters in paragraphs")
+            << thaiParagraphs(300000) << false << true << tooLong << 0 << false;
+        QTest::newRow("300,000 letters without a font")
+            << lettersWithoutFont(300000) << false << true << tooLong << 0 << false;
         QTest::newRow("50,000 spaced links")
             << spacedLinks(50000) << false << true << tooLong << 0 << false;
         QTest::newRow("50,000 bold words")
