@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -22,16 +21,6 @@ std::function<QStringList()> g_secretSource;
 QString maskedValue()
 {
     return QLatin1Char('"') + QLatin1String(mask) + QLatin1Char('"');
-}
-
-const QRegularExpression& mapPairPattern()
-{
-    // key: value, as a field map prints it; the value runs up to the next comma or brace. The
-    // key is taken whole (possessive, and never starting inside a word), so a key of any length
-    // costs one pass.
-    static const QRegularExpression re(
-        QStringLiteral(R"re((?<![\w"])(\w++)(\s*:\s*)([^,}\n]*))re"));
-    return re;
 }
 
 // The texts and numbers inside a secret value, which the line must not show anywhere else either.
@@ -51,16 +40,25 @@ void collectLeaves(const QJsonValue& value, QStringList* found)
     }
 }
 
+QString maskedAsText(const QString& text, QStringList* found);
+
 // `value` with every value under a secret key, whole and whatever its kind, replaced by the mask,
-// however deep it stands, and in every text the value of each secret pair of an address in it;
-// none when it holds neither. `found` gets what was taken out. The keys and texts are the
-// reader's, with their escapes decoded.
-std::optional<QJsonValue> maskedJson(const QJsonValue& value, QStringList* found)
+// however deep it stands, and in every text each secret pair masked; none when it holds neither.
+// A text that is a JSON document is masked as one, `depth` documents deep. `found` gets what was
+// taken out. The keys and texts are the reader's, with their escapes decoded.
+std::optional<QJsonValue> maskedJson(const QJsonValue& value, QStringList* found, int depth)
 {
     // The reader's document is read, and copied only where a secret is masked.
     if (value.isString()) {
         const QString text = value.toString();
-        const QString shown = maskedQueryPairs(text, found);
+        if (const auto document = documentIn(text)) {
+            // Past the bound the record is masked whole rather than read.
+            if (depth >= kMaxNestedDocuments)
+                return QJsonValue(QLatin1String(mask));
+            const auto inner = maskedJson(*document, found, depth + 1);
+            return inner ? std::optional<QJsonValue>(compactText(*inner)) : std::nullopt;
+        }
+        const QString shown = maskedAsText(text, found);
         return shown == text ? std::nullopt : std::optional<QJsonValue>(shown);
     }
     if (value.isObject()) {
@@ -70,7 +68,7 @@ std::optional<QJsonValue> maskedJson(const QJsonValue& value, QStringList* found
             if (isSecretKey(it.key())) {
                 collectLeaves(it.value(), found);
                 masked.append({it.key(), QLatin1String(mask)});
-            } else if (auto inner = maskedJson(it.value(), found)) {
+            } else if (auto inner = maskedJson(it.value(), found, depth)) {
                 masked.append({it.key(), *inner});
             }
         }
@@ -82,7 +80,7 @@ std::optional<QJsonValue> maskedJson(const QJsonValue& value, QStringList* found
         QJsonArray array = value.toArray();
         bool changed = false;
         for (qsizetype i = 0; i < array.size(); ++i) {
-            if (auto inner = maskedJson(array.at(i), found)) {
+            if (auto inner = maskedJson(array.at(i), found, depth)) {
                 array.replace(i, *inner);
                 changed = true;
             }
@@ -256,11 +254,11 @@ QString maskQuotedPairs(const QString& text, QStringList* found)
     return out;
 }
 
-// Text that is no JSON document, with the values of its secret keys and of the secret pairs of an
-// address in it masked.
+// Text that is no JSON document, with the values of its quoted secret keys and of its secret
+// pairs masked.
 QString maskedAsText(const QString& text, QStringList* found)
 {
-    return maskedQueryPairs(maskQuotedPairs(text, found), found);
+    return maskedPairs(maskQuotedPairs(text, found), found);
 }
 
 // A line that is one JSON document from its first brace or bracket on.
@@ -287,10 +285,14 @@ std::optional<JsonLine> readJsonLine(const QString& text, QStringList* found)
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
     const QJsonValue read = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
-    const auto masked = maskedJson(read, found);
+    const auto masked = maskedJson(read, found, 0);
     return JsonLine{maskedAsText(text.left(start), found), text.mid(start), masked.value_or(read),
                     masked.has_value()};
 }
+
+} // namespace
+
+namespace Masking {
 
 QString compactText(const QJsonValue& value)
 {
@@ -299,7 +301,21 @@ QString compactText(const QJsonValue& value)
     return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
 }
 
-} // namespace
+std::optional<QJsonValue> documentIn(const QString& text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.size() < 2 ||
+        !((trimmed.front() == QLatin1Char('{') && trimmed.back() == QLatin1Char('}')) ||
+          (trimmed.front() == QLatin1Char('[') && trimmed.back() == QLatin1Char(']'))))
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(trimmed.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+} // namespace Masking
 
 QString masked(const QString& text, const QStringList& secretValues)
 {
@@ -307,7 +323,7 @@ QString masked(const QString& text, const QStringList& secretValues)
     // repeated elsewhere in it, in a message say, so it is masked by value as well.
     QStringList secrets = secretValues;
     const std::optional<JsonLine> json = readJsonLine(text, &secrets);
-    QString out = json ? QString() : maskedAsText(text, &secrets);
+    const QString asText = json ? QString() : maskedAsText(text, &secrets);
 
     // A placeholder tells nothing, and would only star every blank or null of every line.
     secrets.removeIf([](const QString& secret) { return isPlaceholder(secret); });
@@ -322,32 +338,15 @@ QString masked(const QString& text, const QStringList& secretValues)
     std::sort(secrets.begin(), secrets.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
 
-    if (json) {
-        // The document is shown as the reader read it once anything in it is masked, so that what
-        // follows finds a secret that the reply wrote with escapes.
-        bool keyHolds = false;
-        const auto byValue = maskedByValue(json->value, secrets, &keyHolds);
-        const bool rewritten = json->keysMasked || byValue || keyHolds;
-        out =
-            json->label + (rewritten ? compactText(byValue.value_or(json->value)) : json->document);
-    }
-    out = withoutSecretValues(out, secrets);
-
-    const QRegularExpression& pairs = mapPairPattern();
-    QString result;
-    qsizetype copied = 0;
-    for (auto it = pairs.globalMatch(out); it.hasNext();) {
-        const QRegularExpressionMatch pair = it.next();
-        if (!isSecretKey(pair.captured(1)))
-            continue;
-        result += QStringView(out).mid(copied, pair.capturedStart(3) - copied);
-        result += QLatin1String(mask);
-        copied = pair.capturedEnd(3);
-    }
-    if (copied == 0)
-        return out;
-    result += QStringView(out).mid(copied);
-    return result;
+    if (!json)
+        return withoutSecretValues(asText, secrets);
+    // The document is masked where the reader read it, never in its text, so that the line stays
+    // JSON and a secret that the reply wrote with escapes is found; once anything in it is
+    // masked, the line shows it as the reader read it.
+    const auto byValue = maskedByValue(json->value, secrets, 0);
+    const QString document =
+        json->keysMasked || byValue ? compactText(byValue.value_or(json->value)) : json->document;
+    return withoutSecretValues(json->label, secrets) + document;
 }
 
 void write(const QString& line, const QStringList& secretValues)

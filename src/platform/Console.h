@@ -40,14 +40,17 @@ bool holdsSecret(QStringView text, const QStringList& secrets);
 // Masks every value under a secret key and every given secret value and value taken out, each
 // wherever it stands when it has kMinSubstringSecret characters or more, otherwise where it stands
 // as a whole value (a quoted text, the value after a colon, the whole line). A text that is JSON
-// from its first brace or bracket on is read first: when a key there is secret, or a decoded key
-// or value holds a secret (written with escapes, say), the line shows the document as the JSON
-// reader read it, each value under a secret key masked whole (a text, a number, an object, a
-// list) and each secret inside the other values masked, at any depth. Any other text loses the
-// whole value after every quoted secret key ("pass\u0077ord": ...) and after every secret key of a
-// field map (api_token: ...). In every text, JSON or not, the pairs of an address or a form body
-// are tested like keys ("...?api_token=...", "&code=..."), and the secrets are also found as an
-// address or a form body spells them (percent escapes, "+" for a blank).
+// from its first brace or bracket on is masked as the JSON reader read it, and stays JSON: each
+// value under a secret key masked whole (a text, a number, an object, a list) at any depth, and
+// each secret inside the other keys and values masked, so that one written with escapes is found
+// too; the line shows the document as the reader read it once anything in it is masked. A text
+// value that is itself a JSON document (a record the back end sends inside a text) is masked as
+// one and written back as that text, kMaxNestedDocuments deep. Any other text, inside a text
+// value or a line that is no JSON, loses the whole value after every quoted secret key
+// ("pass\u0077ord": ...), the value of every secret pair ("api_token: ...", "X-Api-Key: ...",
+// "?api_token=...", "&code=...", also as percent escapes spell them) and the credential after an
+// authorisation scheme word ("Bearer ..."). The secrets are also found as an address or a form
+// body spells them (percent escapes, "+" for a blank) and as markup does ("&amp;", "&#38;").
 QString masked(const QString& text, const QStringList& secretValues = {});
 
 // Lines longer than this are told by their length only: a reply of megabytes would hold the
@@ -58,6 +61,11 @@ inline constexpr qsizetype kMaxLineCharacters = 512 * 1024;
 // keys) is told by its length only: no real reply holds so many, and each is searched for in the
 // whole line.
 inline constexpr qsizetype kMaxSecretValues = 64;
+
+// A text value that is itself JSON is read as JSON this many documents deep; one deeper still is
+// masked whole. No reply nests records so deep, and each level read is one more pass over the
+// line, so the bound keeps the work of any line to a few passes.
+inline constexpr int kMaxNestedDocuments = 8;
 
 // Writes one masked line; the values of the secret source are always among the secrets.
 void write(const QString& line, const QStringList& secretValues = {});

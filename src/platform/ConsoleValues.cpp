@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -12,6 +11,8 @@
 // Secrets known by their value: those the client holds (the API token, the typed and the new
 // password, the one-time code) and those a line carries under its own secret keys.
 namespace Console {
+
+using namespace Masking;
 
 namespace {
 
@@ -58,136 +59,49 @@ QString maskedWhereWhole(const QString& text, const QString& secret)
     return out;
 }
 
-// The value of the escape "%XX" at `at`; none when no escape stands there.
-std::optional<unsigned char> escapeAt(QStringView text, qsizetype at)
-{
-    if (at + 2 >= text.size() || text[at] != QLatin1Char('%'))
-        return std::nullopt;
-    const auto digit = [](QChar c) {
-        const char16_t u = c.unicode();
-        if (u >= '0' && u <= '9')
-            return u - '0';
-        if (u >= 'a' && u <= 'f')
-            return u - 'a' + 10;
-        if (u >= 'A' && u <= 'F')
-            return u - 'A' + 10;
-        return -1;
-    };
-    const int high = digit(text[at + 1]);
-    const int low = digit(text[at + 2]);
-    if (high < 0 || low < 0)
-        return std::nullopt;
-    return static_cast<unsigned char>(high * 16 + low);
-}
-
-// The bytes a UTF-8 sequence that opens with `lead` takes; 0 when no sequence opens so.
-int utf8Length(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
-
-// A text as an address or a form body means it: each run of escapes that spells UTF-8 decoded,
-// and with `plusIsBlank` each "+" a blank. Each character knows the stretch of the text it came
-// from, so that a secret found here is masked there.
-struct DecodedText {
-    QString text;
-    QList<qsizetype> from; // where each character's spelling starts in the text
-    QList<qsizetype> to;   // and one past where it ends
-
-    void append(QChar c, qsizetype start, qsizetype end)
-    {
-        text += c;
-        from.append(start);
-        to.append(end);
-    }
-};
-
-DecodedText decodedAsAddress(QStringView text, bool plusIsBlank)
-{
-    DecodedText out;
-    out.text.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const auto lead = escapeAt(text, i);
-        if (lead && *lead < 0x80) {
-            out.append(QChar(*lead), i, i + 3);
-            i += 3;
-            continue;
-        }
-        const int length = lead ? utf8Length(*lead) : 0;
-        QByteArray bytes;
-        qsizetype end = i;
-        for (int k = 0; k < length; ++k) {
-            const auto next = escapeAt(text, end);
-            if (!next || (k > 0 && (*next & 0xC0) != 0x80))
-                break;
-            bytes += char(*next);
-            end += 3;
-        }
-        const QString decoded =
-            bytes.size() == length && length > 0 ? QString::fromUtf8(bytes) : QString();
-        if (decoded.isEmpty() || decoded.contains(QChar::ReplacementCharacter)) {
-            // Not an escape, or escapes that spell no character: the text as written.
-            const bool blank = plusIsBlank && text[i] == QLatin1Char('+');
-            out.append(blank ? QChar(QLatin1Char(' ')) : text[i], i, i + 1);
-            ++i;
-            continue;
-        }
-        for (const QChar c : decoded)
-            out.append(c, i, end);
-        i = end;
-    }
-    return out;
-}
-
-// `text` with each secret of kMinSubstringSecret characters or more masked where an address or a
-// form body spells it ("p%40ss", "my+pass"). Encoders differ in what they escape, so any character
-// may come either way. A shorter secret is a code of digits, which no address escapes.
+// `text` with each secret of kMinSubstringSecret characters or more masked where an address, a
+// form body or markup spells it ("p%40ss", "my+pass", "p&amp;ss"). Encoders differ in what they
+// escape, so any character may come either way. A shorter secret is a code of digits, which
+// encoders leave as it is.
 QString withoutEncodedSecrets(const QString& text, const QStringList& secrets)
 {
     if (std::none_of(secrets.cbegin(), secrets.cend(),
                      [](const QString& s) { return s.size() >= kMinSubstringSecret; }))
         return text;
-    QList<std::pair<qsizetype, qsizetype>> found;
-    for (const bool plusIsBlank : {false, true}) {
-        const bool needed = plusIsBlank
-                                ? text.contains(QLatin1Char('+')) &&
-                                      std::any_of(secrets.cbegin(), secrets.cend(),
-                                                  [](const QString& s) { return s.contains(' '); })
-                                : text.contains(QLatin1Char('%'));
-        if (!needed)
-            continue;
-        const DecodedText decoded = decodedAsAddress(text, plusIsBlank);
+    QList<Spelling> spellings;
+    if (text.contains(QLatin1Char('%')))
+        spellings.append(decodedAsAddress(text, false));
+    if (text.contains(QLatin1Char('+')) &&
+        std::any_of(secrets.cbegin(), secrets.cend(),
+                    [](const QString& s) { return s.contains(QLatin1Char(' ')); }))
+        spellings.append(decodedAsAddress(text, true));
+    if (text.contains(QLatin1Char('&')))
+        spellings.append(decodedAsMarkup(text));
+    Stretches found;
+    for (const Spelling& spelling : std::as_const(spellings)) {
         for (const QString& secret : secrets) {
             if (secret.size() < kMinSubstringSecret)
                 continue;
-            for (qsizetype at = decoded.text.indexOf(secret); at >= 0;
-                 at = decoded.text.indexOf(secret, at + secret.size()))
-                found.append({decoded.from[at], decoded.to[at + secret.size() - 1]});
+            for (qsizetype at = spelling.text.indexOf(secret); at >= 0;
+                 at = spelling.text.indexOf(secret, at + secret.size()))
+                found.append(spelling.spelled(at, at + secret.size()));
         }
     }
-    if (found.isEmpty())
-        return text;
-    std::sort(found.begin(), found.end());
-    QString out;
-    qsizetype copied = 0;
-    for (const auto& [start, end] : std::as_const(found)) {
-        if (end <= copied)
-            continue;
-        out += QStringView(text).mid(copied, std::max(start, copied) - copied);
-        if (start >= copied)
-            out += QLatin1String(mask);
-        copied = end;
+    return found.isEmpty() ? text : maskedStretches(text, found);
+}
+
+// `text` with each secret masked: one of kMinSubstringSecret characters or more wherever it
+// stands, in any spelling, a shorter one only where it is the whole text.
+QString maskedSecretText(const QString& text, const QStringList& secrets)
+{
+    if (holdsSecret(text, secrets) && secrets.contains(text))
+        return QLatin1String(mask);
+    QString shown = text;
+    for (const QString& secret : secrets) {
+        if (secret.size() >= kMinSubstringSecret)
+            shown.replace(secret, QLatin1String(mask));
     }
-    out += QStringView(text).mid(copied);
-    return out;
+    return withoutEncodedSecrets(shown, secrets);
 }
 
 } // namespace
@@ -215,20 +129,18 @@ QString serialized(const QJsonValue& value)
 
 // The texts are the reader's, so a secret written with escapes is found as well.
 std::optional<QJsonValue> maskedByValue(const QJsonValue& value, const QStringList& secrets,
-                                        bool* keyHolds)
+                                        int depth)
 {
     if (value.isString()) {
         const QString text = value.toString();
-        if (holdsSecret(text, secrets) && secrets.contains(text))
-            return QJsonValue(QLatin1String(mask));
-        QString shown = text;
-        for (const QString& secret : secrets) {
-            if (secret.size() >= kMinSubstringSecret)
-                shown.replace(secret, QLatin1String(mask));
+        // Deeper documents were masked whole by their keys.
+        if (depth < kMaxNestedDocuments) {
+            if (const auto document = documentIn(text)) {
+                const auto inner = maskedByValue(*document, secrets, depth + 1);
+                return inner ? std::optional<QJsonValue>(compactText(*inner)) : std::nullopt;
+            }
         }
-        // A secret that the reply writes percent-encoded and with JSON escapes as well is only
-        // whole here, where the reader has undone the escapes.
-        shown = withoutEncodedSecrets(shown, secrets);
+        const QString shown = maskedSecretText(text, secrets);
         return shown == text ? std::nullopt : std::optional<QJsonValue>(shown);
     }
     if (value.isDouble()) {
@@ -238,22 +150,30 @@ std::optional<QJsonValue> maskedByValue(const QJsonValue& value, const QStringLi
     }
     if (value.isObject()) {
         QJsonObject object = value.toObject();
-        QList<std::pair<QString, QJsonValue>> changed;
+        struct Change {
+            QString key;
+            QString shownKey;
+            QJsonValue shown;
+        };
+        QList<Change> changes;
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (holdsSecret(it.key(), secrets))
-                *keyHolds = true;
-            if (auto inner = maskedByValue(it.value(), secrets, keyHolds))
-                changed.append({it.key(), *inner});
+            const QString key = maskedSecretText(it.key(), secrets);
+            const auto inner = maskedByValue(it.value(), secrets, depth);
+            if (key != it.key() || inner)
+                changes.append({it.key(), key, inner.value_or(it.value())});
         }
-        for (const auto& [key, shown] : std::as_const(changed))
-            object.insert(key, shown);
-        return changed.isEmpty() ? std::nullopt : std::optional<QJsonValue>(object);
+        for (const Change& change : std::as_const(changes)) {
+            if (change.shownKey != change.key)
+                object.remove(change.key);
+            object.insert(change.shownKey, change.shown);
+        }
+        return changes.isEmpty() ? std::nullopt : std::optional<QJsonValue>(object);
     }
     if (value.isArray()) {
         QJsonArray array = value.toArray();
         bool changed = false;
         for (qsizetype i = 0; i < array.size(); ++i) {
-            if (auto inner = maskedByValue(array.at(i), secrets, keyHolds)) {
+            if (auto inner = maskedByValue(array.at(i), secrets, depth)) {
                 array.replace(i, *inner);
                 changed = true;
             }

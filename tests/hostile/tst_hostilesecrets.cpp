@@ -84,6 +84,65 @@ private Q_SLOTS:
         QCOMPARE(Session::studentId, 7);
         QCOMPARE(Session::apiToken, QString("tok-7f3a"));
     }
+
+    // Secrets inside the reply's texts, on both lines the sign-in writes: the reply as it came and
+    // as it was read. Both stay JSON.
+    void secretsInsideTexts_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QStringList>("secrets");
+        QTest::newRow("every shape")
+            << QJsonObject{{"message", "Login successfully; your password is p&amp;ss&lt;w0rd"},
+                           {"debug", "Authorization: Bearer hdr-5521"},
+                           {"trace", "sent Bearer brr-5522"},
+                           {"keys", "X-Api-Key: xak-5523"},
+                           {"note", "access_token: at-5524"},
+                           {"note_2", "see access_token: at-5525"},
+                           {"redirect", "https://e.example/cb?next=%2Fhome%3Fapi_token%3Denc-5526"},
+                           {"question__options", R"({"api_token": "js-5527", "opt": "A"})"}}
+            << QStringList{"p&amp;ss&lt;w0rd", "hdr-5521", "brr-5522", "xak-5523",
+                           "at-5524",          "at-5525",  "enc-5526", "js-5527"};
+        // Each level of a record inside a text doubles the escapes, so this is about as deep as
+        // a line that is still written can hold.
+        QString nested = R"({"api_token":"deep-5528"})";
+        for (int level = 0; level < 14; ++level) {
+            nested = QString::fromUtf8(
+                QJsonDocument(QJsonObject{{"level", nested}}).toJson(QJsonDocument::Compact));
+        }
+        QTest::newRow("a record in a text in a text, as deep as a line holds")
+            << QJsonObject{{"message", "Login successfully"}, {"question__options", nested}}
+            << QStringList{"deep-5528"};
+    }
+    void secretsInsideTexts()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(QStringList, secrets);
+        TestApp app;
+        app.root().resize(1366, 768);
+        QJsonObject reply = QJsonDocument::fromJson(testData("account_signin.json")).object();
+        for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+            reply.insert(it.key(), it.value());
+        app.backend().onJson("/login", json(reply));
+        auto* login = push(app, new NewLoginScreen);
+        ConsoleCapture console;
+        StallWatch watch;
+        signIn(login, QStringLiteral("asha@zentrova.example"), QStringLiteral("p&ss<w0rd"));
+        QTRY_COMPARE_WITH_TIMEOUT(Session::apiToken, QString("tok-7f3a"), 20000);
+        VERIFY_NO_STALL(watch, "while the reply was written");
+
+        qsizetype replyLines = 0;
+        for (const QString& line : console.lines()) {
+            for (const QString& secret : secrets)
+                QVERIFY2(!line.contains(secret), qPrintable(line.left(2000)));
+            if (!line.contains(QLatin1String("Login successfully")))
+                continue;
+            ++replyLines;
+            QJsonParseError error;
+            QJsonDocument::fromJson(line.mid(line.indexOf(QLatin1Char('{'))).toUtf8(), &error);
+            QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(line.left(2000)));
+        }
+        QCOMPARE(replyLines, 2);
+    }
 };
 
 QTEST_MAIN(TestHostileSecrets)

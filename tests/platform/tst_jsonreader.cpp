@@ -4,6 +4,7 @@
 #include "platform/JsonReader.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -47,6 +48,11 @@ struct Holder {
         return r.result(h);
     }
 };
+
+template <typename Document> QString compact(const Document& document)
+{
+    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
+}
 
 QJsonValue parse(const char* text)
 {
@@ -228,6 +234,14 @@ private Q_SLOTS:
             << "<form>email=a%40b.example&next=p%40ss+w%C3%B6rd%21</form>"
             << QStringList{"p@ss wörd!"} << QStringList{"p%40ss", "w%C3%B6rd"}
             << QStringList{"<form>email=a%40b.example&next=****</form>"};
+        // So are the spellings of markup, named and numbered, which some replies echo it in.
+        QTest::newRow("password in markup spelling")
+            << R"({"message":"Set to p&amp;ss&lt;w&#246;rd&#x21; at 10:30","echo":"p&#38;ss<wörd!"})"
+            << QStringList{"p&ss<wörd!"} << QStringList{"p&amp;ss", "p&#38;ss", "w&#246;rd"}
+            << QStringList{"Set to ", " at 10:30"};
+        QTest::newRow("password in markup spelling in text that is not JSON")
+            << "<p>Set to p&AMP;ss&#60;w&#xF6;rd&#33;</p>" << QStringList{"p&ss<wörd!"}
+            << QStringList{"p&AMP;ss", "w&#xF6;rd"} << QStringList{"<p>Set to ****</p>"};
         // "null" is what a request sends for a device token it does not have: a placeholder,
         // never masked by value, so the replies' nulls stay readable.
         QTest::newRow("null as a secret value")
@@ -324,6 +338,41 @@ private Q_SLOTS:
         QTest::newRow("query string in text that is not JSON")
             << R"(<a href="/reset?email=a%40b.c&amp;Code=qs-23&amp;step=2">Reset</a>)"
             << QStringList{"qs-23"} << QStringList{"email=a%40b.c&amp;Code=", "&amp;step=2"};
+        // Inside a text value a pair is read as the text runs: at its very start too, with a
+        // hyphenated name, and its value ends where the text does, before the closing quote.
+        QTest::newRow("pairs inside text values")
+            << R"({"debug":"access_token: pt-31","note":"see access_token: pt-32","note_k":"v",)"
+               R"("headers":"X-Api-Key: pt-33\nAuthorization: Bearer pt-34"})"
+            << QStringList{"pt-31", "pt-32", "pt-33", "pt-34"}
+            << QStringList{R"("note_k":"v")",
+                           "see access_token: ", "X-Api-Key: ", "Authorization: "};
+        QTest::newRow("credential after a scheme word")
+            << compact(QJsonObject{{"sent", "Bearer eyJhbGciOi.sw-35"},
+                                   {"basic", "Basic c3ctMzY6cGFzcw=="},
+                                   {"digest", "Digest username=\"asha\", response=\"sw-37\""},
+                                   {"note", "your token expired"},
+                                   {"course", "Basic Maths"}})
+            << QStringList{"sw-35", "c3ctMzY6", "sw-37"}
+            << QStringList{"\"sent\":\"Bearer ", "your token expired", "Basic Maths"};
+        QTest::newRow("pair written with escapes")
+            << R"({"redirect":"https://e.example/cb%3Fapi_token%3Dep-38%26lang%3Den",)"
+               R"("twice":"/cb?next=%2Fhome%3Fapi_token%253Dep-39"})"
+            << QStringList{"ep-38", "ep-39"} << QStringList{"%26lang%3Den"};
+        QTest::newRow("JSON text inside a text value")
+            << compact(QJsonObject{{"question__options", R"({"api_token": "js-40", "opt": "A"})"},
+                                   {"inner", compact(QJsonArray{R"({"pass":"js-41"})"})}})
+            << QStringList{"js-40", "js-41"} << QStringList{"\\\"opt\\\":\\\"A\\\""};
+        QTest::newRow("not JSON: headers on a command line")
+            << R"(curl -H "X-Api-Key: tx-42" -H "Authorization: Bearer tx-43" -d 'Token tx-44')"
+            << QStringList{"tx-42", "tx-43", "tx-44"}
+            << QStringList{R"(curl -H "X-Api-Key: ****" -H "Authorization: ****" -d 'Token ****')"};
+        // A record inside a text inside a text... is read only so deep; deeper it is masked
+        // whole.
+        QString nested = R"({"api_token":"deep-45"})";
+        for (int level = 0; level < 12; ++level)
+            nested = compact(QJsonObject{{"level", nested}});
+        QTest::newRow("JSON text nested in JSON text")
+            << nested << QStringList{"deep-45"} << QStringList{R"({"level":)"};
     }
     void everyShapeOfSecretIsMaskedInTheWrittenLine()
     {
@@ -339,6 +388,16 @@ private Q_SLOTS:
         for (const QString& part : kept)
             QVERIFY2(written.contains(part), qPrintable(written));
         QVERIFY2(written.contains(QLatin1String(Console::mask)), qPrintable(written));
+        // A line that is JSON from its first brace on stays JSON once masked.
+        const auto document = [](const QString& text) {
+            return text.mid(text.indexOf(QRegularExpression(QStringLiteral("[{\\[]")))).toUtf8();
+        };
+        QJsonParseError error;
+        QJsonDocument::fromJson(document(line), &error);
+        if (error.error == QJsonParseError::NoError) {
+            QJsonDocument::fromJson(document(written), &error);
+            QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(written));
+        }
     }
 
     // A secret of megabytes is masked as well as a short one, and a line far longer than any
