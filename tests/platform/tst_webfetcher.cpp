@@ -99,6 +99,8 @@ QSize largestScreen()
 class TestWebFetcher : public QObject {
     Q_OBJECT
 
+    static constexpr int kShortPictureMs = 500;
+
     std::optional<FetchResult> fetch(const QUrl& address, WebFetcher::Options options = {})
     {
         std::optional<FetchResult> result;
@@ -389,19 +391,20 @@ private Q_SLOTS:
     void onlyAPictureHasATimeOfItsOwn_data()
     {
         QTest::addColumn<bool>("picture");
-        QTest::newRow("pictures give way") << true;
-        QTest::newRow("documents stay whole") << false;
+        // Bodies sent a byte every 50 ms: never a stall. The pictures' takes over an hour, the
+        // documents' ten times the picture's time.
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("pictures give way") << true << 100000;
+        QTest::newRow("documents stay whole") << false << 10 * kShortPictureMs / 50;
     }
     void onlyAPictureHasATimeOfItsOwn()
     {
         QFETCH(bool, picture);
+        QFETCH(int, bytes);
         TestApp app;
         WebFetcher& fetcher = app.platform().fetcher();
-        const int pictureMs = 500;
-        fetcher.setPictureTimeout(pictureMs);
-        // A byte every 50 ms: never a stall, and the whole body takes ten times the picture's
-        // time.
-        const QByteArray body(10 * pictureMs / 50, 'x');
+        fetcher.setPictureTimeout(kShortPictureMs);
+        const QByteArray body(bytes, 'x');
         TricklingServer server(body, 1, 50, body.size());
         const int slow = WebFetcher::kMaxPicturesRunning;
         QList<QImage> slowPictures;
