@@ -10,10 +10,12 @@
 #include "Screens/StartTest.h"
 #include "Widgets/HtmlView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -191,9 +194,9 @@ BENCHMARK_CAPTURE(longQuestion, hindi_passage_30kb, ExamFixture::hindiPassage(30
 // does.
 class PictureServer : public QTcpServer {
 public:
-    PictureServer()
+    explicit PictureServer(const QSize& size = QSize(40, 30))
     {
-        QImage picture(40, 30, QImage::Format_RGB32);
+        QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QBuffer png(&m_picture);
         png.open(QIODevice::WriteOnly);
@@ -206,6 +209,7 @@ public:
     }
 
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+    qsizetype pictureBytes() const { return m_picture.size(); }
     int requests = 0;
 
 private:
@@ -257,6 +261,10 @@ void questionWithServedPictures(benchmark::State& state, QString (*text)(const Q
             text(server.address() + QStringLiteral("/round%1").arg(++round));
         runner.show(kTableAt + 1);
         PageBench::settle();
+        int layouts = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(runner.page->questionView()->question()->document().documentLayout(),
+                             &QAbstractTextDocumentLayout::documentSizeChanged, [&] { ++layouts; });
         QElapsedTimer wall;
         wall.start();
         const double start = threadCpuSeconds();
@@ -267,7 +275,9 @@ void questionWithServedPictures(benchmark::State& state, QString (*text)(const Q
         // A layout for the last pictures may still be due.
         idle(1000);
         state.SetIterationTime(threadCpuSeconds() - start);
+        QObject::disconnect(counting);
         state.counters["wall_s"] = double(wall.elapsed()) / 1000;
+        state.counters["layouts"] = layouts;
     }
     state.counters["requests"] = server.requests;
 }
@@ -288,6 +298,75 @@ BENCHMARK_CAPTURE(questionWithServedPictures, backgrounds_3000, backgrounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A value of /proc/self/status, in KiB.
+qint64 processStatusKiB(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(name) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// 12 pictures shown 40 wide of one PNG stored at 5790x5790, each from an address of its own,
+// as a question may hold them: the process's peak memory from the showing until the last picture
+// is in and laid out (the kernel's high-water mark, reset before the showing), and the longest
+// the window's thread worked without a turn of its event loop meanwhile (its processor time
+// between two runs of a timer that asks every 5 ms).
+void largePictures(benchmark::State& state)
+{
+    PictureServer server(QSize(5790, 5790));
+    OpenRunner runner;
+    int round = 0;
+    for (auto _ : state) {
+        QString html = QStringLiteral("<p>Which of these is the largest?</p>");
+        ++round;
+        for (int i = 0; i < 12; ++i)
+            html += QStringLiteral("<img width=40 src=\"%1/round%2/picture%3.png\"> ")
+                        .arg(server.address())
+                        .arg(round)
+                        .arg(i);
+        runner.session.questionList[kTableAt].question = html;
+        runner.show(kTableAt + 1);
+        PageBench::settle();
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5");
+        reset.close();
+        const qint64 before = processStatusKiB("VmRSS");
+        double longest = 0;
+        double last = threadCpuSeconds();
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const double now = threadCpuSeconds();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        watch.start();
+        QElapsedTimer wall;
+        wall.start();
+        runner.show(kTableAt);
+        PageBench::settle();
+        while (Platform::current().fetcher().fetchesInFlight() > 0)
+            idle(50);
+        // The layout for the last pictures.
+        idle(1000);
+        watch.stop();
+        state.SetIterationTime(double(wall.elapsed()) / 1000);
+        state.counters["peak_MB"] = double(processStatusKiB("VmHWM")) / 1024;
+        state.counters["rss_before_MB"] = double(before) / 1024;
+        state.counters["longest_stall_ms"] = longest * 1000;
+    }
+    state.counters["picture_KB"] = double(server.pictureBytes()) / 1024;
+    state.counters["requests"] = server.requests;
+}
+BENCHMARK(largePictures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void nextQuestion(benchmark::State& state)
 {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -19,6 +20,36 @@ QString HtmlView::bounded(const QString& html)
     return HtmlBounds::boundedHtml(html);
 }
 
+namespace {
+// Where a picture of the text comes from, read as Qt's own picture handler reads the name.
+QUrl pictureAddress(const QTextImageFormat& format)
+{
+    QString name = format.name();
+    if (name.startsWith(QLatin1String(":/")))
+        name.prepend(QLatin1String("qrc"));
+    return QUrl(name);
+}
+
+// The size a picture stored at `own` pixels shows at, in logical pixels: as the text gives it,
+// and no wider than the page.
+QSizeF shownPictureSize(const QTextImageFormat& format, const QSizeF& own, qreal pageWidth)
+{
+    const QSizeF shown = HtmlBounds::pictureSize(format, own);
+    return pageWidth > 0 && shown.width() > pageWidth ? shown * (pageWidth / shown.width()) : shown;
+}
+
+QSize pixelsOf(const QSizeF& logical, qreal ratio)
+{
+    return {std::max(1, qRound(logical.width() * ratio)),
+            std::max(1, qRound(logical.height() * ratio))};
+}
+
+qint64 pixelCount(const QImage& picture)
+{
+    return picture.isNull() ? 0 : qint64(picture.width()) * picture.height();
+}
+} // namespace
+
 SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent)
 {
     setUndoRedoEnabled(false);
@@ -27,61 +58,121 @@ SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent)
 
 void SafeTextDocument::read(const QString& html)
 {
+    delete m_text;
+    m_text = new QObject(this);
+    m_kept.clear();
+    m_stored.clear();
+    m_asked.clear();
+    m_pending.clear();
+    m_refused.clear();
+    m_keptPixels = 0;
     m_reading = true;
     setHtml(html);
     m_reading = false;
 }
 
-QImage SafeTextDocument::picture(const QTextFormat& format)
+void SafeTextDocument::setPictureRoom(qreal ratio, qint64 pixels)
 {
-    QString name = format.toImageFormat().name();
-    // As Qt's own picture handler reads the name.
-    if (name.startsWith(QLatin1String(":/")))
-        name.prepend(QLatin1String("qrc"));
-    return resource(ImageResource, QUrl(name)).value<QImage>();
+    m_ratio = ratio > 0 ? ratio : 1.0;
+    m_roomPixels = pixels;
 }
 
 QSizeF SafeTextDocument::intrinsicSize(QTextDocument*, int, const QTextFormat& format)
 {
-    return HtmlBounds::pictureSize(format.toImageFormat(), picture(format).deviceIndependentSize());
+    const QTextImageFormat picture = format.toImageFormat();
+    const QUrl address = pictureAddress(picture);
+    auto shown = [&] {
+        // Until it is here, a picture takes the room of one pixel in the shape the text gives.
+        return shownPictureSize(picture, QSizeF(m_stored.value(address, QSize(1, 1))), textWidth());
+    };
+    if (m_reading || !WebFetcher::isWebAddress(address) || m_refused.contains(address) ||
+        m_pending.contains(address))
+        return shown();
+    const auto kept = m_kept.constFind(address);
+    if (kept == m_kept.cend()) {
+        ask(address, picture);
+        return shown();
+    }
+    // Shown larger than it is kept (a wider page, or another place in the text that gives it a
+    // larger size): asked for again at that size, once.
+    const QSize wanted = pixelsOf(shown(), m_ratio).boundedTo(m_stored.value(address));
+    const QSize asked = m_asked.value(address);
+    if ((wanted.width() > kept->width() + 1 || wanted.height() > kept->height() + 1) &&
+        (wanted.width() > asked.width() || wanted.height() > asked.height())) {
+        m_asked.insert(address, wanted.expandedTo(asked));
+        ask(address, picture);
+    }
+    return shown();
+}
+
+void SafeTextDocument::ask(const QUrl& address, const QTextImageFormat& format)
+{
+    WebFetcher& fetcher = Platform::current().fetcher();
+    // Runs on a decoding thread too: it holds copies only.
+    const WebFetcher::PictureSize size = [format, page = textWidth(),
+                                          ratio = m_ratio](const QSize& stored) {
+        return pixelsOf(shownPictureSize(format, QSizeF(stored), page), ratio);
+    };
+    // A picture in memory is laid out by the layout that asks for it, as if it had always been
+    // there: a text shown again shows its pictures at once.
+    if (const auto cached = fetcher.cachedPicture(address, size)) {
+        keep(address, *cached);
+        return;
+    }
+    m_pending.insert(address);
+    fetcher.fetchPicture(
+        address, m_text,
+        [this, address](const QImage& picture) {
+            m_pending.remove(address);
+            if (keep(address, picture))
+                Q_EMIT pictureArrived();
+        },
+        size);
+}
+
+bool SafeTextDocument::keep(const QUrl& address, const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    const QImage kept = m_kept.value(address);
+    if (kept.size() == picture.size())
+        return false;
+    const qint64 pixels = m_keptPixels - pixelCount(kept) + pixelCount(picture);
+    if (pixels > m_roomPixels) {
+        if (kept.isNull())
+            m_refused.insert(address);
+        return false;
+    }
+    m_kept.insert(address, picture);
+    const QSize stored = Platform::current().fetcher().storedSize(address);
+    m_stored.insert(address, stored.isValid() ? stored : picture.size());
+    m_keptPixels = pixels;
+    return true;
 }
 
 void SafeTextDocument::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                                   const QTextFormat& format)
 {
-    const QImage image = picture(format);
-    painter->drawImage(rect, image, image.rect());
+    const QImage picture = m_kept.value(pictureAddress(format.toImageFormat()));
+    if (picture.isNull())
+        return;
+    // Kept at the size it shows at, but drawn smaller on a page made narrower since.
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(rect, picture, picture.rect());
+    painter->restore();
 }
 
-QVariant SafeTextDocument::loadResource(int type, const QUrl& name)
+QVariant SafeTextDocument::loadResource(int type, const QUrl&)
 {
     if (type != ImageResource)
         return {};
-    // A transparent stand-in for every picture that is not (yet) here: given nothing, the rich
-    // text engine would read the name as a local file itself.
+    // The text's pictures are kept and drawn by this document; what else asks for a picture gets
+    // a transparent stand-in: given nothing, the rich text engine would read the name as a local
+    // file itself.
     QImage placeholder(1, 1, QImage::Format_ARGB32);
     placeholder.fill(Qt::transparent);
-    if (m_reading || !WebFetcher::isWebAddress(name))
-        return placeholder;
-    if (const auto cached = Platform::current().fetcher().cachedPicture(name))
-        return *cached;
-    // The layout asks for its pictures each time it runs; the fetcher answers a picture that
-    // failed a moment ago without asking again.
-    if (!m_pending.contains(name))
-        fetch(name);
     return placeholder;
-}
-
-void SafeTextDocument::fetch(const QUrl& url)
-{
-    m_pending.insert(url);
-    Platform::current().fetcher().fetchPicture(url, this, [this, url](const QImage& image) {
-        m_pending.remove(url);
-        if (image.isNull())
-            return;
-        addResource(ImageResource, url, image);
-        Q_EMIT pictureArrived();
-    });
 }
 
 HtmlView::HtmlView(QWidget* parent) : QWidget(parent), m_document(new SafeTextDocument(this))
@@ -126,6 +217,10 @@ void HtmlView::layOutAt(int width) const
 {
     if (width == m_laidOutWidth)
         return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize screenPixels = screen() ? screen()->size() * ratio : QSize(1920, 1080);
+    m_document->setPictureRoom(ratio, qint64(kPictureScreens) * screenPixels.width() *
+                                          screenPixels.height());
     // A layout at a new width is a whole one, with every picture that has arrived.
     m_document->setTextWidth(width);
     m_laidOutWidth = width;

@@ -1,20 +1,29 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QSet>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 // A text document for HTML that comes from the back end. Qt rich text runs no script; this
 // document also reads no local file and no bundled resource, and fetches pictures over http and
-// https only. It lays its pictures out itself, at the size HtmlBounds::pictureSize gives them:
-// within bounds, whatever size the text or the picture has. A picture that arrives is kept for
-// the next layout, which whoever shows the document starts (HtmlView does so for all the
-// pictures that arrived meanwhile at once).
+// https only. It lays its pictures out itself, at the size HtmlBounds::pictureSize gives them,
+// brought within the page's width: within bounds, whatever size the text or the picture has.
+//
+// A picture is kept at the size it shows at, in pixels of the screen (setPictureRoom), decoded
+// so by the fetcher away from the window's thread, and asked for again at a larger size only when
+// a later layout shows it larger. The pictures of one text together keep at most the pixels the
+// room gives; one past them shows as the empty place it takes before it arrives. A picture that
+// arrives is kept for the next layout, which whoever shows the document starts (HtmlView does so
+// for all the pictures that arrived meanwhile at once). Reading another text lets go of the
+// pictures of the last, and of its asks: a fetch that only that text waited for ends.
 class SafeTextDocument : public QTextDocument, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -25,6 +34,13 @@ public:
     // style backgrounds of the text (background-image, a table's or cell's background), which are
     // dropped from the read document (HtmlBounds::boundFormats): nothing is fetched for them.
     void read(const QString& html);
+
+    // The device pixel ratio pictures are kept at, and the pixels the pictures of one text may
+    // keep together.
+    void setPictureRoom(qreal ratio, qint64 pixels);
+    // The picture kept for `address`; null while it has not arrived or has no room.
+    QImage keptPicture(const QUrl& address) const { return m_kept.value(address); }
+    qint64 keptPixels() const { return m_keptPixels; }
 
     QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
@@ -38,10 +54,22 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    void fetch(const QUrl& url);
-    QImage picture(const QTextFormat& format);
+    void ask(const QUrl& address, const QTextImageFormat& format);
+    bool keep(const QUrl& address, const QImage& picture);
 
+    // What the pictures of the text shown are asked for by: a text left behind is handed none.
+    QObject* m_text = nullptr;
+    QHash<QUrl, QImage> m_kept;
+    // The size each kept picture is stored at: the size it shows at where the text gives none.
+    QHash<QUrl, QSize> m_stored;
+    // The largest size each picture was asked for at since it arrived, in pixels.
+    QHash<QUrl, QSize> m_asked;
     QSet<QUrl> m_pending;
+    // Pictures that found no room in the text.
+    QSet<QUrl> m_refused;
+    qint64 m_keptPixels = 0;
+    qreal m_ratio = 1;
+    qint64 m_roomPixels = 0;
     bool m_reading = false;
 };
 
@@ -84,6 +112,10 @@ public:
     // time while pictures keep coming.
     static constexpr int kPictureLayoutGapMs = 250;
     static constexpr int kPictureLayoutWait = 3;
+    // The pixels the pictures of one text keep at most, in screens full at the screen's pixel
+    // ratio: a question with a few photographs keeps them all, a text of dozens of large pictures
+    // no more than a page can show in a few scrolls.
+    static constexpr int kPictureScreens = 4;
 
     explicit HtmlView(QWidget* parent = nullptr);
 

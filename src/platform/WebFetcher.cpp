@@ -1,26 +1,59 @@
 #include "platform/WebFetcher.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
-int costInKiB(const QImage& image)
+int costInKiB(qsizetype bytes)
 {
-    return int(qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+    return int(qMax<qsizetype>(1, bytes / 1024));
+}
+
+// Each read has a reader of its own: a QImageReader reads once. Qt's allocation limit refuses a
+// picture whose stored pixels would take more memory than it allows, and a read takes the first
+// frame of an animation only.
+QImage readPicture(const QByteArray& bytes, const QSize& scaled)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    return reader.read();
+}
+
+QSize storedPictureSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 } // namespace
 
 WebFetcher::WebFetcher(QNetworkAccessManager& network, QObject* parent)
-    : QObject(parent), m_network(network), m_pictures(kPictureCacheKiB)
+    : QObject(parent), m_network(network), m_pictures(kPictureCacheKiB),
+      m_pictureBytes(kPictureBytesCacheKiB), m_storedSizes(10000)
 {
+    m_decoders.setMaxThreadCount(kDecodersRunning);
 }
 
-WebFetcher::~WebFetcher() = default;
+WebFetcher::~WebFetcher()
+{
+    // A decode still running hands its result to this fetcher: it must end first.
+    m_decoders.clear();
+    m_decoders.waitForDone();
+}
 
 bool WebFetcher::isWebAddress(const QUrl& address)
 {
@@ -34,6 +67,7 @@ void WebFetcher::fetch(const QUrl& address, const Options& options, const QObjec
 {
     QPointer<const QObject> guard(context);
     const bool guarded = context != nullptr;
+    watchAsker(context);
     run(
         address, options, false, [guard, guarded] { return !guarded || guard; },
         [guard, guarded, done = std::move(done)](const FetchResult& result) {
@@ -42,29 +76,89 @@ void WebFetcher::fetch(const QUrl& address, const Options& options, const QObjec
         });
 }
 
-void WebFetcher::fetchPicture(const QUrl& address, const QObject* context, PictureDone done)
+void WebFetcher::watchAsker(const QObject* context)
 {
-    Waiter waiter{QPointer<const QObject>(context), context != nullptr, std::move(done)};
+    if (!context || m_askers.contains(context))
+        return;
+    m_askers.insert(context);
+    connect(context, &QObject::destroyed, this, [this, context] {
+        m_askers.remove(context);
+        // Later, not inside the asker's destructor: ending a request hands on results and starts
+        // the next ones.
+        if (m_dropDue)
+            return;
+        m_dropDue = true;
+        QMetaObject::invokeMethod(this, &WebFetcher::dropUnasked, Qt::QueuedConnection);
+    });
+}
+
+void WebFetcher::dropUnasked()
+{
+    m_dropDue = false;
+    const QList<std::shared_ptr<Run>> running = m_running;
+    for (const auto& fetch : running) {
+        if (!fetch->wanted())
+            stop(fetch, QStringLiteral("no longer asked for"));
+    }
+}
+
+WebFetcher::PictureSize WebFetcher::within(const QSize& box)
+{
+    return [box](const QSize& stored) { return stored.scaled(box, Qt::KeepAspectRatio); };
+}
+
+WebFetcher::PictureSize WebFetcher::largestScreen()
+{
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size() * screen->devicePixelRatio());
+    return within(largest.isEmpty() ? QSize(1920, 1080) : largest);
+}
+
+QSize WebFetcher::sizeFor(const PictureSize& size, const QSize& stored)
+{
+    const QSize asked = size(stored);
+    return asked.isValid() ? asked.boundedTo(stored).expandedTo(QSize(1, 1)) : stored;
+}
+
+void WebFetcher::fetchPicture(const QUrl& address, const QObject* context, PictureDone done,
+                              const PictureSize& size)
+{
+    Waiter waiter{QPointer<const QObject>(context), context != nullptr, std::move(done),
+                  size ? size : largestScreen()};
     const auto failed = m_failed.constFind(address);
     if (failed != m_failed.cend() && failed->hasExpired())
         m_failed.erase(failed);
-    const QImage* cached = m_pictures.object(address);
+    const std::optional<QImage> cached = cachedPicture(address, waiter.size);
     if (cached || m_failed.contains(address)) {
         QMetaObject::invokeMethod(
             this,
-            [waiter, picture = cached ? *cached : QImage()] {
-                if (waiter.done && (!waiter.guarded || waiter.context))
+            [waiter, picture = cached.value_or(QImage())] {
+                if (waiter.done && waiter.wanted())
                     waiter.done(picture);
             },
             Qt::QueuedConnection);
         return;
     }
-    auto pending = m_waiting.find(address);
-    if (pending != m_waiting.end()) {
-        pending->append(std::move(waiter));
+    watchAsker(context);
+    m_waiting[address].append(std::move(waiter));
+    bringPicture(address);
+}
+
+void WebFetcher::bringPicture(const QUrl& address)
+{
+    // Asks for a picture on its way, or being decoded, join it.
+    if (m_fetchingPictures.contains(address) || m_decoding.contains(address))
         return;
-    }
-    m_waiting.insert(address, {std::move(waiter)});
+    if (const QByteArray* bytes = m_pictureBytes.object(address))
+        decodePicture(address, *bytes);
+    else
+        fetchPictureBytes(address);
+}
+
+void WebFetcher::fetchPictureBytes(const QUrl& address)
+{
+    m_fetchingPictures.insert(address);
     Options options;
     options.maxBytes = kMaxPictureBytes;
     run(
@@ -72,34 +166,157 @@ void WebFetcher::fetchPicture(const QUrl& address, const QObject* context, Pictu
         [this, address](const FetchResult& result) { pictureArrived(address, result); });
 }
 
-std::optional<QImage> WebFetcher::cachedPicture(const QUrl& address) const
+std::optional<QImage> WebFetcher::cachedPicture(const QUrl& address, const PictureSize& size) const
 {
-    if (const QImage* cached = m_pictures.object(address))
+    const QSize* stored = m_storedSizes.object(address);
+    if (!stored)
+        return std::nullopt;
+    const QSize wanted = sizeFor(size ? size : largestScreen(), *stored);
+    if (const QImage* cached = m_pictures.object({address, wanted}))
         return *cached;
     return std::nullopt;
 }
 
+QSize WebFetcher::storedSize(const QUrl& address) const
+{
+    const QSize* stored = m_storedSizes.object(address);
+    return stored ? *stored : QSize();
+}
+
 bool WebFetcher::pictureWanted(const QUrl& address) const
 {
-    const QList<Waiter> waiters = m_waiting.value(address);
-    return std::any_of(waiters.cbegin(), waiters.cend(),
-                       [](const Waiter& w) { return !w.guarded || w.context; });
+    const auto waiters = m_waiting.constFind(address);
+    return waiters != m_waiting.cend() && std::any_of(waiters->cbegin(), waiters->cend(),
+                                                      [](const Waiter& w) { return w.wanted(); });
+}
+
+void WebFetcher::pictureFailed(const QUrl& address)
+{
+    // A failure nobody waited for any more (a picture dropped before its turn, or ended when its
+    // asker left) is not one to remember.
+    if (pictureWanted(address))
+        m_failed.insert(address, QDeadlineTimer(kFailureMemoryMs));
+    const QList<Waiter> waiters = m_waiting.take(address);
+    for (const Waiter& waiter : waiters) {
+        if (waiter.done && waiter.wanted())
+            waiter.done(QImage());
+    }
 }
 
 void WebFetcher::pictureArrived(const QUrl& address, const FetchResult& result)
 {
-    const QImage picture = result.ok ? QImage::fromData(result.bytes) : QImage();
-    // A failure nobody waited for any more (a picture dropped before its turn) is not one to
-    // remember.
-    if (!picture.isNull())
-        m_pictures.insert(address, new QImage(picture), costInKiB(picture));
-    else if (pictureWanted(address))
-        m_failed.insert(address, QDeadlineTimer(kFailureMemoryMs));
+    m_fetchingPictures.remove(address);
+    if (!result.ok)
+        return pictureFailed(address);
+    m_pictureBytes.insert(address, new QByteArray(result.bytes), costInKiB(result.bytes.size()));
+    decodePicture(address, result.bytes);
+}
+
+void WebFetcher::decodePicture(const QUrl& address, const QByteArray& bytes)
+{
+    m_decoding.insert(address);
+    m_waitingDecodes.enqueue({address, bytes});
+    startDecoding();
+}
+
+void WebFetcher::startDecoding()
+{
+    while (m_decodesRunning < kDecodersRunning && !m_waitingDecodes.isEmpty()) {
+        const auto [address, bytes] = m_waitingDecodes.dequeue();
+        QList<PictureSize> sizes;
+        QList<Waiter>& waiters = m_waiting[address];
+        waiters.removeIf([](const Waiter& w) { return !w.wanted(); });
+        for (const Waiter& waiter : std::as_const(waiters))
+            sizes << waiter.size;
+        if (sizes.isEmpty()) {
+            // The page that asked has moved on: its decode would take a turn for nobody.
+            m_waiting.remove(address);
+            m_decoding.remove(address);
+            continue;
+        }
+        ++m_decodesRunning;
+        m_decoders.start([this, address, bytes, sizes] {
+            const Decoded decoded = decode(bytes, sizes);
+            // The fetcher waits for its decodes before it goes.
+            QMetaObject::invokeMethod(
+                this, [this, address, decoded] { pictureDecoded(address, decoded); },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+WebFetcher::Decoded WebFetcher::decode(const QByteArray& bytes, const QList<PictureSize>& sizes)
+{
+    Decoded decoded;
+    decoded.stored = storedPictureSize(bytes);
+    QImage whole;
+    // A format that does not tell its size before it is read is read whole.
+    if (!decoded.stored.isValid()) {
+        whole = readPicture(bytes, QSize());
+        decoded.stored = whole.size();
+    }
+    if (decoded.stored.isEmpty())
+        return {};
+    for (const PictureSize& size : sizes) {
+        const QSize wanted = sizeFor(size, decoded.stored);
+        const bool done = std::any_of(decoded.pictures.cbegin(), decoded.pictures.cend(),
+                                      [&](const auto& picture) { return picture.first == wanted; });
+        if (done)
+            continue;
+        QImage picture;
+        if (whole.isNull())
+            picture = readPicture(bytes, wanted == decoded.stored ? QSize() : wanted);
+        else if (wanted == whole.size())
+            picture = whole;
+        else
+            picture = whole.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        decoded.pictures.append({wanted, picture});
+    }
+    return decoded;
+}
+
+void WebFetcher::pictureDecoded(const QUrl& address, const Decoded& decoded)
+{
+    --m_decodesRunning;
+    m_decoding.remove(address);
+    if (!decoded.stored.isValid()) {
+        pictureFailed(address);
+        return startDecoding();
+    }
+    m_storedSizes.insert(address, new QSize(decoded.stored));
+    bool failed = false;
+    for (const auto& [size, picture] : decoded.pictures) {
+        if (picture.isNull())
+            failed = true;
+        else
+            m_pictures.insert({address, size}, new QImage(picture),
+                              costInKiB(picture.sizeInBytes()));
+    }
+    // Asks that joined while the picture was being decoded may want another size.
+    QList<Waiter> later;
+    bool handed = false;
     const QList<Waiter> waiters = m_waiting.take(address);
     for (const Waiter& waiter : waiters) {
-        if (waiter.done && (!waiter.guarded || waiter.context))
-            waiter.done(picture);
+        if (!waiter.wanted())
+            continue;
+        handed = true;
+        const QSize wanted = sizeFor(waiter.size, decoded.stored);
+        const auto picture =
+            std::find_if(decoded.pictures.cbegin(), decoded.pictures.cend(),
+                         [&](const auto& picture) { return picture.first == wanted; });
+        if (picture == decoded.pictures.cend())
+            later.append(waiter);
+        else if (waiter.done)
+            waiter.done(picture->second);
     }
+    if (failed && handed)
+        m_failed.insert(address, QDeadlineTimer(kFailureMemoryMs));
+    // A waiter handed its picture may have asked again meanwhile, and started what it needs.
+    if (!later.isEmpty()) {
+        m_waiting[address].append(later);
+        bringPicture(address);
+    }
+    startDecoding();
 }
 
 void WebFetcher::run(const QUrl& address, const Options& options, bool picture,
@@ -133,7 +350,7 @@ void WebFetcher::run(const QUrl& address, const Options& options, bool picture,
 
 void WebFetcher::startWaiting()
 {
-    while (m_running < kMaxRunning) {
+    while (m_running.size() < kMaxRunning) {
         std::shared_ptr<Run> next;
         if (!m_waitingFiles.isEmpty())
             next = m_waitingFiles.dequeue();
@@ -149,9 +366,19 @@ void WebFetcher::startWaiting()
             continue;
         }
         next->running = true;
-        ++m_running;
-        if (next->picture)
+        m_running.append(next);
+        if (next->picture) {
             ++m_picturesRunning;
+            auto* deadline = new QTimer(this);
+            deadline->setSingleShot(true);
+            std::weak_ptr<Run> later = next;
+            connect(deadline, &QTimer::timeout, this, [this, later, ms = m_pictureMs] {
+                if (const auto fetch = later.lock())
+                    stop(fetch, QStringLiteral("not arrived within %1 ms").arg(ms));
+            });
+            deadline->start(m_pictureMs);
+            next->deadline = deadline;
+        }
         get(next, next->address);
     }
 }
@@ -188,10 +415,12 @@ void WebFetcher::finish(const std::shared_ptr<Run>& fetch, const FetchResult& re
     fetch->ended = true;
     if (fetch->running) {
         fetch->running = false;
-        --m_running;
+        m_running.removeOne(fetch);
         if (fetch->picture)
             --m_picturesRunning;
     }
+    if (fetch->deadline)
+        fetch->deadline->deleteLater();
     fetch->finished(result);
     --m_fetchesInFlight;
 }

@@ -1,9 +1,13 @@
+#include "support/HostileReplies.h"
 #include "support/TestApp.h"
 
 #include "platform/Platform.h"
 #include "platform/WebFetcher.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -33,6 +37,8 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
     }
     int requests = 0;
+    // Connections the client closed.
+    int closed = 0;
 
 private:
     void serve(QTcpSocket* socket)
@@ -58,6 +64,8 @@ private:
             });
             timer->start(m_everyMs);
         });
+        // Counted with the server as context: its sockets disconnect as it goes.
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
@@ -67,10 +75,31 @@ private:
     qsizetype m_stopAfter;
     QHash<QTcpSocket*, QByteArray> m_heads;
 };
+
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+QSize largestScreen()
+{
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size() * screen->devicePixelRatio());
+    return largest;
+}
 } // namespace
 
 class TestWebFetcher : public QObject {
     Q_OBJECT
+
+    static constexpr int kShortPictureMs = 500;
 
     std::optional<FetchResult> fetch(const QUrl& address, WebFetcher::Options options = {})
     {
@@ -83,6 +112,8 @@ class TestWebFetcher : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { (void)Hostile::stallBoundMs(); }
+
     void answers()
     {
         TestApp app;
@@ -273,8 +304,8 @@ private Q_SLOTS:
     }
 
     // A picture whose server stops sending is given up once nothing has come for the stall
-    // time, and gives way to the next picture waiting; one that keeps coming, however slowly,
-    // is never cut.
+    // time, and gives way to the next picture waiting; one that keeps coming slowly, within the
+    // picture's time, is not cut.
     void aPictureThatStopsSendingGivesWayToTheNext_data()
     {
         QTest::addColumn<bool>("stops");
@@ -311,23 +342,148 @@ private Q_SLOTS:
             QCOMPARE(image.isNull(), stops);
     }
 
-    void nothingArrivesOnceTheAskerIsGone()
+    // A fetch whose asker is gone ends, its request with it, and hands nothing on: the pictures
+    // of a page left behind keep no turn from those of the next page, however slowly they come.
+    void aFetchWhoseAskerIsGoneEnds_data()
     {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("pictures") << true;
+        QTest::newRow("documents") << false;
+    }
+    void aFetchWhoseAskerIsGoneEnds()
+    {
+        QFETCH(bool, picture);
         TestApp app;
-        app.backend().on("/media/slow.png", ScriptedReply::json(png(10, 10, Qt::blue)).after(100));
-        app.backend().on("/media/slow.pdf", ScriptedReply::json("%PDF").after(100));
-        const QUrl picture(app.backend().url("/media/slow.png"));
+        WebFetcher& fetcher = app.platform().fetcher();
+        // A byte every 50 ms: never a stall, and no end within the test.
+        const QByteArray body(100000, 'x');
+        TricklingServer server(body, 1, 50, body.size());
         int called = 0;
         auto asker = std::make_unique<QObject>();
-        app.platform().fetcher().fetchPicture(picture, asker.get(),
-                                              [&](const QImage&) { ++called; });
-        app.platform().fetcher().fetch(QUrl(app.backend().url("/media/slow.pdf")), {}, asker.get(),
-                                       [&](const FetchResult&) { ++called; });
+        const int slow = WebFetcher::kMaxPicturesRunning;
+        for (int i = 0; i < slow; ++i) {
+            const QUrl address(server.url(QStringLiteral("/slow%1").arg(i)));
+            if (picture)
+                fetcher.fetchPicture(address, asker.get(), [&](const QImage&) { ++called; });
+            else
+                fetcher.fetch(address, {}, asker.get(), [&](const FetchResult&) { ++called; });
+        }
+        QTRY_COMPARE(server.requests, slow);
         asker.reset();
-        QVERIFY(app.backend().waitFor("/media/slow.pdf"));
-        QTRY_VERIFY(app.platform().fetcher().cachedPicture(picture));
-        QVERIFY(app.settle()); // both answers are in
+        QTRY_COMPARE(server.closed, slow);
+        QTRY_COMPARE(fetcher.fetchesInFlight(), 0);
+
+        QList<QImage> next;
+        for (int i = 0; i < slow; ++i) {
+            const QString path = QStringLiteral("/media/next%1.png").arg(i);
+            app.backend().on(path, ScriptedReply::json(png(10, 10, Qt::blue)));
+            fetcher.fetchPicture(QUrl(app.backend().url(path)), this,
+                                 [&](const QImage& image) { next << image; });
+        }
+        QTRY_COMPARE(next.size(), slow);
+        for (const QImage& image : std::as_const(next))
+            QCOMPARE(image.size(), QSize(10, 10));
         QCOMPARE(called, 0);
+    }
+
+    // A picture that has not arrived within its time gives way to the pictures asked for after
+    // it, however steadily its server trickles; a document that keeps coming is never cut.
+    void onlyAPictureHasATimeOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("picture");
+        // Bodies sent a byte every 50 ms: never a stall. The pictures' takes over an hour, the
+        // documents' ten times the picture's time.
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("pictures give way") << true << 100000;
+        QTest::newRow("documents stay whole") << false << 10 * kShortPictureMs / 50;
+    }
+    void onlyAPictureHasATimeOfItsOwn()
+    {
+        QFETCH(bool, picture);
+        QFETCH(int, bytes);
+        TestApp app;
+        WebFetcher& fetcher = app.platform().fetcher();
+        fetcher.setPictureTimeout(kShortPictureMs);
+        const QByteArray body(bytes, 'x');
+        TricklingServer server(body, 1, 50, body.size());
+        const int slow = WebFetcher::kMaxPicturesRunning;
+        QList<QImage> slowPictures;
+        QList<FetchResult> slowFiles;
+        for (int i = 0; i < slow; ++i) {
+            const QUrl address(server.url(QStringLiteral("/slow%1").arg(i)));
+            if (picture)
+                fetcher.fetchPicture(address, this, [&](const QImage& i) { slowPictures << i; });
+            else
+                fetcher.fetch(address, {}, this, [&](const FetchResult& r) { slowFiles << r; });
+        }
+        QTRY_COMPARE(server.requests, slow);
+        QList<QImage> quick;
+        for (int i = 0; i < slow; ++i) {
+            const QString path = QStringLiteral("/media/quick%1.png").arg(i);
+            app.backend().on(path, ScriptedReply::json(png(10, 10, Qt::blue)));
+            fetcher.fetchPicture(QUrl(app.backend().url(path)), this,
+                                 [&](const QImage& image) { quick << image; });
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(quick.size(), slow, 20000);
+        for (const QImage& image : std::as_const(quick))
+            QCOMPARE(image.size(), QSize(10, 10));
+        if (picture) {
+            QTRY_COMPARE(slowPictures.size(), slow);
+            for (const QImage& image : std::as_const(slowPictures))
+                QVERIFY(image.isNull());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(slowFiles.size(), slow, 60000);
+            for (const FetchResult& file : std::as_const(slowFiles)) {
+                QVERIFY2(file.ok, qPrintable(file.error));
+                QCOMPARE(file.bytes, body);
+            }
+        }
+    }
+
+    // Pictures are decoded away from the window's thread, at the size asked for and never larger
+    // than they are stored; without a size, as large as fits on the largest screen.
+    void picturesAreDecodedAtTheSizeAskedFor_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("decoded");
+        const QByteArray large = png(5790, 5790, Qt::red);
+        const QByteArray photo = jpeg(4000, 3000);
+        QTest::newRow("a 5790 pixel PNG shown 40 wide") << large << QSize(40, 40) << QSize(40, 40);
+        QTest::newRow("a 4000x3000 photo shown 412 wide")
+            << photo << QSize(412, 10000) << QSize(412, 309);
+        QTest::newRow("a photo without a size")
+            << photo << QSize() << QSize(4000, 3000).scaled(largestScreen(), Qt::KeepAspectRatio);
+        QTest::newRow("a small picture is not enlarged")
+            << png(60, 30, Qt::blue) << QSize(400, 400) << QSize(60, 30);
+    }
+    void picturesAreDecodedAtTheSizeAskedFor()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QSize, box);
+        QFETCH(QSize, decoded);
+        TestApp app;
+        app.backend().on("/media/picture", ScriptedReply::json(stored));
+        const QUrl address(app.backend().url("/media/picture"));
+        WebFetcher& fetcher = app.platform().fetcher();
+        const WebFetcher::PictureSize size = box.isValid() ? WebFetcher::within(box) : nullptr;
+        std::optional<QImage> picture;
+        Hostile::StallWatch watch;
+        fetcher.fetchPicture(
+            address, this, [&](const QImage& i) { picture = i; }, size);
+        QTRY_VERIFY_WITH_TIMEOUT(picture.has_value(), 20000);
+        VERIFY_NO_STALL(watch, "while the picture was decoded");
+        QCOMPARE(picture->size(), decoded);
+        QCOMPARE(fetcher.cachedPicture(address, size)->size(), decoded);
+
+        // At another size, from the bytes kept: no second request.
+        std::optional<QImage> small;
+        fetcher.fetchPicture(
+            address, this, [&](const QImage& i) { small = i; }, WebFetcher::within({8, 8}));
+        QTRY_VERIFY(small.has_value());
+        QCOMPARE(small->size(), decoded.scaled(8, 8, Qt::KeepAspectRatio));
+        QCOMPARE(app.backend().count("/media/picture"), 1);
     }
 };
 
