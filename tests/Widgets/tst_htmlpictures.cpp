@@ -17,17 +17,6 @@ using Hostile::StallWatch;
 
 namespace {
 
-QByteArray photo(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
-
 const SafeTextDocument& pictures(const HtmlView& view)
 {
     return *qobject_cast<const SafeTextDocument*>(&view.document());
@@ -103,7 +92,7 @@ private Q_SLOTS:
             << png(5790, 5790, Qt::red) << "<img width=40 src=\"{src}\">" << 12 << 1366
             << QSize(40, 40) << QColor(Qt::red).rgb();
         QTest::newRow("a 4000x3000 photo on a phone")
-            << photo(4000, 3000) << "<p><img src=\"{src}\"></p>" << 1 << 360 << QSize(360, 270)
+            << jpeg(4000, 3000) << "<p><img src=\"{src}\"></p>" << 1 << 360 << QSize(360, 270)
             << QColor(Qt::darkGreen).rgb();
     }
     void picturesAreKeptAtTheSizeTheyShowAt()
@@ -151,7 +140,7 @@ private Q_SLOTS:
         HtmlView view;
         view.resize(360, 600);
         view.show();
-        view.setHtml(servedPictures(app, "photo", 1, photo(4000, 3000), "<img src=\"{src}\">"));
+        view.setHtml(servedPictures(app, "photo", 1, jpeg(4000, 3000), "<img src=\"{src}\">"));
         view.heightForWidth(360);
         const qreal ratio = view.devicePixelRatioF();
         QTRY_COMPARE(keptPictures(app, view, "photo", 1).first().size(),
@@ -173,7 +162,7 @@ private Q_SLOTS:
         view.show();
         const int count = 20;
         view.setHtml(
-            servedPictures(app, "photo", count, photo(4000, 3000), "<p><img src=\"{src}\"></p>"));
+            servedPictures(app, "photo", count, jpeg(4000, 3000), "<p><img src=\"{src}\"></p>"));
         view.heightForWidth(1366);
         QVERIFY(app.settle(60000));
         // Laid out again with what arrived, which asks for nothing more.

@@ -76,17 +76,6 @@ private:
     QHash<QTcpSocket*, QByteArray> m_heads;
 };
 
-QByteArray jpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
-
 QSize largestScreen()
 {
     QSize largest;

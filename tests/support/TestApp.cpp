@@ -240,15 +240,28 @@ QByteArray testData(const QString& name)
     return file.readAll();
 }
 
-QByteArray png(int width, int height, const QColor& colour)
+namespace {
+QByteArray encoded(int width, int height, const QColor& colour, QImage::Format format,
+                   const char* kind)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width, height, format);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, kind);
     return bytes;
+}
+} // namespace
+
+QByteArray png(int width, int height, const QColor& colour)
+{
+    return encoded(width, height, colour, QImage::Format_ARGB32, "PNG");
+}
+
+QByteArray jpeg(int width, int height, const QColor& colour)
+{
+    return encoded(width, height, colour, QImage::Format_RGB32, "JPEG");
 }
 
 QByteArray sampleVideo()

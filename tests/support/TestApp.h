@@ -115,6 +115,8 @@ QByteArray testData(const QString& name);
 
 // A picture of one colour as the PNG bytes the back end serves.
 QByteArray png(int width, int height, const QColor& colour);
+// A photograph's worth of one colour as the JPEG bytes the back end serves.
+QByteArray jpeg(int width, int height, const QColor& colour = Qt::darkGreen);
 
 // The sample lecture made at build time: 12 seconds of a moving 480x270 picture with a tone.
 QByteArray sampleVideo();
