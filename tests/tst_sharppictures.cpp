@@ -6,15 +6,18 @@
 #include "LoginScreen/LoginScreen.h"
 #include "MyApp.h"
 #include "Provider/HomeScreenProvider.h"
+#include "Provider/LectureProveder.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Analysis/ScoreCards.h"
 #include "Screens/AnalyzeScreen.h"
 #include "Screens/Drawer.h"
 #include "Screens/Home.h"
+#include "Screens/LearnScreen.h"
 #include "Screens/SingleTestAnalyze.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
@@ -127,6 +130,10 @@ struct Picture {
     Drawn drawn;
     // Whether the source holds more detail than the picture shows at ratio 1.
     bool detailed = true;
+    // For a picture that the project draws itself at the size it needs: the stored file, which
+    // holds every device pixel the picture shows on a screen of 3x. A picture blown up from fewer
+    // pixels shows their steps along its slanted edges.
+    QString madeFor3x = {};
 };
 
 // The mean difference, per channel of the premultiplied colours, between two pictures of one
@@ -233,6 +240,21 @@ QWidget* openHome(TestApp& app)
     return QTest::qWaitFor([page] { return !page->showsProgress(); }, 10000) ? page : nullptr;
 }
 
+// The Learn page on its subjects, the cards of a phone wider than 600 holding the largest book.
+QWidget* openSubjects(TestApp& app)
+{
+    app.backend().onJson("/get-subjects", R"([{"id":1,"section_name":"Quantitative Aptitude"}])");
+    app.backend().onJson("/live_lectures", R"({"data":[]})");
+    Session::learnInitialTab = 1;
+    auto& lectures = state<LectureProveder>();
+    lectures.loadLiveLecturesData();
+    lectures.loadSubjectData();
+    auto* page = new LearnScreen;
+    app.navigator().push(page);
+    return QTest::qWaitFor([page] { return page->subjectList()->count() == 1; }, 10000) ? page
+                                                                                        : nullptr;
+}
+
 QWidget* openTestAnalysis(TestApp& app)
 {
     app.backend().onJson("/exam-analysis", testData("exam-analysis.json"));
@@ -317,6 +339,15 @@ private Q_SLOTS:
                    {"Have Queries! books",
                     [](QWidget* p) { return pictureLabel(p->findChild<QWidget*>("queriesBox")); },
                     inLabel, file(":/assets/images/book2.png", QSize(118, 118))}};
+        QTest::newRow("phone Learn page, subject book")
+            << "Android" << QSize(601, 900) << Open(openSubjects)
+            << QList<Picture>{{"book",
+                               [](QWidget* p) {
+                                   return pictureLabel(
+                                       static_cast<LearnScreen*>(p)->subjectList()->rowWidget(0));
+                               },
+                               inLabel, file(":/assets/images/book12.png", QSize(90, 90)), true,
+                               ":/assets/images/book12.png"}};
         QTest::newRow("phone drawer, video channel link")
             << "Android" << QSize(360, 780) << Open([](TestApp& app) -> QWidget* {
                    QWidget* home = openHome(app);
@@ -385,6 +416,11 @@ private Q_SLOTS:
             const QSize size = plain.size();
             const QRect place = picture.place(widget, size);
             QVERIFY2(widget->rect().contains(place), qPrintable(picture.name + " is cut"));
+            if (!picture.madeFor3x.isEmpty()) {
+                const QSize stored = QImageReader(picture.madeFor3x).size();
+                QVERIFY2(stored.width() >= 3 * size.width() && stored.height() >= 3 * size.height(),
+                         qPrintable(picture.name + " is stored smaller than it shows at 3x"));
+            }
             // What the widget paints, in device pixels; around the picture it paints nothing.
             const QImage grab = widget->grab().toImage();
             QCOMPARE(grab.devicePixelRatio(), ratio);
