@@ -15,6 +15,7 @@
 #include "Screens/Home.h"
 #include "Screens/LearnScreen.h"
 #include "Screens/SingleTestAnalyze.h"
+#include "Screens/Start/StartWidgets.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
 #include "Widgets/LazyColumn.h"
@@ -94,6 +95,24 @@ Drawn covering(const QString& name)
     };
 }
 
+// A home tile's picture: its bundled picture drawn straight into the tile's picture box by a
+// smooth painter, as the tiles drew it before pictures were made for the screen's ratio, on the
+// whole pixels around the box (the box lies between two pixels in a tile of an odd width).
+Drawn tilePicture(const QString& name)
+{
+    return [name](const QWidget* widget, qreal ratio) {
+        const QRectF box = static_cast<const HomeTile*>(widget)->pictureBox();
+        const QRect place = box.toAlignedRect();
+        QImage image = blank(place.size(), ratio);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap source(name);
+        painter.drawPixmap(box.translated(-place.topLeft()), source, QRectF(source.rect()));
+        return image;
+    };
+}
+
 Drawn icon(OutlineIcon kind, const QColor& colour, int size)
 {
     return [=](const QWidget*, qreal ratio) {
@@ -121,6 +140,11 @@ QRect centred(QWidget* widget, const QSize& size)
 {
     return {QPoint((widget->width() - size.width()) / 2, (widget->height() - size.height()) / 2),
             size};
+}
+
+QRect inTile(QWidget* widget, const QSize&)
+{
+    return static_cast<HomeTile*>(widget)->pictureBox().toAlignedRect();
 }
 
 struct Picture {
@@ -339,6 +363,18 @@ private Q_SLOTS:
                    {"Have Queries! books",
                     [](QWidget* p) { return pictureLabel(p->findChild<QWidget*>("queriesBox")); },
                     inLabel, file(":/assets/images/book2.png", QSize(118, 118))}};
+        // The tiles of a phone 360 wide: "Test" and "Analyse" are 81 wide, their cards' middles
+        // between two pixels; "Learn" and "Notes" 82.
+        const auto tile = [](const char* name) {
+            return [name](QWidget* p) { return static_cast<Home*>(p)->tile(name); };
+        };
+        QTest::newRow("phone home, tiles")
+            << "Android" << QSize(360, 780) << Open(openHome)
+            << QList<Picture>{
+                   {"Learn", tile("Learn"), inTile, tilePicture(":/assets/images/c9.png")},
+                   {"Test", tile("Test"), inTile, tilePicture(":/assets/images/c6.png")},
+                   {"Notes", tile("Notes"), inTile, tilePicture(":/assets/images/c5.png")},
+                   {"Analyse", tile("Analyse"), inTile, tilePicture(":/assets/images/c7.png")}};
         QTest::newRow("phone Learn page, subject book")
             << "Android" << QSize(601, 900) << Open(openSubjects)
             << QList<Picture>{{"book",
