@@ -6,15 +6,19 @@
 #include "LoginScreen/LoginScreen.h"
 #include "MyApp.h"
 #include "Provider/HomeScreenProvider.h"
+#include "Provider/LectureProveder.h"
 #include "Provider/SingleTestAnalysisProveder.h"
 #include "Provider/StateRegistry.h"
 #include "Screens/Analysis/ScoreCards.h"
 #include "Screens/AnalyzeScreen.h"
 #include "Screens/Drawer.h"
 #include "Screens/Home.h"
+#include "Screens/LearnScreen.h"
 #include "Screens/SingleTestAnalyze.h"
+#include "Screens/Start/StartWidgets.h"
 #include "Session/Session.h"
 #include "Widgets/AppBar.h"
+#include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/OutlineIcons.h"
 #include "Widgets/Theme.h"
@@ -91,6 +95,24 @@ Drawn covering(const QString& name)
     };
 }
 
+// A home tile's picture: its bundled picture drawn straight into the tile's picture box by a
+// smooth painter, as the tiles drew it before pictures were made for the screen's ratio, on the
+// whole pixels around the box (the box lies between two pixels in a tile of an odd width).
+Drawn tilePicture(const QString& name)
+{
+    return [name](const QWidget* widget, qreal ratio) {
+        const QRectF box = static_cast<const HomeTile*>(widget)->pictureBox();
+        const QRect place = box.toAlignedRect();
+        QImage image = blank(place.size(), ratio);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap source(name);
+        painter.drawPixmap(box.translated(-place.topLeft()), source, QRectF(source.rect()));
+        return image;
+    };
+}
+
 Drawn icon(OutlineIcon kind, const QColor& colour, int size)
 {
     return [=](const QWidget*, qreal ratio) {
@@ -120,6 +142,11 @@ QRect centred(QWidget* widget, const QSize& size)
             size};
 }
 
+QRect inTile(QWidget* widget, const QSize&)
+{
+    return static_cast<HomeTile*>(widget)->pictureBox().toAlignedRect();
+}
+
 struct Picture {
     QString name;
     std::function<QWidget*(QWidget* page)> widget;
@@ -127,6 +154,10 @@ struct Picture {
     Drawn drawn;
     // Whether the source holds more detail than the picture shows at ratio 1.
     bool detailed = true;
+    // For a picture that the project draws itself at the size it needs: the stored file, which
+    // holds every device pixel the picture shows on a screen of 3x. A picture blown up from fewer
+    // pixels shows their steps along its slanted edges.
+    QString madeFor3x = {};
 };
 
 // The mean difference, per channel of the premultiplied colours, between two pictures of one
@@ -233,6 +264,21 @@ QWidget* openHome(TestApp& app)
     return QTest::qWaitFor([page] { return !page->showsProgress(); }, 10000) ? page : nullptr;
 }
 
+// The Learn page on its subjects, the cards of a phone wider than 600 holding the largest book.
+QWidget* openSubjects(TestApp& app)
+{
+    app.backend().onJson("/get-subjects", R"([{"id":1,"section_name":"Quantitative Aptitude"}])");
+    app.backend().onJson("/live_lectures", R"({"data":[]})");
+    Session::learnInitialTab = 1;
+    auto& lectures = state<LectureProveder>();
+    lectures.loadLiveLecturesData();
+    lectures.loadSubjectData();
+    auto* page = new LearnScreen;
+    app.navigator().push(page);
+    return QTest::qWaitFor([page] { return page->subjectList()->count() == 1; }, 10000) ? page
+                                                                                        : nullptr;
+}
+
 QWidget* openTestAnalysis(TestApp& app)
 {
     app.backend().onJson("/exam-analysis", testData("exam-analysis.json"));
@@ -317,6 +363,27 @@ private Q_SLOTS:
                    {"Have Queries! books",
                     [](QWidget* p) { return pictureLabel(p->findChild<QWidget*>("queriesBox")); },
                     inLabel, file(":/assets/images/book2.png", QSize(118, 118))}};
+        // The tiles of a phone 360 wide: "Test" and "Analyse" are 81 wide, their cards' middles
+        // between two pixels; "Learn" and "Notes" 82.
+        const auto tile = [](const char* name) {
+            return [name](QWidget* p) { return static_cast<Home*>(p)->tile(name); };
+        };
+        QTest::newRow("phone home, tiles")
+            << "Android" << QSize(360, 780) << Open(openHome)
+            << QList<Picture>{
+                   {"Learn", tile("Learn"), inTile, tilePicture(":/assets/images/c9.png")},
+                   {"Test", tile("Test"), inTile, tilePicture(":/assets/images/c6.png")},
+                   {"Notes", tile("Notes"), inTile, tilePicture(":/assets/images/c5.png")},
+                   {"Analyse", tile("Analyse"), inTile, tilePicture(":/assets/images/c7.png")}};
+        QTest::newRow("phone Learn page, subject book")
+            << "Android" << QSize(601, 900) << Open(openSubjects)
+            << QList<Picture>{{"book",
+                               [](QWidget* p) {
+                                   return pictureLabel(
+                                       static_cast<LearnScreen*>(p)->subjectList()->rowWidget(0));
+                               },
+                               inLabel, file(":/assets/images/book12.png", QSize(90, 90)), true,
+                               ":/assets/images/book12.png"}};
         QTest::newRow("phone drawer, video channel link")
             << "Android" << QSize(360, 780) << Open([](TestApp& app) -> QWidget* {
                    QWidget* home = openHome(app);
@@ -385,6 +452,11 @@ private Q_SLOTS:
             const QSize size = plain.size();
             const QRect place = picture.place(widget, size);
             QVERIFY2(widget->rect().contains(place), qPrintable(picture.name + " is cut"));
+            if (!picture.madeFor3x.isEmpty()) {
+                const QSize stored = QImageReader(picture.madeFor3x).size();
+                QVERIFY2(stored.width() >= 3 * size.width() && stored.height() >= 3 * size.height(),
+                         qPrintable(picture.name + " is stored smaller than it shows at 3x"));
+            }
             // What the widget paints, in device pixels; around the picture it paints nothing.
             const QImage grab = widget->grab().toImage();
             QCOMPARE(grab.devicePixelRatio(), ratio);

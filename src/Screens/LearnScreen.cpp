@@ -9,6 +9,7 @@
 #include "Widgets/EmptyListView.h"
 #include "Widgets/LazyColumn.h"
 #include "Widgets/Navigator.h"
+#include "Widgets/PagedArea.h"
 #include "Widgets/ProgressCircle.h"
 #include "Widgets/ScrollBody.h"
 #include "Widgets/Theme.h"
@@ -47,8 +48,8 @@ void setMargins(QScrollArea* page, int margin)
 
 LearnScreen::LearnScreen()
     : m_appBar(new AppBar(QStringLiteral("Learn"))), m_tabs(new QTabBar),
-      m_body(new QStackedWidget), m_progress(new ProgressCircle), m_upcoming(new LazyColumn),
-      m_subjects(new LazyColumn), m_upcomingEmpty(emptyContaner2(0)),
+      m_body(new QStackedWidget), m_pages(new PagedArea), m_progress(new ProgressCircle),
+      m_upcoming(new LazyColumn), m_subjects(new LazyColumn), m_upcomingEmpty(emptyContaner2(0)),
       m_subjectsEmpty(emptyContaner2(0))
 {
     setObjectName(QStringLiteral("LearnScreen"));
@@ -72,10 +73,15 @@ LearnScreen::LearnScreen()
     m_upcoming->setEstimatedRowHeight(80);
     m_subjects->setSpacing(kRowGap);
     QWidget* busy = ProgressCircle::centred(m_progress);
-    m_body->addWidget(m_upcomingScroll);
-    m_body->addWidget(m_subjectScroll);
+    // A sideways swipe turns to the other tab, and the tab bar follows.
+    m_pages->setObjectName(QStringLiteral("learnPages"));
+    m_pages->addPage(m_upcomingScroll);
+    m_pages->addPage(m_subjectScroll);
+    m_pages->showPage(m_tabs->currentIndex());
+    m_body->addWidget(m_pages);
     m_body->addWidget(busy);
     connect(m_tabs, &QTabBar::currentChanged, this, &LearnScreen::refresh);
+    connect(m_pages, &PagedArea::pageSettled, m_tabs, &QTabBar::setCurrentIndex);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -90,14 +96,17 @@ LearnScreen::LearnScreen()
 
 bool LearnScreen::showsProgress() const
 {
-    return m_body->currentIndex() == 2;
+    return m_body->currentIndex() == 1;
 }
 
 void LearnScreen::refresh()
 {
     const auto& lectures = state<LectureProveder>();
     const bool large = window()->width() > kLargeAbove;
-    m_body->setCurrentIndex(lectures.isLoading ? 2 : m_tabs->currentIndex());
+    m_body->setCurrentIndex(lectures.isLoading ? 1 : 0);
+    // A tab chosen on the bar; a page the finger moves to has chosen its tab already.
+    if (m_pages->currentPage() != m_tabs->currentIndex())
+        m_pages->showPage(m_tabs->currentIndex());
     const int margin = large ? kLargeMargin : 0;
     setMargins(m_upcomingScroll, margin);
     setMargins(m_subjectScroll, margin);

@@ -5,6 +5,7 @@
 class AppBar;
 class EmptyListView;
 class LazyColumn;
+class PagedArea;
 class ProgressCircle;
 class QScrollArea;
 class QStackedWidget;
@@ -23,6 +24,8 @@ public:
 
     AppBar* appBar() const { return m_appBar; }
     QTabBar* tabs() const { return m_tabs; }
+    // The two tab pages, side by side.
+    PagedArea* tabPages() const { return m_pages; }
     bool showsProgress() const;
     LazyColumn* upcomingList() const { return m_upcoming; }
     LazyColumn* subjectList() const { return m_subjects; }
@@ -39,6 +42,7 @@ private:
     AppBar* m_appBar;
     QTabBar* m_tabs;
     QStackedWidget* m_body;
+    PagedArea* m_pages;
     ProgressCircle* m_progress;
     QScrollArea* m_upcomingScroll;
     QScrollArea* m_subjectScroll;

@@ -278,6 +278,19 @@ void SharpPicture::paint(QPainter& painter, const QRectF& box) const
     painter.restore();
 }
 
+void SharpPicture::paintFromSource(QPainter& painter, const QRectF& box) const
+{
+    if (m_kind != Kind::File || isNull())
+        return paint(painter, box);
+    // Read through the pixmap cache, which keeps one copy of the file for every place it shows.
+    const QPixmap source(m_file);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPixmap(box, source, QRectF(source.rect()));
+    painter.restore();
+}
+
 QSize SharpPicture::sourceSize(const QString& file)
 {
     static QHash<QString, QSize> sizes;

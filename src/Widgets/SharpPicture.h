@@ -48,6 +48,12 @@ public:
     QPixmap pixmap(qreal ratio) const;
     // Draws the picture into `box` at the device pixel ratio of what `painter` paints on.
     void paint(QPainter& painter, const QRectF& box) const;
+    // Draws a bundled picture into `box` straight from its stored pixels, scaled smoothly by the
+    // painter itself: one resampling wherever the box falls. A box between device pixels (a
+    // picture centred in a width of an odd number of pixels) would resample the picture drawn for
+    // the screen a second time, spreading each line of it over one pixel more. Other pictures
+    // are drawn as paint() draws them.
+    void paintFromSource(QPainter& painter, const QRectF& box) const;
 
     // The size of the bundled picture `file` as stored; empty when it cannot be read.
     static QSize sourceSize(const QString& file);

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,8 +66,9 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
     : QWidget(parent), m_player(player), m_style(style),
       m_stage(new Stage([this] { followShape(); })), m_surface(new VideoSurface(player, m_stage)),
       m_controls(new ControlsLayer(m_stage)), m_opacity(new QGraphicsOpacityEffect(m_controls)),
-      m_fade(new QPropertyAnimation(m_opacity, "opacity", this)), m_hideTimer(new QTimer(this)),
-      m_tapTimer(new QTimer(this)), m_unavailable(new QLabel(m_stage)),
+      m_fade(new QPropertyAnimation(m_opacity, "opacity", this)),
+      m_hideTimer([this] { hideTimedOut(); }), m_tapTimer([this] { tapTimedOut(); }),
+      m_unavailable(new QLabel(m_stage)),
       m_awake(new ScreenAwake(QStringLiteral("Zentrova Student"),
                               QStringLiteral("Playing a lecture video"), this))
 {
@@ -113,18 +113,6 @@ VideoView::VideoView(VideoPlayer& player, Style style, QWidget* parent)
     m_opacity->setOpacity(0);
     m_controls->hide();
 
-    m_hideTimer->setSingleShot(true);
-    m_hideTimer->setInterval(kHideAfterMs);
-    connect(m_hideTimer, &QTimer::timeout, this, [this] {
-        // A control with the keyboard focus keeps them in sight.
-        if (m_controls->isAncestorOf(QApplication::focusWidget()))
-            return m_hideTimer->start();
-        hideControls();
-    });
-    m_tapTimer->setSingleShot(true);
-    m_tapTimer->setInterval(kDoubleClickMs);
-    connect(m_tapTimer, &QTimer::timeout, this, &VideoView::tapped);
-
     connect(&m_player, &VideoPlayer::stateChanged, this, &VideoView::refreshState);
     connect(&m_player, &VideoPlayer::positionChanged, this, &VideoView::refreshPosition);
     connect(&m_player, &VideoPlayer::durationChanged, this, &VideoView::refreshPosition);
@@ -156,6 +144,28 @@ void VideoView::setSpeedAction(std::function<void()> openSpeedSheets)
     m_openSpeedSheets = std::move(openSpeedSheets);
 }
 
+void VideoView::setClock(TickClock& clock)
+{
+    m_hideTimer.setClock(clock);
+    m_tapTimer.setClock(clock);
+}
+
+void VideoView::hideTimedOut()
+{
+    // A control with the keyboard focus keeps them in sight.
+    if (m_controls->isAncestorOf(QApplication::focusWidget()))
+        return m_hideTimer.start(kHideAfterMs);
+    hideControls();
+}
+
+void VideoView::tapTimedOut()
+{
+    m_tapTimer.stop();
+    // A lone click of the pointer style does nothing.
+    if (m_style == Style::Touch)
+        tapped();
+}
+
 bool VideoView::controlsShown() const
 {
     return m_controlsWanted;
@@ -165,7 +175,7 @@ void VideoView::showControls()
 {
     if (m_player.status() == VideoPlayer::Status::Unavailable)
         return;
-    m_hideTimer->start();
+    m_hideTimer.start(kHideAfterMs);
     if (m_controlsWanted)
         return;
     m_controlsWanted = true;
@@ -176,7 +186,7 @@ void VideoView::showControls()
 
 void VideoView::hideControls()
 {
-    m_hideTimer->stop();
+    m_hideTimer.stop();
     if (!m_controlsWanted)
         return;
     m_controlsWanted = false;
@@ -202,7 +212,7 @@ void VideoView::tapped()
 void VideoView::touched()
 {
     if (m_controlsWanted)
-        m_hideTimer->start();
+        m_hideTimer.start(kHideAfterMs);
 }
 
 void VideoView::stepBack()

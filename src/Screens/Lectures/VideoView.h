@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TickClock.h"
 #include "Screens/Lectures/VideoSurface.h"
 #include "Widgets/Page.h"
 
@@ -14,7 +15,6 @@ class QLabel;
 class QMouseEvent;
 class QPropertyAnimation;
 class QSlider;
-class QTimer;
 class QToolButton;
 class QWheelEvent;
 class QuarterTurn;
@@ -88,6 +88,10 @@ public:
     // Carries out the key as the desktop style does; returns whether it was one of its keys.
     bool handleKey(int key);
 
+    // Moves the view's timers (the wait for a second tap or click, the hiding of the controls) to
+    // `clock`, for tests that step time by hand.
+    void setClock(TickClock& clock);
+
     QToolButton* gearButton() const { return m_gear; }
     QToolButton* backButton() const { return m_back; }
     QToolButton* playButton() const { return m_play; }
@@ -104,8 +108,13 @@ private:
     void refreshPosition();
     void returnStage();
     void touched();
+    void hideTimedOut();
+    void tapTimedOut();
     // A tap of the touch style that no second tap followed: the controls come or go.
     void tapped();
+    // How long after a tap or click, and how near it, a second one makes a double tap or click.
+    int doubleTapMs() const;
+    bool isSecondTap(QPointF globalAt) const;
     void fadeTo(double opacity);
     void followApplicationState(Qt::ApplicationState state);
     void followShape();
@@ -123,8 +132,9 @@ private:
     QWidget* m_controls;
     QGraphicsOpacityEffect* m_opacity;
     QPropertyAnimation* m_fade;
-    QTimer* m_hideTimer;
-    QTimer* m_tapTimer;
+    PeriodicTimer m_hideTimer;
+    // Runs from a lone tap or click until a second one could no longer make it a double one.
+    PeriodicTimer m_tapTimer;
     QLabel* m_unavailable;
     QToolButton* m_gear = nullptr;
     QToolButton* m_back = nullptr;
@@ -148,11 +158,14 @@ private:
     bool m_pausedWhileAway = false;
     // Wheel turns not yet a whole notch, in eighths of a degree.
     int m_wheelRest = 0;
+    // Where the last lone tap or click came down, on the screen.
+    QPointF m_tapAt;
 
     // A press on the video and what it has become.
     struct Press {
         QPointer<QWidget> on;
         QPointF from;
+        QPointF globalFrom;
         bool second = false;              // the second press of a double click or a double tap
         bool vertical = false;            // moved far enough up or down to be a drag
         bool sideways = false;            // moved sideways first: no drag of this view's

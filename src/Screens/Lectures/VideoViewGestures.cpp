@@ -6,8 +6,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
-#include <QTimer>
+#include <QStyleHints>
 #include <QWheelEvent>
 
 // What the pointer and touches do on the video area: clicks and taps, drags up and down, the
@@ -66,11 +67,29 @@ bool VideoView::wheel(const QWheelEvent* event)
     return true;
 }
 
+int VideoView::doubleTapMs() const
+{
+    if (m_style == Style::Pointer)
+        return kDoubleClickMs;
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+bool VideoView::isSecondTap(QPointF globalAt) const
+{
+    if (!m_tapTimer.isActive())
+        return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const int near = m_style == Style::Pointer ? hints->mouseDoubleClickDistance()
+                                               : hints->touchDoubleTapDistance();
+    return QLineF(m_tapAt, globalAt).length() <= near;
+}
+
 void VideoView::pressed(QWidget* on, const QMouseEvent* event, bool second)
 {
     Press press;
     press.on = on;
     press.from = event->position();
+    press.globalFrom = event->globalPosition();
     press.second = second;
     m_press = press;
 }
@@ -119,8 +138,8 @@ bool VideoView::released()
     if (!press.on)
         return false;
     if (!press.second) {
-        if (m_style == Style::Touch)
-            m_tapTimer->start();
+        m_tapAt = press.globalFrom;
+        m_tapTimer.start(doubleTapMs());
         return false;
     }
     if (m_style == Style::Pointer) {
@@ -149,22 +168,25 @@ bool VideoView::eventFilter(QObject* watched, QEvent* event)
         if (m_press && watched == m_press->on)
             dragged(static_cast<QMouseEvent*>(event));
         break;
+    // Qt reports some presses as double clicks: every second press of a finger, however long
+    // after the first, where the touch screen gives each new touch the same point id. Whether a
+    // press is the second of a double tap or click is the view's own count, by its clock and the
+    // distance from the first, and a press of either kind is taken alike.
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        const bool second = event->type() == QEvent::MouseButtonDblClick;
         if (!onVideo) {
-            if (!second)
-                touched();
+            touched();
             break;
         }
         auto* mouse = static_cast<QMouseEvent*>(event);
         m_stage->setFocus(Qt::MouseFocusReason);
         touched();
-        if (mouse->button() == Qt::LeftButton)
-            pressed(static_cast<QWidget*>(watched), mouse, second);
-        if (second) {
+        if (mouse->button() == Qt::LeftButton) {
+            const bool second = isSecondTap(mouse->globalPosition());
             // What a second click or tap does waits for its release: it may become a drag.
-            m_tapTimer->stop();
+            if (second)
+                m_tapTimer.stop();
+            pressed(static_cast<QWidget*>(watched), mouse, second);
         }
         // Taken here, once: the parts of the video under the pointer do nothing more with it,
         // and the moves and the release that follow come here too (where the video is drawn

@@ -6,7 +6,7 @@
 
 #include <QEasingCurve>
 #include <QPainter>
-#include <QVariantAnimation>
+#include <QScrollBar>
 
 namespace {
 const QColor kPlaceholder(0xEE, 0xEE, 0xEE);
@@ -21,24 +21,13 @@ QEasingCurve fastOutSlowIn()
 } // namespace
 
 BannerCarousel::BannerCarousel(Fit fit, QWidget* parent)
-    : QWidget(parent), m_fit(fit), m_timer([this] { slideOn(); }),
-      m_slide(new QVariantAnimation(this))
+    : PagedArea(parent), m_fit(fit), m_timer([this] { slideOn(); })
 {
     setObjectName(QStringLiteral("bannerCarousel"));
     setAccessibleName(QStringLiteral("Banners"));
-    m_slide->setDuration(kSlideMs);
-    m_slide->setStartValue(0.0);
-    m_slide->setEndValue(1.0);
-    m_slide->setEasingCurve(fastOutSlowIn());
-    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_progress = value.toDouble();
-        update();
-    });
-    connect(m_slide, &QVariantAnimation::finished, this, [this] {
-        m_current = (m_current + 1) % qMax(1, count());
-        m_progress = 0.0;
-        update();
-    });
+    // A banner dragged by hand stands its full time before the next slides in.
+    connect(this, &PagedArea::grabbed, this, [this] { m_timer.stop(); });
+    connect(this, &PagedArea::pageSettled, this, &BannerCarousel::settled);
 }
 
 void BannerCarousel::setBanners(const QList<std::optional<QString>>& storedPaths)
@@ -48,11 +37,10 @@ void BannerCarousel::setBanners(const QList<std::optional<QString>>& storedPaths
         addresses << QUrl(Session::mediaUrl(path.value_or(QStringLiteral("null"))));
     if (addresses == m_addresses)
         return;
-    m_slide->stop();
     m_addresses = addresses;
     m_images = QList<QImage>(addresses.size());
-    m_current = 0;
-    m_progress = 0.0;
+    setPageCount(count() > 1 ? count() + 2 : count());
+    showPage(pageOf(0));
     WebFetcher& fetcher = Platform::current().fetcher();
     for (int i = 0; i < addresses.size(); ++i) {
         const QUrl address = addresses.at(i);
@@ -63,23 +51,40 @@ void BannerCarousel::setBanners(const QList<std::optional<QString>>& storedPaths
         fetcher.fetchPicture(address, this, [this, i, address](const QImage& image) {
             if (i < m_addresses.size() && m_addresses.at(i) == address) {
                 m_images[i] = image;
-                update();
+                viewport()->update();
             }
         });
     }
     startOrStop();
-    update();
+    viewport()->update();
+}
+
+int BannerCarousel::currentIndex() const
+{
+    return bannerOf(currentPage());
 }
 
 bool BannerCarousel::isSliding() const
 {
-    return m_slide->state() == QAbstractAnimation::Running;
+    return isMoving();
+}
+
+int BannerCarousel::pageOf(int index) const
+{
+    return count() > 1 ? index + 1 : index;
+}
+
+int BannerCarousel::bannerOf(int page) const
+{
+    if (count() < 2)
+        return page;
+    return (page - 1 + count()) % count();
 }
 
 void BannerCarousel::setBannerHeight(int pixels)
 {
     m_bannerHeight = pixels;
-    update();
+    viewport()->update();
 }
 
 void BannerCarousel::setClock(TickClock& clock)
@@ -93,7 +98,17 @@ void BannerCarousel::slideOn()
     // A window that is minimised may still count as visible to its widgets.
     if (count() < 2 || !isVisible() || window()->isMinimized() || isSliding())
         return;
-    m_slide->start();
+    slideToPage(currentPage() + 1, kSlideMs, fastOutSlowIn());
+}
+
+void BannerCarousel::settled(int page)
+{
+    // Come to rest on a copy at either end, the banners stand on the banner itself, which looks
+    // the same.
+    const int banner = bannerOf(page);
+    if (page != pageOf(banner))
+        showPage(pageOf(banner));
+    startOrStop();
 }
 
 void BannerCarousel::startOrStop()
@@ -108,13 +123,13 @@ void BannerCarousel::startOrStop()
 
 void BannerCarousel::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    PagedArea::showEvent(event);
     startOrStop();
 }
 
 void BannerCarousel::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
+    PagedArea::hideEvent(event);
     m_timer.stop();
 }
 
@@ -122,14 +137,17 @@ void BannerCarousel::paintEvent(QPaintEvent*)
 {
     if (m_addresses.isEmpty())
         return;
-    QPainter painter(this);
+    QPainter painter(viewport());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int bannerHeight = m_bannerHeight < 0 ? height() : qMin(m_bannerHeight, height());
-    const QRect box(0, (height() - bannerHeight) / 2, width(), bannerHeight);
-    const int shift = qRound(m_progress * width());
-    paintBanner(painter, m_current, box.translated(-shift, 0));
-    if (shift > 0)
-        paintBanner(painter, (m_current + 1) % count(), box.translated(width() - shift, 0));
+    const int width = pageWidth();
+    const int height = viewport()->height();
+    const int bannerHeight = m_bannerHeight < 0 ? height : qMin(m_bannerHeight, height);
+    const int shift = horizontalScrollBar()->value();
+    // The one or two pages in sight.
+    for (int page = shift / width; page <= (shift + width - 1) / width && page < pageCount();
+         ++page)
+        paintBanner(painter, bannerOf(page),
+                    QRect(page * width - shift, (height - bannerHeight) / 2, width, bannerHeight));
 }
 
 void BannerCarousel::paintBanner(QPainter& painter, int index, const QRect& box) const

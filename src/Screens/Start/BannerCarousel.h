@@ -1,22 +1,21 @@
 #pragma once
 
 #include "platform/TickClock.h"
+#include "Widgets/PagedArea.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QUrl>
-#include <QWidget>
 
 #include <optional>
 
-class QVariantAnimation;
-
-// The banners of the start pages, one at a time across the whole width. It slides on to the next
-// banner by itself, and from the last back to the first, but only while it is on screen: a
-// hidden window or a page pushed over it stops it, so nothing is fetched or painted for nobody.
-// A tap on a banner does nothing.
-class BannerCarousel : public QWidget {
+// The banners of the start pages, one at a time across the whole width, going round endlessly. It
+// slides on to the next banner by itself, and from the last on to the first, but only while it is
+// on screen: a hidden window or a page pushed over it stops it, so nothing is fetched or painted
+// for nobody. A finger drags it to the next or the previous banner (the last comes before the
+// first), and it slides on by itself a full while after that. A tap on a banner does nothing.
+class BannerCarousel : public PagedArea {
     Q_OBJECT
 public:
     static constexpr int kSlideEveryMs = 3000;
@@ -31,7 +30,8 @@ public:
     // again keeps the banner on show; another starts at the first.
     void setBanners(const QList<std::optional<QString>>& storedPaths);
     int count() const { return int(m_addresses.size()); }
-    int currentIndex() const { return m_current; }
+    // The banner in sight; while the banners move, the one they move from.
+    int currentIndex() const;
     QUrl address(int index) const { return m_addresses.value(index); }
     bool isRunning() const { return m_timer.isActive(); }
     bool isSliding() const;
@@ -48,17 +48,19 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Where banner `index` stands among the pages: with more than one banner the pages hold a copy
+    // of the last banner before the first and a copy of the first after the last, so that a
+    // slide or a drag past either end goes round.
+    int pageOf(int index) const;
+    int bannerOf(int page) const;
     void slideOn();
+    void settled(int page);
     void startOrStop();
     void paintBanner(QPainter& painter, int index, const QRect& box) const;
 
     Fit m_fit;
     QList<QUrl> m_addresses;
     QList<QImage> m_images;
-    int m_current = 0;
-    // How far the next banner has come in, from 0 to 1.
-    double m_progress = 0.0;
     int m_bannerHeight = -1;
     PeriodicTimer m_timer;
-    QVariantAnimation* m_slide;
 };

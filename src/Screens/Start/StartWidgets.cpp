@@ -56,6 +56,19 @@ QSize HomeTile::minimumSizeHint() const
     return {qMax(m_diameter, QFontMetrics(font()).horizontalAdvance(text())), sizeHint().height()};
 }
 
+QRectF HomeTile::pictureBox() const
+{
+    const int side = qRound(m_diameter * kPictureShare);
+    const QSizeF size(SharpPicture::fitted(m_file, QSize(side, side)).size());
+    return {circle().center() - QPointF(size.width(), size.height()) / 2, size};
+}
+
+QRectF HomeTile::circle() const
+{
+    return {(width() - m_diameter) / 2.0, double(kTilePadding), double(m_diameter),
+            double(m_diameter)};
+}
+
 void HomeTile::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -64,15 +77,14 @@ void HomeTile::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(isDown() ? m_color.darker(110) : m_color);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-    const QRectF circle((width() - m_diameter) / 2.0, kTilePadding, m_diameter, m_diameter);
+    const QRectF circle = this->circle();
     p.setBrush(Qt::white);
     p.drawEllipse(circle);
-    const int side = qRound(m_diameter * kPictureShare);
-    const SharpPicture picture = SharpPicture::fitted(m_file, QSize(side, side));
-    if (!picture.isNull()) {
-        const QSizeF size(picture.size());
-        picture.paint(p, QRectF(circle.center() - QPointF(size.width(), size.height()) / 2, size));
-    }
+    // The card's middle lies between two pixels in a tile of an odd width: the picture is drawn
+    // there from the stored one in a single step, which a picture made for the screen first would
+    // take a second time, blurring each line.
+    const QRectF box = pictureBox();
+    SharpPicture::file(m_file, box.size().toSize()).paintFromSource(p, box);
     p.setPen(Qt::black);
     p.setFont(font());
     p.drawText(QRect(0, int(circle.bottom()) + kTileGap, width(), QFontMetrics(font()).height()),

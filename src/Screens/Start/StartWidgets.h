@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QRectF>
 
 class QLabel;
 class QPushButton;
@@ -19,6 +20,9 @@ public:
     // The round card's diameter and the name's size.
     void setSizes(int cardDiameter, int textPixels);
 
+    // Where the picture is drawn, in the middle of the round card.
+    QRectF pictureBox() const;
+
     QSize sizeHint() const override;
     // The card and the name whole, without the box's padding beside them: four tiles share one
     // row, and on a narrow phone that padding is what gives way.
@@ -28,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF circle() const;
+
     QString m_file;
     QColor m_color;
     int m_diameter = 60;

@@ -2,6 +2,7 @@
 #include "support/FakeScreenSaver.h"
 #include "support/Finger.h"
 #include "support/LectureEnd.h"
+#include "support/ManualClock.h"
 #include "support/TestApp.h"
 
 #include "MyApp.h"
@@ -414,6 +415,64 @@ private Q_SLOTS:
         finger.tap(at);
         finger.drag(at, QPoint(0, -90));
         QTRY_VERIFY(page->view->controlsShown());
+    }
+
+    // Each touch of the finger has the same point id, as on many phones, so Qt reports every
+    // second press as a double click however long after the first it comes. Taps 600 ms apart
+    // are each a tap, which shows or hides the controls, and seek nothing; two taps 150 ms apart
+    // with the controls hidden seek back on the left half and forward on the right. Each number is
+    // the time that passes after a tap; each letter whether the controls show then (S) or not (H).
+    void tapsAreCountedByTheViewsClock_data()
+    {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        const QList<int> apart{600, 600, 600, 600};
+        QTest::newRow("600 ms apart, right half") << false << apart << "SHSH" << 1.0 << 1.0;
+        QTest::newRow("600 ms apart, left half") << true << apart << "SHSH" << 11.0 << 11.0;
+        const QList<int> thenTwice{600, 600, 150, 600};
+        QTest::newRow("150 ms apart, hidden, right half")
+            << false << thenTwice << "SHHH" << 1.0 << 11.0;
+        QTest::newRow("150 ms apart, hidden, left half")
+            << true << thenTwice << "SHHH" << 11.0 << 1.0;
+        QTest::newRow("150 ms apart, shown")
+            << false << QList<int>{600, 600, 600, 150, 600} << "SHSSS" << 1.0 << 1.0;
+    }
+    void tapsAreCountedByTheViewsClock()
+    {
+        QFETCH(bool, left);
+        QFETCH(QList<int>, after);
+        QFETCH(QString, shown);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        TestApp app;
+        Session::deviceType = "Android";
+        VideoPlayer player;
+        QPointer<ViewPage> page = new ViewPage(player, VideoView::Style::Touch);
+        const auto close = qScopeGuard([&page] { delete page; });
+        ManualClock clock;
+        page->view->setClock(clock);
+        app.navigator().push(page);
+        player.open(app.serveSampleVideo());
+        QVERIFY(QTest::qWaitFor([&] { return player.isPlaying(); }, kEngineWaitMs));
+        player.pause();
+        player.seek(from);
+        QVERIFY(QTest::qWaitFor([&] { return player.isPaused(); }, kEngineWaitMs));
+        QVERIFY(app.waitForRest());
+
+        Finger finger(&app.root());
+        const QPoint at = page->view->mapTo(&app.root(), QPoint(left ? 160 : 480, 180));
+        for (int i = 0; i < after.size(); ++i) {
+            finger.tap(at);
+            clock.advance(after.at(i));
+            QVERIFY2(page->view->controlsShown() == (shown.at(i) == 'S'),
+                     qPrintable(QStringLiteral("after tap %1").arg(i + 1)));
+        }
+        // A seek goes from the position sought last, the one the player reports once it lands.
+        QVERIFY2(qAbs(player.position() - to) < 0.25,
+                 qPrintable(QString::number(player.position())));
     }
 
     void leavingThePlaylistGivesTheBrightnessBack()
