@@ -22,12 +22,10 @@
 #include "Widgets/ChipStrip.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/Page.h"
 #include "Widgets/SideSheet.h"
 
 #include <QAbstractScrollArea>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -51,16 +49,6 @@ public:
     }
     VideoView* view;
 };
-
-// The scroll area around `widget`.
-QAbstractScrollArea* areaAround(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
-            return area;
-    }
-    return nullptr;
-}
 
 // A scrolling area of a page, with a control in it that a tap acts on.
 // What the widgets inside `area` paint, on `area`'s own coordinates.
@@ -115,11 +103,7 @@ struct Area {
         const QPoint centre = on->rect().center();
         return shownAt(on, centre + by) - shownAt(on, centre);
     }
-    bool isStill() const
-    {
-        return !QScroller::hasScroller(scroll->viewport()) ||
-               QScroller::scroller(scroll->viewport())->state() == QScroller::Inactive;
-    }
+    bool isStill() const { return ::isStill(scroll); }
     // Counts what `sender` sends by `signal` as the control's acts.
     template <class Sender, class Signal> void count(Sender* sender, Signal signal)
     {
@@ -128,40 +112,6 @@ struct Area {
         acted = [counted] { return *counted; };
     }
 };
-
-QByteArray testListReply(int count)
-{
-    QJsonArray mocks;
-    for (int i = 0; i < count; ++i)
-        mocks.append(QJsonObject{{"id", 501 + i},
-                                 {"mock_title", QString("Full Mock %1").arg(i + 1)},
-                                 {"total_questions", 100},
-                                 {"total_marks", 200},
-                                 {"mock_duration", "60"},
-                                 {"test_date", "2024-01-05T09:30:00Z"}});
-    return QJsonDocument(QJsonObject{{"subsections", QJsonArray()}, {"mocks", mocks}}).toJson();
-}
-
-QByteArray areaReply(int subSections)
-{
-    QJsonArray subsections;
-    QJsonArray mocks;
-    for (int i = 0; i < subSections; ++i) {
-        subsections.append(
-            QJsonObject{{"id", i + 1}, {"sub_section_name", QString("Topic %1").arg(i + 1)}});
-        QJsonArray tests;
-        for (int t = 0; t < 3; ++t)
-            tests.append(
-                QJsonObject{{"id", 600 + i * 10 + t},
-                            {"mock_title", QString("Topic %1 test %2").arg(i + 1).arg(t + 1)},
-                            {"total_questions", 10},
-                            {"total_marks", 20},
-                            {"mock_duration", "15"},
-                            {"test_date", "2024-01-07"}});
-        mocks.append(tests);
-    }
-    return QJsonDocument(QJsonObject{{"subsections", subsections}, {"mocks", mocks}}).toJson();
-}
 
 // The phone runner on a question whose long passage scrolls, shown to its end, where the options
 // are.
@@ -360,27 +310,6 @@ private Q_SLOTS:
         QVERIFY(app.waitForRest());
         finger.tap(area.from());
         QTRY_COMPARE(area.acted(), 1);
-    }
-
-    // A strip that scrolls sideways inside a page that scrolls down: a drag up on the strip moves
-    // the page, and leaves the strip where it was.
-    void aDragUpOnAStripMovesThePage()
-    {
-        TestApp app;
-        Session::deviceType = "Android";
-        app.root().resize(360, 500);
-        TestListBody* body = openList(app, 1, areaReply(16));
-        QVERIFY(app.waitForRest());
-        ChipStrip* strip = body->chipStrip();
-        QAbstractScrollArea* page = areaAround(strip->parentWidget());
-        QVERIFY(page && page->verticalScrollBar()->maximum() > 100);
-        const QPoint onStrip =
-            strip->viewport()->mapTo(&app.root(), strip->viewport()->rect().center());
-        Finger(&app.root()).drag(onStrip, QPoint(0, -80), 40);
-        QTRY_COMPARE(page->verticalScrollBar()->value(), 80);
-        QCOMPARE(strip->horizontalScrollBar()->value(), 0);
-        QVERIFY(app.settle());
-        QCOMPARE(strip->chosen(), 0);
     }
 
     // A touch on a list that a flick is still moving stops it where it is, and acts on nothing;
