@@ -133,8 +133,9 @@ MainDrawer::MainDrawer(QWidget* host)
     m_panel->setStyleSheet(QStringLiteral("#drawerPanel, #drawerList { background: white; }"));
     host->installEventFilter(this);
     connect(m_slide, &EdgeSlide::closed, this, &MainDrawer::close);
+    // Dragged toward the left edge, by the panel or by the dimmed page beside it.
     TouchScroll::makeDragAway(
-        m_panel, Qt::LeftEdge, [this](int offset) { m_slide->dragTo(offset); },
+        this, Qt::LeftEdge, [this](int offset) { m_slide->dragTo(offset); },
         [this] { m_slide->endDrag(); });
 
     auto* column = new QVBoxLayout(m_panel);

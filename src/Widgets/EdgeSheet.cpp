@@ -25,8 +25,12 @@ EdgeSheet::EdgeSheet(QWidget* content, const QString& panelName, Qt::Edge edge, 
     layout->addWidget(content);
 
     connect(m_slide, &EdgeSlide::closed, this, [this] { Navigator::current().popIfTop(this); });
+    // A sheet at a side is a drawer to a finger: a drag toward its edge that begins on the dimmed
+    // page beside it moves it too. One from the bottom follows drags that begin on it.
+    const bool atSide = edge == Qt::LeftEdge || edge == Qt::RightEdge;
     TouchScroll::makeDragAway(
-        m_panel, edge, [this](int offset) { dragTo(offset); }, [this] { endDrag(); });
+        atSide ? static_cast<QWidget*>(this) : m_panel, edge,
+        [this](int offset) { dragTo(offset); }, [this] { endDrag(); });
 }
 
 void EdgeSheet::close()

@@ -5,10 +5,13 @@
 #include "support/TestApp.h"
 #include "support/TestLists.h"
 
+#include "../../bench/AnalysisFixture.h"
 #include "../../bench/ExamFixture.h"
 #include "MyApp.h"
 #include "platform/VideoPlayer.h"
 #include "Provider/StartTestProvider.h"
+#include "Screens/Analysis/OverallAnalysisView.h"
+#include "Screens/AnalyzeScreen.h"
 #include "Screens/Catalogue/TestCard.h"
 #include "Screens/Drawer.h"
 #include "Screens/Exam/QuestionPalette.h"
@@ -441,21 +444,30 @@ private Q_SLOTS:
         QCOMPARE(area.acted(), 0);
     }
 
-    // Both drawers follow a drag toward their edge: let go past a third of their width they
-    // close, nearer they slide back; the item the drag began on opens nothing.
+    // The drawers and the mock-test sheet follow a drag toward their edge, begun on them or on
+    // the dimmed page beside them: let go past a third of their width they close, nearer they
+    // slide back; what the drag began on opens nothing.
     void drawersFollowADragTowardTheirEdge_data()
     {
         QTest::addColumn<QString>("drawer");
+        QTest::addColumn<bool>("fromDimmedSide");
         QTest::addColumn<double>("share");
         QTest::addColumn<bool>("closes");
-        for (const char* drawer : {"main", "palette"}) {
-            QTest::addRow("%s, a fifth", drawer) << drawer << 0.2 << false;
-            QTest::addRow("%s, a half", drawer) << drawer << 0.5 << true;
+        for (const char* drawer : {"main", "palette", "mock tests"}) {
+            for (const bool dimmed : {false, true}) {
+                // The mock-test sheet is a side sheet as the palette's drawer is.
+                if (!dimmed && QByteArray(drawer) == "mock tests")
+                    continue;
+                const char* side = dimmed ? "from the dimmed side" : "on it";
+                QTest::addRow("%s, %s, a fifth", drawer, side) << drawer << dimmed << 0.2 << false;
+                QTest::addRow("%s, %s, a half", drawer, side) << drawer << dimmed << 0.5 << true;
+            }
         }
     }
     void drawersFollowADragTowardTheirEdge()
     {
         QFETCH(QString, drawer);
+        QFETCH(bool, fromDimmedSide);
         QFETCH(double, share);
         QFETCH(bool, closes);
         TestApp app;
@@ -474,7 +486,7 @@ private Q_SLOTS:
             const QPointer<MainDrawer> still(mainDrawer);
             open = [still] { return !still.isNull(); };
             acted = [&app] { return app.navigator().depth() - 1; };
-        } else {
+        } else if (drawer == "palette") {
             app.root().resize(360, 780);
             StartTestProveder& session = state<StartTestProveder>();
             session.setTickInterval(3600 * 1000);
@@ -490,12 +502,39 @@ private Q_SLOTS:
             const QPointer<SideSheet> still(sheet);
             open = [still, &app] { return still && app.navigator().top() == still; };
             acted = [&session] { return session.currentIndex; };
+        } else {
+            app.root().resize(360, 780);
+            AnalysisFixture::fill(6);
+            auto* page = new AnalyzeScreen;
+            app.navigator().push(page);
+            QVERIFY(app.waitForRest());
+            page->view()->openMockTests();
+            auto* sheet = app.navigator().topAs<SideSheet>();
+            panel = sheet->panel();
+            edge = 1;
+            const QPointer<SideSheet> still(sheet);
+            open = [still, &app] { return still && app.navigator().top() == still; };
+            acted = [] {
+                return int(state<AllAnalysisProvider>().selectedMockTitle != QLatin1String("All"));
+            };
         }
         QVERIFY(app.waitForRest());
-        QVERIFY(panel && item);
+        QVERIFY(panel && (item || fromDimmedSide));
         const QRect in = panel->geometry();
-        const QPoint from = item->mapTo(&app.root(), item->rect().center());
-        Finger(&app.root()).drag(from, QPoint(edge * int(in.width() * share), 0), 30);
+        // Halfway down, in the middle of the dimmed strip beside the panel or on the item.
+        const int dimmedX = edge < 0 ? (in.right() + app.root().width()) / 2 : in.left() / 2;
+        const QPoint from = fromDimmedSide ? QPoint(dimmedX, app.root().height() / 2)
+                                           : item->mapTo(&app.root(), item->rect().center());
+        const int travel = int(in.width() * share);
+        Finger finger(&app.root());
+        finger.down(from);
+        finger.slide(from, QPoint(edge * travel, 0), 30);
+        // The panel has gone as far toward its edge as the finger.
+        QVERIFY2(panel, "the panel closed at the touch");
+        const int followed = edge < 0 ? in.x() - panel->x() : panel->x() - in.x();
+        QVERIFY2(std::abs(followed - travel) <= 1,
+                 qPrintable(QString("followed %1 of %2").arg(followed).arg(travel)));
+        finger.up(from + QPoint(edge * travel, 0));
         QVERIFY(app.waitForRest());
         if (closes) {
             QTRY_VERIFY(!open());
