@@ -300,7 +300,9 @@ bool MainDrawer::eventFilter(QObject* watched, QEvent* event)
 
 void MainDrawer::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_panel->geometry().contains(event->position().toPoint()))
+    // A tap beside the panel; the press that a finger's drag lets go is let go far off the drawer.
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at) && !m_panel->geometry().contains(at))
         close();
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 const QColor kDim(0, 0, 0, 0x8A);
 } // namespace
@@ -82,6 +84,16 @@ void EdgeSheet::paintEvent(QPaintEvent*)
 
 void EdgeSheet::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_panel->geometry().contains(event->position().toPoint()))
+    m_pressedBeside = !m_panel->geometry().contains(event->position().toPoint());
+}
+
+void EdgeSheet::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A tap beside the panel closes it when it ends, so that a finger that rests on the dim layer
+    // before it drags the panel away moves it rather than closing it at once; the press a drag
+    // lets go is let go far off the sheet.
+    const QPoint at = event->position().toPoint();
+    if (std::exchange(m_pressedBeside, false) && rect().contains(at) &&
+        !m_panel->geometry().contains(at))
         close();
 }

@@ -39,10 +39,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QWidget* m_content;
     QWidget* m_panel;
     EdgeSlide* m_slide;
     bool m_shown = false;
+    bool m_pressedBeside = false;
 };

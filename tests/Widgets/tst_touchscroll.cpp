@@ -451,6 +451,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("drawer");
         QTest::addColumn<bool>("fromDimmedSide");
+        // How long the finger rests before it moves, long enough for a resting finger to press.
+        QTest::addColumn<int>("restMs");
         QTest::addColumn<double>("share");
         QTest::addColumn<bool>("closes");
         for (const char* drawer : {"main", "palette", "mock tests"}) {
@@ -459,15 +461,20 @@ private Q_SLOTS:
                 if (!dimmed && QByteArray(drawer) == "mock tests")
                     continue;
                 const char* side = dimmed ? "from the dimmed side" : "on it";
-                QTest::addRow("%s, %s, a fifth", drawer, side) << drawer << dimmed << 0.2 << false;
-                QTest::addRow("%s, %s, a half", drawer, side) << drawer << dimmed << 0.5 << true;
+                QTest::addRow("%s, %s, a fifth", drawer, side)
+                    << drawer << dimmed << 0 << 0.2 << false;
+                QTest::addRow("%s, %s, a half", drawer, side)
+                    << drawer << dimmed << 0 << 0.5 << true;
             }
+            QTest::addRow("%s, from the dimmed side after a rest, a fifth", drawer)
+                << drawer << true << 400 << 0.2 << false;
         }
     }
     void drawersFollowADragTowardTheirEdge()
     {
         QFETCH(QString, drawer);
         QFETCH(bool, fromDimmedSide);
+        QFETCH(int, restMs);
         QFETCH(double, share);
         QFETCH(bool, closes);
         TestApp app;
@@ -528,9 +535,11 @@ private Q_SLOTS:
         const int travel = int(in.width() * share);
         Finger finger(&app.root());
         finger.down(from);
+        if (restMs > 0)
+            QTest::qWait(restMs);
         finger.slide(from, QPoint(edge * travel, 0), 30);
         // The panel has gone as far toward its edge as the finger.
-        QVERIFY2(panel, "the panel closed at the touch");
+        QVERIFY2(panel, "the panel closed before the finger lifted");
         const int followed = edge < 0 ? in.x() - panel->x() : panel->x() - in.x();
         QVERIFY2(std::abs(followed - travel) <= 1,
                  qPrintable(QString("followed %1 of %2").arg(followed).arg(travel)));
