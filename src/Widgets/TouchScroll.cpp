@@ -254,7 +254,8 @@ bool TouchScroll::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (!m_active())
             return false;
-        // The video's, also where a view shows its controls turned, through its scene.
+        // The video has its double clicks, also those that the view showing its controls turned
+        // hands on to them through its scene.
         if (m_tapsOwned || ownsItsTaps(widget)) {
             m_tapsOwned = true;
             return false;
