@@ -133,8 +133,9 @@ MainDrawer::MainDrawer(QWidget* host)
     m_panel->setStyleSheet(QStringLiteral("#drawerPanel, #drawerList { background: white; }"));
     host->installEventFilter(this);
     connect(m_slide, &EdgeSlide::closed, this, &MainDrawer::close);
+    // Dragged toward the left edge, by the panel or by the dimmed page beside it.
     TouchScroll::makeDragAway(
-        m_panel, Qt::LeftEdge, [this](int offset) { m_slide->dragTo(offset); },
+        this, Qt::LeftEdge, [this](int offset) { m_slide->dragTo(offset); },
         [this] { m_slide->endDrag(); });
 
     auto* column = new QVBoxLayout(m_panel);
@@ -299,7 +300,9 @@ bool MainDrawer::eventFilter(QObject* watched, QEvent* event)
 
 void MainDrawer::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_panel->geometry().contains(event->position().toPoint()))
+    // A tap beside the panel; the press that a finger's drag lets go is let go far off the drawer.
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at) && !m_panel->geometry().contains(at))
         close();
 }
 

@@ -34,8 +34,8 @@ private:
 // The side drawer of the phone home page: who is signed in, the way to every part of the client,
 // Log Out, account deletion and the service's social pages. It lies over the page that carries it
 // and is made anew at each opening, so the practice-test group always starts closed. A tap beside
-// it closes it; a finger that drags it toward the left edge moves it, and closes it when let go
-// past a third of its width.
+// it closes it; a finger that drags it toward the left edge, on it or beside it, moves it, and
+// closes it when let go past a third of its width.
 class MainDrawer : public QWidget {
     Q_OBJECT
 public:

@@ -147,6 +147,7 @@ ChipStrip::ChipStrip(QWidget* parent) : QListView(parent), m_model(new ChipNames
 void ChipStrip::setLook(const Look& look)
 {
     m_look = look;
+    m_stripWidth = -1;
     if (!isWrapped())
         setFixedHeight(lineHeight());
     // The chips are measured again at the next layout.
@@ -223,6 +224,7 @@ void ChipStrip::setNames(const QStringList& names)
     if (names == m_model->names())
         return;
     m_model->setNames(names);
+    m_stripWidth = -1;
     if (!m_chosenName.isNull())
         m_chosen = int(names.indexOf(m_chosenName));
     fitHeight();
@@ -264,6 +266,19 @@ QSize ChipStrip::sizeHint() const
     for (qsizetype i = 0; i < names.size() && i < kMeasuredForHint; ++i)
         w += chipWidth(names[i]);
     return {w + 2 * frameWidth(), lineHeight()};
+}
+
+int ChipStrip::stripWidth() const
+{
+    if (m_stripWidth < 0) {
+        qint64 width = 2 * frameWidth();
+        for (const QString& name : m_model->names())
+            width += chipWidth(name);
+        // A reply beyond any real one is cut at half the widest a widget may be, which leaves
+        // room for what stands beside the chips.
+        m_stripWidth = int(std::min<qint64>(width, QWIDGETSIZE_MAX / 2));
+    }
+    return m_stripWidth;
 }
 
 QSize ChipStrip::minimumSizeHint() const

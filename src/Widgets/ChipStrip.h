@@ -41,6 +41,9 @@ public:
     // The width a chip of `name` takes, its gap included, in lines `lineWidth` wide (wrapped
     // chips; -1 for the view's own width).
     int chipWidth(const QString& name, int lineWidth = -1) const;
+    // The width the chips take side by side, gaps included: a strip laid out whole in one that
+    // scrolls the chips with what stands beside them.
+    int stripWidth() const;
     // Whether the chip of `name` shows less than the whole name.
     bool cutsName(const QString& name) const;
     // The font the chip of `name` is drawn in: the look's, or for wrapped chips a smaller one when
@@ -89,6 +92,8 @@ private:
 
     ChipNames* m_model;
     Look m_look;
+    // stripWidth() of the names and look shown, once measured.
+    mutable int m_stripWidth = -1;
     int m_chosen = -1;
     QString m_chosenName;
     int m_maximumLines = 0;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 const QColor kDim(0, 0, 0, 0x8A);
 } // namespace
@@ -25,8 +27,12 @@ EdgeSheet::EdgeSheet(QWidget* content, const QString& panelName, Qt::Edge edge, 
     layout->addWidget(content);
 
     connect(m_slide, &EdgeSlide::closed, this, [this] { Navigator::current().popIfTop(this); });
+    // A sheet at a side is a drawer to a finger: a drag toward its edge that begins on the dimmed
+    // page beside it moves it too. One from the bottom follows drags that begin on it.
+    const bool atSide = edge == Qt::LeftEdge || edge == Qt::RightEdge;
     TouchScroll::makeDragAway(
-        m_panel, edge, [this](int offset) { dragTo(offset); }, [this] { endDrag(); });
+        atSide ? static_cast<QWidget*>(this) : m_panel, edge,
+        [this](int offset) { dragTo(offset); }, [this] { endDrag(); });
 }
 
 void EdgeSheet::close()
@@ -78,6 +84,16 @@ void EdgeSheet::paintEvent(QPaintEvent*)
 
 void EdgeSheet::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_panel->geometry().contains(event->position().toPoint()))
+    m_pressedBeside = !m_panel->geometry().contains(event->position().toPoint());
+}
+
+void EdgeSheet::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A tap beside the panel closes it when it ends, so that a finger that rests on the dim layer
+    // before it drags the panel away moves it rather than closing it at once; the press a drag
+    // lets go is let go far off the sheet.
+    const QPoint at = event->position().toPoint();
+    if (std::exchange(m_pressedBeside, false) && rect().contains(at) &&
+        !m_panel->geometry().contains(at))
         close();
 }

@@ -6,8 +6,8 @@ class EdgeSlide;
 
 // A panel that slides in from one edge of the window over the page below, which stays in sight
 // behind a dim layer. A tap on the dim layer or the back action closes it, and a finger that drags
-// it back toward its edge moves it as a drawer moves. Its content is the caller's; the edge and
-// the panel's bounds are the subclass's.
+// it back toward its edge moves it as a drawer moves; at a side edge, also a drag that begins on
+// the dim layer. Its content is the caller's; the edge and the panel's bounds are the subclass's.
 class EdgeSheet : public Page {
     Q_OBJECT
 public:
@@ -39,10 +39,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QWidget* m_content;
     QWidget* m_panel;
     EdgeSlide* m_slide;
     bool m_shown = false;
+    bool m_pressedBeside = false;
 };

@@ -15,12 +15,12 @@
 #include <optional>
 #include <variant>
 
-// What a drag does to a panel that leaves by one edge.
+// What a drag that begins on the widget holding this does to a panel that leaves by one edge.
 class TouchDragAway : public QObject {
 public:
-    TouchDragAway(QWidget* panel, Qt::Edge edge, std::function<void(int)> follow,
+    TouchDragAway(QWidget* from, Qt::Edge edge, std::function<void(int)> follow,
                   std::function<void()> letGo)
-        : QObject(panel), edge(edge), follow(std::move(follow)), letGo(std::move(letGo))
+        : QObject(from), edge(edge), follow(std::move(follow)), letGo(std::move(letGo))
     {
         setObjectName(QStringLiteral("dragAway"));
     }
@@ -77,26 +77,56 @@ bool keepsOwnDrags(const QWidget* widget)
            qobject_cast<const QGraphicsView*>(widget) || widget->property(kKeepsOwnDrags).toBool();
 }
 
-QScrollBar* barAlong(const QAbstractScrollArea* area, QPointF by)
+// Widgets marked to keep their own drags, or inside one (the video), whose taps are their
+// gestures too.
+bool ownsItsTaps(const QWidget* widget)
 {
-    return std::abs(by.x()) > std::abs(by.y()) ? area->horizontalScrollBar()
-                                               : area->verticalScrollBar();
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->property(kKeepsOwnDrags).toBool())
+            return true;
+    }
+    return false;
 }
 
-bool scrollsAlong(const QAbstractScrollArea* area, QPointF by)
+QScrollBar* barOf(const QAbstractScrollArea* area, Qt::Orientation orientation)
 {
-    const QScrollBar* bar = barAlong(area, by);
-    return bar->maximum() > bar->minimum();
+    return orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+}
+
+qreal along(QPointF by, Qt::Orientation orientation)
+{
+    return orientation == Qt::Horizontal ? by.x() : by.y();
 }
 
 // A finger moving up or to the left brings into sight what lies below or to the right.
+bool canMoveAlong(const QAbstractScrollArea* area, Qt::Orientation orientation, qreal by)
+{
+    const QScrollBar* bar = barOf(area, orientation);
+    if (by < 0)
+        return bar->value() < bar->maximum();
+    return by > 0 && bar->value() > bar->minimum();
+}
+
+// Whether the content of `area` can move the way a finger that moved by `by`, mostly along one
+// axis, takes it.
 bool canMove(const QAbstractScrollArea* area, QPointF by)
 {
-    const QScrollBar* bar = barAlong(area, by);
-    const qreal along = std::abs(by.x()) > std::abs(by.y()) ? by.x() : by.y();
-    if (along < 0)
-        return bar->value() < bar->maximum();
-    return along > 0 && bar->value() > bar->minimum();
+    const auto orientation = std::abs(by.x()) > std::abs(by.y()) ? Qt::Horizontal : Qt::Vertical;
+    return canMoveAlong(area, orientation, along(by, orientation));
+}
+
+// The way `area` takes a drag that has gone `by` so far, if it takes it now: a list once the
+// finger has gone the drag distance up or down, a strip once it has gone that far sideways and
+// more sideways than not; either only while its content can still move that way.
+std::optional<Qt::Orientation> takesDrag(const QAbstractScrollArea* area, QPointF by)
+{
+    const qreal distance = QApplication::startDragDistance();
+    if (std::abs(by.x()) >= distance && std::abs(by.x()) > std::abs(by.y()) &&
+        canMoveAlong(area, Qt::Horizontal, by.x()))
+        return Qt::Horizontal;
+    if (std::abs(by.y()) >= distance && canMoveAlong(area, Qt::Vertical, by.y()))
+        return Qt::Vertical;
+    return std::nullopt;
 }
 } // namespace
 
@@ -112,15 +142,22 @@ struct TouchScroll::Touch {
     // What lies around the target, innermost first.
     QList<Mover> around;
     std::unique_ptr<QMouseEvent> press;
-    std::unique_ptr<QMouseEvent> doubleClick;
     QPointF from;
     qint64 pressTime = 0;
+    // Where the finger was at its last move, and when.
+    QPointF last;
+    qint64 lastTime = 0;
     bool pressSent = false;
     // The touch stopped a moving area: it is no tap.
     bool stoppedFlick = false;
+    // The finger has gone past the drag distance: whatever it moves, it is no tap.
     bool dragging = false;
-    // What the drag moves, once it is one.
+    // What the drag moves, once something has taken it; for an area the way it moves it, and
+    // where its content stands once the scroller has caught up with the finger (it moves the
+    // content at its own frames), by which its end is known as the finger reaches it.
     std::optional<Mover> taker;
+    Qt::Orientation takenAlong = Qt::Vertical;
+    qreal contentAt = 0;
 };
 
 TouchScroll::TouchScroll(std::function<bool()> active, QObject* parent)
@@ -148,10 +185,10 @@ bool TouchScroll::takes(const QMouseEvent* event)
     return g_scroller && g_scroller->m_active() && isFromFinger(event);
 }
 
-void TouchScroll::makeDragAway(QWidget* panel, Qt::Edge edge, std::function<void(int)> follow,
+void TouchScroll::makeDragAway(QWidget* from, Qt::Edge edge, std::function<void(int)> follow,
                                std::function<void()> letGo)
 {
-    new TouchDragAway(panel, edge, std::move(follow), std::move(letGo));
+    new TouchDragAway(from, edge, std::move(follow), std::move(letGo));
 }
 
 void TouchScroll::keepOwnDrags(QWidget* widget)
@@ -200,6 +237,7 @@ bool TouchScroll::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::MouseButtonPress && watched->isWindowType()) {
             end();
             m_newPress = true;
+            m_tapsOwned = false;
             m_focusBefore = QApplication::focusWidget();
         }
         return false;
@@ -214,10 +252,25 @@ bool TouchScroll::eventFilter(QObject* watched, QEvent* event)
             return false;
         return pressed(widget, mouse);
     case QEvent::MouseButtonDblClick:
-        if (!m_touch || m_touch->pressSent || widget != m_touch->target)
+        if (!m_active())
             return false;
-        // Held back with the press it belongs to.
-        m_touch->doubleClick.reset(static_cast<QMouseEvent*>(mouse->clone()));
+        // The video has its double clicks, also those that the view showing its controls turned
+        // hands on to them through its scene.
+        if (m_tapsOwned || ownsItsTaps(widget)) {
+            m_tapsOwned = true;
+            return false;
+        }
+        // Qt takes a touch for the second of a double click by its point id alone, which a
+        // touch screen may give every touch, and hands the widget the double click in place of
+        // the touch's press. It is a touch like any other: its press goes where any press goes,
+        // and a tap acts once, as the one before it did.
+        if (m_newPress) {
+            QMouseEvent press(QEvent::MouseButtonPress, mouse->position(), mouse->scenePosition(),
+                              mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                              mouse->modifiers(), mouse->source(), mouse->pointingDevice());
+            press.setTimestamp(mouse->timestamp());
+            QCoreApplication::sendEvent(widget, &press);
+        }
         return true;
     case QEvent::MouseMove:
         if (!m_touch || !(mouse->buttons() & Qt::LeftButton))
@@ -268,6 +321,8 @@ bool TouchScroll::pressed(QWidget* widget, const QMouseEvent* event)
     touch->press.reset(static_cast<QMouseEvent*>(event->clone()));
     touch->from = event->scenePosition();
     touch->pressTime = qint64(event->timestamp());
+    touch->last = touch->from;
+    touch->lastTime = touch->pressTime;
     m_touch = std::move(touch);
     if (!m_touch->stoppedFlick) {
         const double delay =
@@ -287,28 +342,23 @@ QPointF TouchScroll::inWidget(const Touch& touch, const QWidget* widget, QPointF
 void TouchScroll::moved(const QMouseEvent* event)
 {
     const QPointF at = event->scenePosition();
+    const auto time = qint64(event->timestamp());
     if (!m_touch->dragging) {
         const QPointF by = at - m_touch->from;
         const int distance = QApplication::startDragDistance();
         if (std::abs(by.x()) < distance && std::abs(by.y()) < distance)
             return;
-        startDrag(at, qint64(event->timestamp()));
-        return;
+        startDrag();
     }
-    if (!m_touch->taker)
-        return;
-    if (const auto* area = std::get_if<QPointer<QAbstractScrollArea>>(&*m_touch->taker)) {
-        if (*area)
-            QScroller::scroller((*area)->viewport())
-                ->handleInput(QScroller::InputMove, inWidget(*m_touch, (*area)->viewport(), at),
-                              qint64(event->timestamp()));
-    } else if (const auto* panel = std::get_if<QPointer<TouchDragAway>>(&*m_touch->taker)) {
-        if (*panel)
-            (*panel)->follow(std::max(0, (*panel)->offset(at - m_touch->from)));
-    }
+    if (m_touch->taker)
+        followDrag(m_touch->last, at, time);
+    else
+        offerDrag(at, time);
+    m_touch->last = at;
+    m_touch->lastTime = time;
 }
 
-void TouchScroll::startDrag(QPointF at, qint64 time)
+void TouchScroll::startDrag()
 {
     m_pressDelay.stop();
     m_touch->dragging = true;
@@ -324,42 +374,85 @@ void TouchScroll::startDrag(QPointF at, qint64 time)
         else
             focused->clearFocus();
     }
-    const QPointF by = at - m_touch->from;
+}
 
-    // The innermost area that can move the way the finger goes, or a panel that the finger takes
-    // toward its edge, whichever comes first; else the innermost area that scrolls that way at
-    // all, although it is at its end.
-    QPointer<QAbstractScrollArea> atItsEnd;
+void TouchScroll::offerDrag(QPointF at, qint64 time)
+{
+    const QPointF by = at - m_touch->from;
     for (const Touch::Mover& mover : std::as_const(m_touch->around)) {
         if (const auto* panel = std::get_if<QPointer<TouchDragAway>>(&mover)) {
             if (*panel && (*panel)->headsOut(by)) {
                 m_touch->taker = mover;
-                break;
+                (*panel)->follow(std::max(0, (*panel)->offset(by)));
+                return;
             }
         } else if (const QPointer<QAbstractScrollArea>& area = std::get<0>(mover); area) {
-            if (canMove(area, by)) {
-                m_touch->taker = mover;
-                break;
+            if (const std::optional<Qt::Orientation> way = takesDrag(area, by)) {
+                m_touch->takenAlong = *way;
+                // From where the finger came down, and along the area's way only: a scroller
+                // gives up a drag whose first move goes mostly where it cannot scroll.
+                QPointF from = at;
+                (*way == Qt::Horizontal ? from.rx() : from.ry()) = along(m_touch->from, *way);
+                dragArea(area, from, m_touch->pressTime, at, time);
+                return;
             }
-            if (!atItsEnd && scrollsAlong(area, by))
-                atItsEnd = area;
         }
     }
-    if (!m_touch->taker && atItsEnd)
-        m_touch->taker = atItsEnd;
-    if (!m_touch->taker)
-        return;
+}
 
+void TouchScroll::followDrag(QPointF from, QPointF at, qint64 time)
+{
     if (const auto* panel = std::get_if<QPointer<TouchDragAway>>(&*m_touch->taker)) {
-        (*panel)->follow(std::max(0, (*panel)->offset(by)));
+        if (*panel)
+            (*panel)->follow(std::max(0, (*panel)->offset(at - m_touch->from)));
         return;
     }
     QAbstractScrollArea* area = std::get<0>(*m_touch->taker);
+    if (!area)
+        return;
+    QScroller* scroller = QScroller::scroller(area->viewport());
+    scroller->handleInput(QScroller::InputMove, inWidget(*m_touch, area->viewport(), at), time);
+
+    // The content follows the finger up to its end; what the finger goes past it moves the next
+    // area around that can go on the same way, from where the end was reached.
+    const Qt::Orientation orientation = m_touch->takenAlong;
+    const qreal moved = along(at - from, orientation);
+    QScrollBar* bar = barOf(area, orientation);
+    const qreal wanted = m_touch->contentAt - moved;
+    m_touch->contentAt = std::clamp<qreal>(wanted, bar->minimum(), bar->maximum());
+    const qreal rest = std::abs(wanted - m_touch->contentAt);
+    if (rest <= 0)
+        return;
+    bool outside = false;
+    for (const Touch::Mover& mover : std::as_const(m_touch->around)) {
+        const auto* outer = std::get_if<QPointer<QAbstractScrollArea>>(&mover);
+        if (!outside) {
+            outside = outer && *outer == area;
+            continue;
+        }
+        if (!outer || !*outer || !canMoveAlong(*outer, orientation, moved))
+            continue;
+        // Where the scroller has not caught up yet, the content is put at its end.
+        scroller->stop();
+        bar->setValue(qRound(m_touch->contentAt));
+        QPointF endReached = at;
+        (orientation == Qt::Horizontal ? endReached.rx() : endReached.ry()) -=
+            std::copysign(rest, moved);
+        dragArea(*outer, endReached, m_touch->lastTime, at, time);
+        return;
+    }
+}
+
+void TouchScroll::dragArea(QAbstractScrollArea* area, QPointF from, qint64 fromTime, QPointF at,
+                           qint64 time)
+{
+    m_touch->taker = QPointer(area);
+    m_touch->contentAt = barOf(area, m_touch->takenAlong)->value();
     QScroller* scroller = QScroller::scroller(area->viewport());
     scroller->setScrollerProperties(m_properties);
-    scroller->handleInput(QScroller::InputPress,
-                          inWidget(*m_touch, area->viewport(), m_touch->from), m_touch->pressTime);
-    scroller->handleInput(QScroller::InputMove, inWidget(*m_touch, area->viewport(), at), time);
+    scroller->handleInput(QScroller::InputPress, inWidget(*m_touch, area->viewport(), from),
+                          fromTime);
+    followDrag(from, at, time);
 }
 
 bool TouchScroll::released(const QMouseEvent* event)
@@ -409,8 +502,6 @@ void TouchScroll::sendHeldPress(Touch& touch)
         return;
     m_replaying = true;
     QCoreApplication::sendEvent(target, touch.press.get());
-    if (target && touch.doubleClick)
-        QCoreApplication::sendEvent(target, touch.doubleClick.get());
     m_replaying = false;
 }
 

@@ -1,6 +1,7 @@
 #include "support/Chips.h"
 #include "support/Clipping.h"
 #include "support/DifficultyLegend.h"
+#include "support/Finger.h"
 #include "support/TableCells.h"
 #include "support/TestApp.h"
 
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -795,6 +797,99 @@ private Q_SLOTS:
         check(view->sectionTable());
     }
 
+    // The phone's chip strip is one strip: "Overall", the sections and the buttons after them
+    // move together under a finger, and each name shows whole when it comes into sight.
+    void thePhoneChipStripScrollsAsOne_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("360") << 360;
+        QTest::newRow("412") << 412;
+    }
+    void thePhoneChipStripScrollsAsOne()
+    {
+        QFETCH(int, width);
+        TestApp app;
+        app.root().resize(width, 800);
+        serve(app);
+        const QStringList names = {"Quantitative Aptitude", "Reasoning Ability", "English Language",
+                                   "General Awareness", "Computer Knowledge"};
+        QJsonObject overall = QJsonDocument::fromJson(analysisWith(6)).object();
+        QJsonArray sections;
+        for (int i = 0; i < names.size(); ++i)
+            sections.append(QJsonObject{{"id", i + 1}, {"section_name", names[i]}});
+        overall.insert("sections", sections);
+        app.backend().onJson("/analysis", QJsonDocument(overall).toJson());
+        OverallAnalysisView* view = open(app, "Android");
+        QVERIFY(waitUntilShown(view, Data));
+        QVERIFY(app.waitForRest());
+        SectionTabStrip* strip = view->tabStrip();
+        ChipStrip* chips = strip->sectionChips();
+        QCOMPARE(chips->count(), names.size());
+        Finger finger(&app.root());
+        // A section chosen: the "Select Mock Test" button shows after the chips.
+        finger.tap(chips->viewport()->mapTo(&app.root(), chips->chipRect(0).center()));
+        QTRY_COMPARE(view->selectedTab, names[0]);
+        QVERIFY(app.settle());
+        QVERIFY(app.waitForRest());
+
+        const QList<const QAbstractButton*> buttons{strip->overallChip(), view->mockTestButton(),
+                                                    view->abcChip()};
+        QSet<QString> seen;
+        const auto look = [&] {
+            const QImage shown = app.root().grab().toImage();
+            for (const QString& name : namesShownWhole(shown, strip, chips, buttons))
+                seen << name;
+        };
+        const auto still = [&] {
+            for (const QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(strip),
+                                                    static_cast<QAbstractScrollArea*>(chips)}) {
+                if (QScroller::hasScroller(area->viewport()) &&
+                    QScroller::scroller(area->viewport())->state() != QScroller::Inactive)
+                    return false;
+            }
+            return true;
+        };
+        const auto scrolled = [&] {
+            return strip->horizontalScrollBar()->value() + chips->horizontalScrollBar()->value();
+        };
+        look();
+        const QPoint from(
+            width - 30,
+            strip->viewport()->mapTo(&app.root(), strip->viewport()->rect().center()).y());
+        // Shorter than the room beside the widest chip, so that each comes wholly into sight.
+        constexpr int kDrag = 120;
+        for (int drag = 0; drag < 20; ++drag) {
+            const int before = scrolled();
+            const int overallAt = strip->overallChip()->mapTo(&app.root(), QPoint()).x();
+            finger.drag(from, QPoint(-kDrag, 0), 40);
+            QVERIFY(QTest::qWaitFor(still));
+            QVERIFY(app.waitForRest());
+            // The chips never slide on their own, under "Overall".
+            QCOMPARE(chips->horizontalScrollBar()->value(), 0);
+            look();
+            if (drag == 0) {
+                // "Overall" goes with the chips.
+                const int moved =
+                    overallAt - strip->overallChip()->mapTo(&app.root(), QPoint()).x();
+                QVERIFY2(std::abs(moved - kDrag) <= QApplication::startDragDistance(),
+                         qPrintable(QString("\"Overall\" moved %1").arg(moved)));
+            }
+            if (scrolled() == before)
+                break;
+        }
+        QStringList unseen;
+        for (const QString& name :
+             QStringList{"Overall"} + names + QStringList{"Select Mock Test", "ABC Analysis"}) {
+            if (!seen.contains(name))
+                unseen << name;
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable("never shown whole: " + unseen.join(", ")));
+        // The drags chose nothing and opened nothing.
+        QVERIFY(app.settle());
+        QCOMPARE(view->selectedTab, names[0]);
+        QVERIFY(!app.navigator().topAs<SideSheet>());
+    }
+
     void rendersWithoutClipping_data()
     {
         addWindowSizeRows();
@@ -838,6 +933,12 @@ private Q_SLOTS:
         QVERIFY(app.settle());
         QVERIFY(app.waitForRest());
         QCOMPARE(clippedWidgets(page, {view->tabStrip()}), QStringList());
+        // The desktop's strip holds every chip and its button in sight, each name whole.
+        if (device == "Windows")
+            QCOMPARE(namesShownWhole(app.root().grab().toImage(), view->tabStrip(),
+                                     view->tabStrip()->sectionChips(),
+                                     {view->tabStrip()->overallChip(), view->mockTestButton()}),
+                     QStringList({"Quant", "Reasoning", "Overall", "Select Mock Test"}));
         click(view->mockTestButton());
         MockTestSheetContent* sheet = shownSheet(app);
         QVERIFY(sheet);

@@ -5,10 +5,13 @@
 #include "support/TestApp.h"
 #include "support/TestLists.h"
 
+#include "../../bench/AnalysisFixture.h"
 #include "../../bench/ExamFixture.h"
 #include "MyApp.h"
 #include "platform/VideoPlayer.h"
 #include "Provider/StartTestProvider.h"
+#include "Screens/Analysis/OverallAnalysisView.h"
+#include "Screens/AnalyzeScreen.h"
 #include "Screens/Catalogue/TestCard.h"
 #include "Screens/Drawer.h"
 #include "Screens/Exam/QuestionPalette.h"
@@ -22,12 +25,10 @@
 #include "Widgets/ChipStrip.h"
 #include "Widgets/ElevatedButtonWidget.h"
 #include "Widgets/LazyColumn.h"
+#include "Widgets/Page.h"
 #include "Widgets/SideSheet.h"
 
 #include <QAbstractScrollArea>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -51,16 +52,6 @@ public:
     }
     VideoView* view;
 };
-
-// The scroll area around `widget`.
-QAbstractScrollArea* areaAround(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
-            return area;
-    }
-    return nullptr;
-}
 
 // A scrolling area of a page, with a control in it that a tap acts on.
 // What the widgets inside `area` paint, on `area`'s own coordinates.
@@ -115,11 +106,7 @@ struct Area {
         const QPoint centre = on->rect().center();
         return shownAt(on, centre + by) - shownAt(on, centre);
     }
-    bool isStill() const
-    {
-        return !QScroller::hasScroller(scroll->viewport()) ||
-               QScroller::scroller(scroll->viewport())->state() == QScroller::Inactive;
-    }
+    bool isStill() const { return ::isStill(scroll); }
     // Counts what `sender` sends by `signal` as the control's acts.
     template <class Sender, class Signal> void count(Sender* sender, Signal signal)
     {
@@ -128,40 +115,6 @@ struct Area {
         acted = [counted] { return *counted; };
     }
 };
-
-QByteArray testListReply(int count)
-{
-    QJsonArray mocks;
-    for (int i = 0; i < count; ++i)
-        mocks.append(QJsonObject{{"id", 501 + i},
-                                 {"mock_title", QString("Full Mock %1").arg(i + 1)},
-                                 {"total_questions", 100},
-                                 {"total_marks", 200},
-                                 {"mock_duration", "60"},
-                                 {"test_date", "2024-01-05T09:30:00Z"}});
-    return QJsonDocument(QJsonObject{{"subsections", QJsonArray()}, {"mocks", mocks}}).toJson();
-}
-
-QByteArray areaReply(int subSections)
-{
-    QJsonArray subsections;
-    QJsonArray mocks;
-    for (int i = 0; i < subSections; ++i) {
-        subsections.append(
-            QJsonObject{{"id", i + 1}, {"sub_section_name", QString("Topic %1").arg(i + 1)}});
-        QJsonArray tests;
-        for (int t = 0; t < 3; ++t)
-            tests.append(
-                QJsonObject{{"id", 600 + i * 10 + t},
-                            {"mock_title", QString("Topic %1 test %2").arg(i + 1).arg(t + 1)},
-                            {"total_questions", 10},
-                            {"total_marks", 20},
-                            {"mock_duration", "15"},
-                            {"test_date", "2024-01-07"}});
-        mocks.append(tests);
-    }
-    return QJsonDocument(QJsonObject{{"subsections", subsections}, {"mocks", mocks}}).toJson();
-}
 
 // The phone runner on a question whose long passage scrolls, shown to its end, where the options
 // are.
@@ -362,27 +315,6 @@ private Q_SLOTS:
         QTRY_COMPARE(area.acted(), 1);
     }
 
-    // A strip that scrolls sideways inside a page that scrolls down: a drag up on the strip moves
-    // the page, and leaves the strip where it was.
-    void aDragUpOnAStripMovesThePage()
-    {
-        TestApp app;
-        Session::deviceType = "Android";
-        app.root().resize(360, 500);
-        TestListBody* body = openList(app, 1, areaReply(16));
-        QVERIFY(app.waitForRest());
-        ChipStrip* strip = body->chipStrip();
-        QAbstractScrollArea* page = areaAround(strip->parentWidget());
-        QVERIFY(page && page->verticalScrollBar()->maximum() > 100);
-        const QPoint onStrip =
-            strip->viewport()->mapTo(&app.root(), strip->viewport()->rect().center());
-        Finger(&app.root()).drag(onStrip, QPoint(0, -80), 40);
-        QTRY_COMPARE(page->verticalScrollBar()->value(), 80);
-        QCOMPARE(strip->horizontalScrollBar()->value(), 0);
-        QVERIFY(app.settle());
-        QCOMPARE(strip->chosen(), 0);
-    }
-
     // A touch on a list that a flick is still moving stops it where it is, and acts on nothing;
     // the next tap acts.
     void aTouchStopsAFlickWithoutActing()
@@ -512,21 +444,37 @@ private Q_SLOTS:
         QCOMPARE(area.acted(), 0);
     }
 
-    // Both drawers follow a drag toward their edge: let go past a third of their width they
-    // close, nearer they slide back; the item the drag began on opens nothing.
+    // The drawers and the mock-test sheet follow a drag toward their edge, begun on them or on
+    // the dimmed page beside them: let go past a third of their width they close, nearer they
+    // slide back; what the drag began on opens nothing.
     void drawersFollowADragTowardTheirEdge_data()
     {
         QTest::addColumn<QString>("drawer");
+        QTest::addColumn<bool>("fromDimmedSide");
+        // How long the finger rests before it moves, long enough for a resting finger to press.
+        QTest::addColumn<int>("restMs");
         QTest::addColumn<double>("share");
         QTest::addColumn<bool>("closes");
-        for (const char* drawer : {"main", "palette"}) {
-            QTest::addRow("%s, a fifth", drawer) << drawer << 0.2 << false;
-            QTest::addRow("%s, a half", drawer) << drawer << 0.5 << true;
+        for (const char* drawer : {"main", "palette", "mock tests"}) {
+            for (const bool dimmed : {false, true}) {
+                // The mock-test sheet is a side sheet as the palette's drawer is.
+                if (!dimmed && QByteArray(drawer) == "mock tests")
+                    continue;
+                const char* side = dimmed ? "from the dimmed side" : "on it";
+                QTest::addRow("%s, %s, a fifth", drawer, side)
+                    << drawer << dimmed << 0 << 0.2 << false;
+                QTest::addRow("%s, %s, a half", drawer, side)
+                    << drawer << dimmed << 0 << 0.5 << true;
+            }
+            QTest::addRow("%s, from the dimmed side after a rest, a fifth", drawer)
+                << drawer << true << 400 << 0.2 << false;
         }
     }
     void drawersFollowADragTowardTheirEdge()
     {
         QFETCH(QString, drawer);
+        QFETCH(bool, fromDimmedSide);
+        QFETCH(int, restMs);
         QFETCH(double, share);
         QFETCH(bool, closes);
         TestApp app;
@@ -545,7 +493,7 @@ private Q_SLOTS:
             const QPointer<MainDrawer> still(mainDrawer);
             open = [still] { return !still.isNull(); };
             acted = [&app] { return app.navigator().depth() - 1; };
-        } else {
+        } else if (drawer == "palette") {
             app.root().resize(360, 780);
             StartTestProveder& session = state<StartTestProveder>();
             session.setTickInterval(3600 * 1000);
@@ -561,12 +509,41 @@ private Q_SLOTS:
             const QPointer<SideSheet> still(sheet);
             open = [still, &app] { return still && app.navigator().top() == still; };
             acted = [&session] { return session.currentIndex; };
+        } else {
+            app.root().resize(360, 780);
+            AnalysisFixture::fill(6);
+            auto* page = new AnalyzeScreen;
+            app.navigator().push(page);
+            QVERIFY(app.waitForRest());
+            page->view()->openMockTests();
+            auto* sheet = app.navigator().topAs<SideSheet>();
+            panel = sheet->panel();
+            edge = 1;
+            const QPointer<SideSheet> still(sheet);
+            open = [still, &app] { return still && app.navigator().top() == still; };
+            acted = [] {
+                return int(state<AllAnalysisProvider>().selectedMockTitle != QLatin1String("All"));
+            };
         }
         QVERIFY(app.waitForRest());
-        QVERIFY(panel && item);
+        QVERIFY(panel && (item || fromDimmedSide));
         const QRect in = panel->geometry();
-        const QPoint from = item->mapTo(&app.root(), item->rect().center());
-        Finger(&app.root()).drag(from, QPoint(edge * int(in.width() * share), 0), 30);
+        // Halfway down, in the middle of the dimmed strip beside the panel or on the item.
+        const int dimmedX = edge < 0 ? (in.right() + app.root().width()) / 2 : in.left() / 2;
+        const QPoint from = fromDimmedSide ? QPoint(dimmedX, app.root().height() / 2)
+                                           : item->mapTo(&app.root(), item->rect().center());
+        const int travel = int(in.width() * share);
+        Finger finger(&app.root());
+        finger.down(from);
+        if (restMs > 0)
+            QTest::qWait(restMs);
+        finger.slide(from, QPoint(edge * travel, 0), 30);
+        // The panel has gone as far toward its edge as the finger.
+        QVERIFY2(panel, "the panel closed before the finger lifted");
+        const int followed = edge < 0 ? in.x() - panel->x() : panel->x() - in.x();
+        QVERIFY2(std::abs(followed - travel) <= 1,
+                 qPrintable(QString("followed %1 of %2").arg(followed).arg(travel)));
+        finger.up(from + QPoint(edge * travel, 0));
         QVERIFY(app.waitForRest());
         if (closes) {
             QTRY_VERIFY(!open());

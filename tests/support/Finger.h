@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractScrollArea>
+#include <QList>
 #include <QPoint>
 #include <QPointingDevice>
+#include <QScroller>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -33,7 +36,23 @@ public:
     // before it goes on with what they caused.
     void drag(QPoint from, QPoint by, int pauseMs = 0, int steps = 10)
     {
-        down(from);
+        stroke({from, from + by}, pauseMs, steps);
+    }
+    // A drag that bends, as a thumb's arc does: down at the first point, on to each next one in
+    // `steps` moves, up at the last.
+    void stroke(const QList<QPoint>& points, int pauseMs = 0, int steps = 10)
+    {
+        down(points.first());
+        for (qsizetype i = 1; i < points.size(); ++i)
+            slide(points[i - 1], points[i] - points[i - 1], pauseMs, steps);
+        if (pauseMs > 0)
+            QTest::qWait(pauseMs);
+        up(points.last());
+    }
+    // Moves the finger, which is down at `from`, along `by` in `steps` moves, paced as drag()
+    // paces them.
+    void slide(QPoint from, QPoint by, int pauseMs = 0, int steps = 10)
+    {
         const bool flick = pauseMs <= 0;
         for (int i = 1; i <= steps; ++i) {
             if (!flick)
@@ -42,11 +61,25 @@ public:
                 .move(0, from + by * i / steps, m_window)
                 .commit(!flick);
         }
-        if (!flick)
-            QTest::qWait(pauseMs);
-        up(from + by);
     }
 
 private:
     QWindow* m_window;
 };
+
+// The scroll area around `widget`, which a finger on it moves.
+inline QAbstractScrollArea* areaAround(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            return area;
+    }
+    return nullptr;
+}
+
+// Whether `area` stands still: no finger drags it and no flick moves it on.
+inline bool isStill(QAbstractScrollArea* area)
+{
+    return !QScroller::hasScroller(area->viewport()) ||
+           QScroller::scroller(area->viewport())->state() == QScroller::Inactive;
+}

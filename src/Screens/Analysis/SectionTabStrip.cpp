@@ -6,6 +6,7 @@
 #include "Widgets/Theme.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -48,6 +49,8 @@ SectionTabStrip::SectionTabStrip(Look look, QWidget* parent)
     m_chips->setAccessibleName(QStringLiteral("Sections"));
     m_chips->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(m_chips, &ChipStrip::chipChosen, this, &SectionTabStrip::sectionTapped);
+    connect(m_chips->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SectionTabStrip::showCurrentChip);
 
     m_abc->setAccessibleName(QStringLiteral("ABC Analysis"));
     m_abc->setCursor(Qt::PointingHandCursor);
@@ -124,19 +127,23 @@ void SectionTabStrip::applyMetrics()
 
 void SectionTabStrip::fitChips()
 {
-    m_chips->setFixedWidth(std::min(m_chips->sizeHint().width(), std::max(1, viewport()->width())));
+    // Laid out whole: the chips scroll with "Overall" and the buttons, never under them.
+    m_chips->setFixedWidth(m_chips->stripWidth());
 }
 
-void SectionTabStrip::resizeEvent(QResizeEvent* event)
+void SectionTabStrip::showCurrentChip()
 {
-    QScrollArea::resizeEvent(event);
-    fitChips();
+    const QRect chip = m_chips->chipRect(m_chips->currentIndex().row());
+    if (!chip.isValid())
+        return;
+    const QPoint centre = m_chips->viewport()->mapTo(widget(), chip.center());
+    ensureVisible(centre.x(), centre.y(), chip.width() / 2 + m_layout->spacing(), 0);
 }
 
 void SectionTabStrip::wheelEvent(QWheelEvent* event)
 {
-    // The chips take what turns they can; past their ends the strip moves, so that the buttons
-    // beside them come into reach on a phone, which shows no scroll bar.
+    // A phone shows no scroll bar: a wheel turn moves the strip, so that the buttons past the
+    // chips come into reach.
     ChipStrip::turnSideways(horizontalScrollBar(), event);
 }
 

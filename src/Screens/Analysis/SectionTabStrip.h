@@ -8,10 +8,10 @@ class QHBoxLayout;
 class QPushButton;
 
 // The strip of a full mock's analysis: the "Overall" chip, one chip per section, and the "ABC
-// Analysis" button after them. Without sections it is empty. The strip scrolls sideways when it
-// is wider than the page. The section chips are painted by one view, as wide as its chips but
-// never wider than the page, which then scrolls them itself: a reply of thousands of sections
-// costs what is in sight.
+// Analysis" button after them. Without sections it is empty. The strip scrolls sideways as one
+// when it is wider than the page, the "Overall" chip and the buttons with the section chips. The
+// section chips are painted by one view laid out whole in it, which paints only the chips in
+// sight: a reply of thousands of sections costs what is in sight.
 class SectionTabStrip : public QScrollArea {
     Q_OBJECT
 public:
@@ -45,12 +45,13 @@ Q_SIGNALS:
     void abcTapped();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void applyMetrics();
     void fitChips();
+    // Scrolls the chip the keyboard is on into sight.
+    void showCurrentChip();
 
     Look m_look;
     QHBoxLayout* m_layout;
