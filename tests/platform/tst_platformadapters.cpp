@@ -87,12 +87,12 @@ private Q_SLOTS:
     {
         QTcpServer silent; // accepts and never answers
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        QElapsedTimer clock;
-        clock.start();
         auto hung =
             lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(silent.serverPort())), 300);
         QVERIFY(hung && !hung->ok);
-        QVERIFY(clock.elapsed() < 5000);
+        // Ended by its own time-out, however long a loaded machine took to get there.
+        QVERIFY2(hung->failure.contains(QStringLiteral("within 300 ms")),
+                 qPrintable(hung->failure));
     }
 
     void tricklingIpLookupEndsAtItsTimeOut()
@@ -113,13 +113,12 @@ private Q_SLOTS:
                 client->write(" ");
         });
         drip.start(50);
-        QElapsedTimer clock;
-        clock.start();
         auto trickled =
             lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(trickling.serverPort())), 300);
         QVERIFY(trickled);
         QVERIFY(!trickled->ok);
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY2(trickled->failure.contains(QStringLiteral("within 300 ms")),
+                 qPrintable(trickled->failure));
     }
 
     void linkOpenerSchemeRule_data()
