@@ -94,7 +94,7 @@ QString listenersDifference(const Snapshot& before, const Snapshot& after)
                 return server->findChildren<QTcpSocket*>().isEmpty();
             });
         },
-        20000);
+        kRestMs);
 }
 
 // Waits until the back end has answered every call and every picture has arrived, then lets the
