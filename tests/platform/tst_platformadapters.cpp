@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/HttpTransport.h"
 #include "platform/IpLookup.h"
 #include "platform/Platform.h"
 #include "platform/WebFetcher.h"
@@ -54,6 +55,24 @@ private Q_SLOTS:
         QFile file(app.folder().filePath("preferences.ini"));
         if (file.open(QIODevice::ReadOnly))
             QVERIFY(!file.readAll().contains("tok-secret"));
+    }
+
+    // Closing the idle connections never takes one a call still waits on; once nothing is on its
+    // way they close, and the server sees them go.
+    void idleConnectionsCloseOnlyWithNothingOnItsWay()
+    {
+        TestApp app;
+        app.backend().on("/held", ScriptedReply::json("{}").heldUntilReleased());
+        std::optional<HttpResult> result;
+        app.platform().http().post("/held", {}, this, [&](const HttpResult& r) { result = r; });
+        QVERIFY(app.backend().waitFor("/held"));
+        QVERIFY(!app.platform().closeIdleConnections());
+        QVERIFY(app.backend().release("/held"));
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kRestMs);
+        QCOMPARE(result->status(), 200);
+        QVERIFY(!app.backend().findChildren<QTcpSocket*>().isEmpty());
+        QVERIFY(app.platform().closeIdleConnections());
+        QTRY_VERIFY_WITH_TIMEOUT(app.backend().findChildren<QTcpSocket*>().isEmpty(), kRestMs);
     }
 
     void preferenceStoreEmptiesWhole()
