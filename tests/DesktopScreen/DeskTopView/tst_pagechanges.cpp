@@ -98,12 +98,13 @@ QString listenersDifference(const Snapshot& before, const Snapshot& after)
 }
 
 // Waits until the back end has answered every call and every picture has arrived, then lets the
-// pages that were left go and the page on show paint.
+// pages that were left go, and the page on show finish sliding in and paint: a tap while it still
+// slides, which a busy machine stretches, would not reach it.
 void settle(TestApp& app)
 {
-    QVERIFY(app.settle(20000));
+    QVERIFY(app.settle());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(settleLayouts());
+    QVERIFY(app.waitForRest());
     QCoreApplication::processEvents();
 }
 
