@@ -35,11 +35,12 @@ class TestConstentSplashScreen : public QObject {
     }
 
     // Waits until a page other than the splash is on top; returns how long that took since
-    // `clock` started. The wait is long enough for a sanitizer build on a loaded machine: the
-    // upper bounds below only catch a page that comes far too late.
+    // `clock` started, or -1 when no page came. A loaded machine only makes that longer, so the
+    // tests bound it from below alone: a bound from above was also met by a sound client whose
+    // machine was busy.
     static qint64 waitForFirstPage(TestApp& app, const QElapsedTimer& clock)
     {
-        if (!QTest::qWaitFor([&] { return !app.navigator().topAs<SplashHostPage>(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !app.navigator().topAs<SplashHostPage>(); }, kRestMs))
             return -1;
         return clock.elapsed();
     }
@@ -110,7 +111,7 @@ private Q_SLOTS:
         // Measured from before the splash starts its 2 s wait, which a coarse timer may end
         // up to 5 % early.
         const qint64 elapsed = waitForFirstPage(app, clock);
-        QVERIFY2(elapsed >= 1900 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 1900, qPrintable(QString::number(elapsed)));
         QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
         QCOMPARE(app.navigator().depth(), 2); // the splash stays below
         QCOMPARE(Session::studentId, 0);
@@ -176,7 +177,7 @@ private Q_SLOTS:
         // The page waits its 2 s after the loads have started, which a coarse timer may end up to
         // 5 % early; measured from before the start, a loaded machine only makes it longer.
         const qint64 elapsed = waitForFirstPage(app, clock);
-        QVERIFY2(elapsed >= 1900 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 1900, qPrintable(QString::number(elapsed)));
         QCOMPARE(app.backend().heldCount(), 2);
         QCOMPARE(app.navigator().top()->metaObject()->className(), page.toLatin1());
         auto* splash = app.navigator().pages().first()->findChild<ConstentSplashScreen*>();
@@ -191,8 +192,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         app.root().showFirstPage(OperatingSystem::Other);
-        const qint64 elapsed = waitForFirstPage(app, clock);
-        QVERIFY2(elapsed >= 0 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+        QVERIFY(waitForFirstPage(app, clock) >= 0);
         // The login page follows the restore, not the wait of a student who never signed in.
         QVERIFY(console.contains("SSSSSSS1"));
         QVERIFY(app.navigator().topAs<NewLoginScreen>());

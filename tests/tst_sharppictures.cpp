@@ -444,7 +444,7 @@ private Q_SLOTS:
                              widget = picture.widget(shown);
                              return widget && widget->isVisible();
                          },
-                         5000),
+                         kRestMs),
                      qPrintable(picture.name + " is not in sight"));
             QCOMPARE(widget->devicePixelRatioF(), ratio);
             const QImage sharp = picture.drawn(widget, ratio);

@@ -70,8 +70,14 @@ bool settle()
     return true;
 }
 
-void reportMemory(int changes)
+bool reportMemory(int changes)
 {
+    // The network accesses close a connection once it has been idle for a while: with them all
+    // closed first, the figures do not depend on how long the page changes took.
+    if (!Platform::current().closeIdleConnections()) {
+        ProbeReport::line("a call was still on its way at a count");
+        return false;
+    }
     malloc_trim(0);
     const struct mallinfo2 heap = mallinfo2();
     const QByteArray n = QByteArray::number(changes);
@@ -79,6 +85,7 @@ void reportMemory(int changes)
                       QByteArray::number(qint64(heap.uordblks + heap.hblkhd) / 1024));
     ProbeReport::line("rss_kib_" + n + " " +
                       QByteArray::number(ProbeReport::kib("/proc/self/status", "VmRSS:")));
+    return true;
 }
 
 void run(const QString& api, const QString& media, const QStringList& round,
@@ -98,7 +105,8 @@ void run(const QString& api, const QString& media, const QStringList& round,
     wait(ProbeReport::kSettleMs);
     if (!settle())
         return QCoreApplication::exit(1);
-    reportMemory(0);
+    if (!reportMemory(0))
+        return QCoreApplication::exit(1);
     int changes = 0;
     for (const int count : counts) {
         while (changes < count) {
@@ -114,7 +122,8 @@ void run(const QString& api, const QString& media, const QStringList& round,
                 return QCoreApplication::exit(1);
             }
         }
-        reportMemory(changes);
+        if (!reportMemory(changes))
+            return QCoreApplication::exit(1);
     }
     QApplication::quit();
 }

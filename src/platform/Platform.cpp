@@ -27,6 +27,15 @@ Platform::~Platform()
     g_current = nullptr;
 }
 
+bool Platform::closeIdleConnections()
+{
+    if (m_http->callsInFlight() > 0 || m_fetcher->fetchesInFlight() > 0)
+        return false;
+    m_backEnd->clearConnectionCache();
+    m_web->clearConnectionCache();
+    return true;
+}
+
 Platform& Platform::current()
 {
     Q_ASSERT(g_current);

@@ -29,6 +29,12 @@ public:
     LinkOpener& links() { return *m_links; }
     PushTokenSource& push() { return *m_push; }
 
+    // Closes the connections both network accesses keep open for their next calls, which they
+    // would otherwise close by themselves once idle for a while (two minutes): the next call
+    // opens one anew. Does nothing, and says false, while a back-end call or a fetch is on its
+    // way, whose connection would go with them.
+    bool closeIdleConnections();
+
     void setPreferences(std::unique_ptr<PreferenceStore> store)
     {
         m_preferences = std::move(store);

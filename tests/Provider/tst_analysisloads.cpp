@@ -61,7 +61,7 @@ public:
     explicit Answers(TestApp& app) : m_spy(&app.platform().http(), &HttpTransport::callFinished) {}
     bool waitFor(int n)
     {
-        return QTest::qWaitFor([&] { return m_spy.count() >= n; }, 5000) && m_spy.count() == n;
+        return QTest::qWaitFor([&] { return m_spy.count() >= n; }, kRestMs) && m_spy.count() == n;
     }
 
 private:

@@ -15,7 +15,7 @@ namespace {
 // Waits until `n` requests have had their answer or their failure, and no more.
 bool answered(QSignalSpy& spy, int n)
 {
-    return QTest::qWaitFor([&] { return spy.count() >= n; }, 5000) && spy.count() == n;
+    return QTest::qWaitFor([&] { return spy.count() >= n; }, kRestMs) && spy.count() == n;
 }
 } // namespace
 

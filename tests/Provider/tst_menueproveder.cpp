@@ -126,9 +126,9 @@ private Q_SLOTS:
         TestApp app;
         VideoPlayer& player = state<LectureProveder>().player();
         player.open(app.serveSampleVideo());
-        QTRY_VERIFY(player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), kEngineWaitMs);
         state<MenueProveder>().updateScreen(QStringLiteral("Home"));
-        QTRY_VERIFY(player.isPaused());
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPaused(), kEngineWaitMs);
         QVERIFY(player.hasMedia()); // paused where it stood, not stopped
     }
 };

@@ -43,7 +43,7 @@ QByteArray startReply(std::optional<int> timeLeft)
     session.setTickInterval(kNoTicks);
     app.backend().onJson("/start-test", startReply(timeLeft));
     session.loadStartTestData(501);
-    return QTest::qWaitFor([&] { return !session.isLoading && !session.isStarting(); }) &&
+    return QTest::qWaitFor([&] { return !session.isLoading && !session.isStarting(); }, kRestMs) &&
            !session.questionList.isEmpty();
 }
 

@@ -121,11 +121,11 @@ ReviewPage* openFromAnalysis(TestApp& app, const QByteArray& review, int testTyp
     state<SingleTestAnalysisProveder>().loadData(501);
     auto* analysisPage = new SingleTestAnalyze(0);
     app.navigator().push(analysisPage);
-    if (!QTest::qWaitFor([] { return !state<SingleTestAnalysisProveder>().isLoading; }))
+    if (!QTest::qWaitFor([] { return !state<SingleTestAnalysisProveder>().isLoading; }, kRestMs))
         qWarning("the analysis did not load");
     click(analysisPage->viewSolutionButton());
     auto* page = reviewPage(app);
-    if (!page || !QTest::qWaitFor([page] { return !busy(page); }))
+    if (!page || !QTest::qWaitFor([page] { return !busy(page); }, kRestMs))
         qWarning("the review did not load");
     return page;
 }

@@ -75,7 +75,7 @@ template <class Runner> Runner* openRunner(TestApp& app, const QByteArray& reply
     session.setTickInterval(3600 * 1000);
     app.backend().onJson("/start-test", reply);
     session.loadStartTestData(501);
-    if (!QTest::qWaitFor([&] { return app.navigator().topAs<Runner>() != nullptr; }))
+    if (!QTest::qWaitFor([&] { return app.navigator().topAs<Runner>() != nullptr; }, kRestMs))
         qWarning("the runner did not open");
     return app.navigator().topAs<Runner>();
 }

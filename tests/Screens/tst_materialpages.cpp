@@ -55,7 +55,7 @@ void load(TestApp& app, const QByteArray& reply)
 {
     app.backend().onJson("/study-materials", reply);
     state<StudyMateralsProveder>().loadStudyMaterals();
-    if (!QTest::qWaitFor([] { return !state<StudyMateralsProveder>().isLoading; }))
+    if (!QTest::qWaitFor([] { return !state<StudyMateralsProveder>().isLoading; }, kRestMs))
         qWarning("the materials did not load");
 }
 
@@ -96,7 +96,7 @@ LayoutScreen* frameOnNotes(TestApp& app, const QByteArray& reply)
     auto* frame = new LayoutScreen;
     app.navigator().push(frame);
     QTest::mouseClick(frame->menu()->entry("Notes"), Qt::LeftButton);
-    if (!QTest::qWaitFor([] { return !state<StudyMateralsProveder>().isLoading; }))
+    if (!QTest::qWaitFor([] { return !state<StudyMateralsProveder>().isLoading; }, kRestMs))
         qWarning("the materials did not load");
     return frame;
 }

@@ -39,7 +39,7 @@ NotificationScreen* openWith(TestApp& app, const QByteArray& reply)
     state<NotificationsListProvider>().loadNotificationsList();
     auto* page = new NotificationScreen;
     app.navigator().push(page);
-    if (!QTest::qWaitFor([] { return !state<NotificationsListProvider>().isLoading; }))
+    if (!QTest::qWaitFor([] { return !state<NotificationsListProvider>().isLoading; }, kRestMs))
         qWarning("the notices did not load");
     return page;
 }

@@ -128,9 +128,12 @@ OverallAnalysisView* open(TestApp& app, const QString& device)
 
 bool waitUntilShown(OverallAnalysisView* view, int index)
 {
-    return QTest::qWaitFor([view, index] {
-        return view->states()->currentIndex() == index && !state<AllAnalysisProvider>().isLoading;
-    });
+    return QTest::qWaitFor(
+        [view, index] {
+            return view->states()->currentIndex() == index &&
+                   !state<AllAnalysisProvider>().isLoading;
+        },
+        kRestMs);
 }
 
 QList<double> ys(const QLineSeries* series)

@@ -30,7 +30,8 @@ PDFViewPage* openViewer(TestApp& app, const ScriptedReply& reply, const QString&
     app.navigator().push(new Page); // the list the document was opened from
     auto* page = new PDFViewPage(Session::mediaUrl("materials/ratios.pdf"), name);
     app.navigator().push(page);
-    if (!QTest::qWaitFor([page] { return page->viewer()->state() != PdfViewer::State::Loading; }))
+    if (!QTest::qWaitFor([page] { return page->viewer()->state() != PdfViewer::State::Loading; },
+                         kRestMs))
         qWarning("the document did not arrive");
     return page;
 }

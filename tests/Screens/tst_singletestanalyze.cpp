@@ -94,14 +94,14 @@ SingleTestAnalyze* openFromList(TestApp& app, int type = 5)
         app.navigator().push(list);
         body = list->body();
     }
-    if (!QTest::qWaitFor([body] { return body->cards().size() == 5; }))
+    if (!QTest::qWaitFor([body] { return body->cards().size() == 5; }, kRestMs))
         qWarning("the list did not load");
     click(body->cards()[2]->actionButton());
     if (Session::isDesktopLook())
         app.navigator().pop();
-    if (!QTest::qWaitFor([&app] {
-            return shownAnalysis(app) && !state<SingleTestAnalysisProveder>().isLoading;
-        }))
+    if (!QTest::qWaitFor(
+            [&app] { return shownAnalysis(app) && !state<SingleTestAnalysisProveder>().isLoading; },
+            kRestMs))
         qWarning("the analysis did not load");
     return shownAnalysis(app);
 }
@@ -170,9 +170,9 @@ private Q_SLOTS:
         auto& runner = state<StartTestProveder>();
         runner.setTickInterval(3600 * 1000);
         runner.loadStartTestData(501);
-        QVERIFY(QTest::qWaitFor([&runner] { return !runner.testList.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&runner] { return !runner.testList.isEmpty(); }, kRestMs));
         runner.submitAnswerData(501, 7501, 0);
-        QVERIFY(QTest::qWaitFor([&app] { return shownAnalysis(app) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&app] { return shownAnalysis(app) != nullptr; }, kRestMs));
         SingleTestAnalyze* page = shownAnalysis(app);
         QCOMPARE(page->openedAfterSubmit, device == "Windows" ? 0 : 1);
         QCOMPARE(page->heading()->text(), QString("Full Mock 1 - Analysis"));

@@ -80,7 +80,7 @@ Home* openHome(TestApp& app, int width, int height, const QByteArray& reply = fu
     auto* home = new Home;
     app.navigator().push(home);
     // The page's own update check is answered at once.
-    if (!QTest::qWaitFor([home] { return !home->showsProgress(); }, 5000))
+    if (!QTest::qWaitFor([home] { return !home->showsProgress(); }, kRestMs))
         return nullptr;
     if (!app.settle() || !app.waitForRest())
         QTest::qFail("the home page did not come to rest", __FILE__, __LINE__);

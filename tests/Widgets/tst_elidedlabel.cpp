@@ -1,7 +1,8 @@
+#include "support/HostileReplies.h"
+
 #include "Widgets/ElidedLabel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -13,6 +14,9 @@ constexpr QChar kEllipsis(0x2026);
 class TestElidedLabel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The bound on a huge text's work is measured before any row runs.
+    void initTestCase() { Hostile::stallBoundMs(); }
+
     void showsWhatFitsInItsLines_data()
     {
         QTest::addColumn<QString>("text");
@@ -109,8 +113,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, lines);
-        QElapsedTimer clock;
-        clock.start();
+        // The thread's processor time: a loaded machine's wait for a turn is not the label's.
+        const qint64 start = Hostile::threadCpuMs();
         ElidedLabel label(text);
         label.setMaximumLines(lines);
         label.resize(400, label.heightForWidth(400));
@@ -119,7 +123,8 @@ private Q_SLOTS:
         const QStringList shown = label.shownLines();
         const QString tip = label.elisionToolTip();
         label.sizeHint();
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 worked = Hostile::threadCpuMs() - start;
+        QVERIFY2(worked < Hostile::stallBoundMs(), qPrintable(QString::number(worked)));
 
         QVERIFY(!shown.isEmpty() && shown.size() <= lines);
         QVERIFY(shown.last().endsWith(kEllipsis));

@@ -149,7 +149,7 @@ template <class Runner> Runner* openRunner(TestApp& app)
     s.setTickInterval(3600 * 1000);
     app.backend().onJson("/start-test", startReply());
     s.loadStartTestData(501);
-    if (!QTest::qWaitFor([&] { return app.navigator().topAs<Runner>() != nullptr; }))
+    if (!QTest::qWaitFor([&] { return app.navigator().topAs<Runner>() != nullptr; }, kRestMs))
         qWarning("the runner did not open");
     return app.navigator().topAs<Runner>();
 }
@@ -188,7 +188,7 @@ SingleTestAnalyze* openAnalysis(TestApp& app)
     state<SingleTestAnalysisProveder>().loadData(501);
     auto* page = new SingleTestAnalyze(0);
     app.navigator().push(page);
-    if (!QTest::qWaitFor([] { return !state<SingleTestAnalysisProveder>().isLoading; }))
+    if (!QTest::qWaitFor([] { return !state<SingleTestAnalysisProveder>().isLoading; }, kRestMs))
         qWarning("the analysis did not load");
     return page;
 }
@@ -272,7 +272,7 @@ FocusMarks focusMarks(TestApp& app, QWidget* control)
     const QRect area = box.adjusted(-kBand, -kBand, kBand, kBand);
     const QImage focused = app.root().grab(area).toImage();
     control->clearFocus();
-    if (!QTest::qWaitFor([] { return !FocusRing::ringed(); }) || !app.waitForRest())
+    if (!QTest::qWaitFor([] { return !FocusRing::ringed(); }, kRestMs) || !app.waitForRest())
         return out;
     const QImage unfocused = app.root().grab(area).toImage();
     out = {0, 0};

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/HttpTransport.h"
 #include "platform/IpLookup.h"
 #include "platform/Platform.h"
 #include "platform/WebFetcher.h"
@@ -56,6 +57,24 @@ private Q_SLOTS:
             QVERIFY(!file.readAll().contains("tok-secret"));
     }
 
+    // Closing the idle connections never takes one a call still waits on; once nothing is on its
+    // way they close, and the server sees them go.
+    void idleConnectionsCloseOnlyWithNothingOnItsWay()
+    {
+        TestApp app;
+        app.backend().on("/held", ScriptedReply::json("{}").heldUntilReleased());
+        std::optional<HttpResult> result;
+        app.platform().http().post("/held", {}, this, [&](const HttpResult& r) { result = r; });
+        QVERIFY(app.backend().waitFor("/held"));
+        QVERIFY(!app.platform().closeIdleConnections());
+        QVERIFY(app.backend().release("/held"));
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kRestMs);
+        QCOMPARE(result->status(), 200);
+        QVERIFY(!app.backend().findChildren<QTcpSocket*>().isEmpty());
+        QVERIFY(app.platform().closeIdleConnections());
+        QTRY_VERIFY_WITH_TIMEOUT(app.backend().findChildren<QTcpSocket*>().isEmpty(), kRestMs);
+    }
+
     void preferenceStoreEmptiesWhole()
     {
         TestApp app;
@@ -87,12 +106,12 @@ private Q_SLOTS:
     {
         QTcpServer silent; // accepts and never answers
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        QElapsedTimer clock;
-        clock.start();
         auto hung =
             lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(silent.serverPort())), 300);
         QVERIFY(hung && !hung->ok);
-        QVERIFY(clock.elapsed() < 5000);
+        // Ended by its own time-out, however long a loaded machine took to get there.
+        QVERIFY2(hung->failure.contains(QStringLiteral("within 300 ms")),
+                 qPrintable(hung->failure));
     }
 
     void tricklingIpLookupEndsAtItsTimeOut()
@@ -113,13 +132,12 @@ private Q_SLOTS:
                 client->write(" ");
         });
         drip.start(50);
-        QElapsedTimer clock;
-        clock.start();
         auto trickled =
             lookup(QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(trickling.serverPort())), 300);
         QVERIFY(trickled);
         QVERIFY(!trickled->ok);
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY2(trickled->failure.contains(QStringLiteral("within 300 ms")),
+                 qPrintable(trickled->failure));
     }
 
     void linkOpenerSchemeRule_data()

@@ -146,7 +146,7 @@ private Q_SLOTS:
         lectures.notifyListeners();
         QVERIFY(frame->content()->findChild<LectureRow*>());
         QVERIFY(!lectures.hasPlayer());
-        QTRY_VERIFY(VideoEngine::isLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(VideoEngine::isLoaded(), kEngineWaitMs);
     }
 
     void theEngineStartsWithoutConfigurationScriptsOrDownloaders()
@@ -154,7 +154,7 @@ private Q_SLOTS:
         TestApp app;
         VideoPlayer player;
         QVERIFY(player.open(app.serveSampleVideo()));
-        QTRY_COMPARE(player.status(), VideoPlayer::Status::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(player.status(), VideoPlayer::Status::Running, kEngineWaitMs);
         QVERIFY(mapped(QStringLiteral("libmpv")));
         QCOMPARE(player.engineValue("config"), QString("no"));
         QCOMPARE(player.engineValue("load-scripts"), QString("no"));
@@ -190,33 +190,34 @@ private Q_SLOTS:
         // A speed set right after the open, before the engine has even started, applies to it.
         player.open(app.serveSampleVideo());
         player.setSpeed(1.5);
-        QTRY_VERIFY(player.isPlaying());
-        QTRY_COMPARE(player.speed(), 1.5);
-        QTRY_VERIFY(player.duration() > 11);
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), kEngineWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(player.speed(), 1.5, kEngineWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 11, kEngineWaitMs);
 
         player.setSpeed(2.0);
-        QTRY_COMPARE(player.engineValue("speed").toDouble(), 2.0);
+        QTRY_COMPARE_WITH_TIMEOUT(player.engineValue("speed").toDouble(), 2.0, kEngineWaitMs);
         player.seek(6);
-        QTRY_VERIFY(player.position() >= 6 && player.position() < 9);
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 6 && player.position() < 9, kEngineWaitMs);
         player.pause();
-        QTRY_COMPARE(player.engineValue("pause"), QString("yes"));
+        QTRY_COMPARE_WITH_TIMEOUT(player.engineValue("pause"), QString("yes"), kEngineWaitMs);
         // The player learns of it from the engine's next event, which may come a little later.
-        QTRY_VERIFY(player.isPaused());
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPaused(), kEngineWaitMs);
         QVERIFY(player.hasMedia()); // pause keeps the video loaded
 
         // A step back goes from where the last seek led, never before the start.
         player.seekBy(-10);
         QCOMPARE(player.position(), 0.0);
-        QTRY_VERIFY(player.engineValue("time-pos").toDouble() < 1);
+        QTRY_VERIFY_WITH_TIMEOUT(player.engineValue("time-pos").toDouble() < 1, kEngineWaitMs);
         player.seekBy(4);
         player.seekBy(4);
         QCOMPARE(player.position(), 8.0);
-        QTRY_VERIFY(qAbs(player.engineValue("time-pos").toDouble() - 8) < 1);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.engineValue("time-pos").toDouble() - 8) < 1,
+                                 kEngineWaitMs);
 
         player.play();
-        QTRY_VERIFY(player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), kEngineWaitMs);
         player.stop();
-        QTRY_VERIFY(!player.hasMedia());
+        QTRY_VERIFY_WITH_TIMEOUT(!player.hasMedia(), kEngineWaitMs);
     }
 
     void softwareOpenGLIsRecognised_data()
@@ -278,8 +279,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QCOMPARE(view->surface()->drawsInMemory(), inMemory);
         player->open(app.serveSampleVideo());
-        QTRY_VERIFY_WITH_TIMEOUT(view->surface()->framesDrawn() > 0, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0.2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->surface()->framesDrawn() > 0, kEngineWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0.2, kEngineWaitMs);
         // The test picture is colourful: what the view shows is not plain black.
         const QImage frame = view->grab().toImage();
         int lit = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Waits.h"
+
 #include "Account/AccountWidgets.h"
 #include "Widgets/Navigator.h"
 #include "Widgets/SnackBarHost.h"
@@ -50,7 +52,7 @@ template <typename ForgetPage, typename CodePage> CodePage* askForCode(const QSt
     Navigator::current().push(page);
     type(page->emailField(), email);
     press(page->nextButton());
-    if (!QTest::qWaitFor([] { return Navigator::current().topAs<CodePage>(); }, 5000))
+    if (!QTest::qWaitFor([] { return Navigator::current().topAs<CodePage>(); }, kRestMs))
         return nullptr;
     return Navigator::current().topAs<CodePage>();
 }

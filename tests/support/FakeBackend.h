@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Waits.h"
+
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
@@ -79,7 +81,7 @@ public:
     int count(const QString& path) const { return int(requests(path).size()); }
     RecordedRequest last(const QString& path) const;
     // Waits until `n` requests for `path` have arrived.
-    bool waitFor(const QString& path, int n = 1, int timeoutMs = 5000);
+    bool waitFor(const QString& path, int n = 1, int timeoutMs = kRestMs);
     void clearRequests() { m_requests.clear(); }
     // Sends the oldest held answer to a request for `path`; false when none is held.
     bool release(const QString& path);

@@ -18,9 +18,6 @@
 #include <QWidget>
 #include <QWindow>
 
-// The engine's own threads answer late on a busy machine under the sanitizers.
-constexpr int kEngineWaitMs = 20000;
-
 // Plays the lecture in `player` to its end: the engine then holds it paused on its last picture.
 // Without a sound track to play out (set "aid" to "no") it pauses the moment the end is reached.
 inline bool playToTheEnd(VideoPlayer& player)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FakeBackend.h"
+#include "support/Waits.h"
 
 #include "platform/LinkOpener.h"
 #include "platform/ProtectedStore.h"
@@ -89,11 +90,11 @@ public:
     // every request and keychain write that the steps so far caused has been made. What a test
     // waits for before it checks that a late reply changed nothing, or that nothing was sent or
     // saved.
-    [[nodiscard]] bool settle(int timeoutMs = 10000);
+    [[nodiscard]] bool settle(int timeoutMs = kRestMs);
     // Waits until nothing on the navigation stack slides (a page pushed, a sheet opening or
     // closing) and the layouts that asked to run have run: what a check of where things stand on
     // the window, or of what is painted there, waits for.
-    [[nodiscard]] bool waitForRest(int timeoutMs = 5000);
+    [[nodiscard]] bool waitForRest(int timeoutMs = kRestMs);
 
 private:
     QTemporaryDir m_folder;

@@ -33,7 +33,7 @@ inline TestListBody* openList(TestApp& app, int type, const QByteArray& reply,
         app.navigator().push(page);
         body = page->body();
     }
-    if (!QTest::qWaitFor([] { return !state<AllTestListProveder>().isLoading; }))
+    if (!QTest::qWaitFor([] { return !state<AllTestListProveder>().isLoading; }, kRestMs))
         qWarning("the list did not load");
     return body;
 }

@@ -67,7 +67,7 @@ struct Fixture {
     // The paths requested so far, sorted: loads started together may arrive in any order.
     QStringList requested(int expected)
     {
-        (void)QTest::qWaitFor([&] { return app.backend().requests().size() >= expected; }, 5000);
+        (void)QTest::qWaitFor([&] { return app.backend().requests().size() >= expected; }, kRestMs);
         (void)app.settle(); // every request the client made has arrived
         QStringList paths;
         for (const auto& r : app.backend().requests())

@@ -29,9 +29,11 @@
 
 #include <QApplication>
 #include <QPointingDevice>
+#include <QTcpSocket>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,13 +80,31 @@ QString listenersDifference(const Snapshot& before, const Snapshot& after)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The network accesses keep their connections open for the next calls until they have been idle
+// for a while, so how many are open at a count would depend on how long the page changes took.
+// Each count is taken with every connection closed: true once the servers' ends of them are gone
+// too.
+[[nodiscard]] bool closeConnections(const QList<const QObject*>& servers)
+{
+    if (!Platform::current().closeIdleConnections())
+        return false;
+    return QTest::qWaitFor(
+        [&servers] {
+            return std::all_of(servers.cbegin(), servers.cend(), [](const QObject* server) {
+                return server->findChildren<QTcpSocket*>().isEmpty();
+            });
+        },
+        kRestMs);
+}
+
 // Waits until the back end has answered every call and every picture has arrived, then lets the
-// pages that were left go and the page on show paint.
+// pages that were left go, and the page on show finish sliding in and paint: a tap while it still
+// slides, which a busy machine stretches, would not reach it.
 void settle(TestApp& app)
 {
-    QVERIFY(app.settle(20000));
+    QVERIFY(app.settle());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(settleLayouts());
+    QVERIFY(app.waitForRest());
     QCoreApplication::processEvents();
 }
 
@@ -117,6 +137,9 @@ class TestPageChanges : public QObject {
     std::unique_ptr<LiveObjects> m_live;
     std::unique_ptr<DemoServer> m_demo;
     std::unique_ptr<TestApp> m_app;
+
+    // Every server the client of a test may have connections to.
+    QList<const QObject*> servers() const { return {m_demo.get(), &m_app->backend()}; }
 
     void serveDemo()
     {
@@ -187,12 +210,14 @@ private Q_SLOTS:
         for (int n = 0; n < 2 * round.size(); ++n)
             change(n);
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(closeConnections(servers()));
         const Snapshot warm = snapshot(*m_live);
         for (int n = 0; n < changes; ++n) {
             change(n);
             if (QTest::currentTestFailed())
                 return;
         }
+        QVERIFY(closeConnections(servers()));
         compare(warm, snapshot(*m_live), changes);
     }
 
@@ -219,6 +244,7 @@ private Q_SLOTS:
         for (int n = 0; n < 2 * kPhoneTiles.size(); ++n)
             change(n);
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(closeConnections(servers()));
         const Snapshot warm = snapshot(*m_live);
         // Each round trip is two page changes.
         const int trips = 100;
@@ -227,6 +253,7 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
+        QVERIFY(closeConnections(servers()));
         compare(warm, snapshot(*m_live), 2 * trips);
     }
 

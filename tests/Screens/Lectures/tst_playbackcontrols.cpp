@@ -24,10 +24,6 @@
 #include <QWheelEvent>
 
 namespace {
-// The engine answers on threads of its own; under the sanitizers on a busy machine a seek or a
-// property change can take seconds.
-constexpr int kEngineMs = 20000;
-
 // A page holding a video view, as both lecture video pages do.
 class ViewPage : public Page {
 public:
@@ -218,15 +214,15 @@ struct Fixture {
     void play()
     {
         player.open(app.serveSampleVideo());
-        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), kEngineMs);
-        QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 11, kEngineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), kEngineWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 11, kEngineWaitMs);
     }
     // Goes to `seconds` and waits until the player reports it.
     void at(double seconds)
     {
         player.seek(seconds);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.engineValue("time-pos").toDouble() - seconds) < 0.5,
-                                 kEngineMs);
+                                 kEngineWaitMs);
     }
     QList<SpeedRow*> openSpeedList()
     {
@@ -355,7 +351,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.openSpeedList().at(8), Qt::LeftButton);
         QCOMPARE(f.chosen, QList<double>{5.0});
         QCOMPARE(f.app.navigator().top(), static_cast<Page*>(f.page));
-        QTRY_COMPARE_WITH_TIMEOUT(f.player.speed(), 5.0, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.speed(), 5.0, kEngineWaitMs);
         QCOMPARE(f.marked(f.openSpeedList()), QStringList{"5.0x"});
     }
 
@@ -411,14 +407,14 @@ private Q_SLOTS:
         f.player.pause();
         f.at(4);
         QTest::mouseClick(f.view()->backButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(f.player.engineValue("time-pos").toDouble() < 0.5, kEngineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.engineValue("time-pos").toDouble() < 0.5, kEngineWaitMs);
         f.at(9);
         f.view()->stepBack();
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 0) < 0.5,
-                                 kEngineMs);
+                                 kEngineWaitMs);
         f.view()->stepForward();
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 10) < 0.5,
-                                 kEngineMs);
+                                 kEngineWaitMs);
         // Stepping leaves a paused video paused.
         QVERIFY(f.player.isPaused());
     }
@@ -429,31 +425,31 @@ private Q_SLOTS:
         f.play();
         QWidget* stage = f.view()->findChild<QWidget*>("videoStage");
         QTest::keyClick(stage, Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineWaitMs);
         f.at(1);
         QTest::keyClick(stage, Qt::Key_I);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 11) < 0.5,
-                                 kEngineMs);
+                                 kEngineWaitMs);
         QTest::keyClick(stage, Qt::Key_J);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 1) < 0.5,
-                                 kEngineMs);
+                                 kEngineWaitMs);
         f.at(5);
         QTest::keyClick(stage, Qt::Key_Right);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 7) < 0.5,
-                                 kEngineMs);
+                                 kEngineWaitMs);
         QTest::keyClick(stage, Qt::Key_Left);
         QTest::keyClick(stage, Qt::Key_Left);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.player.engineValue("time-pos").toDouble() - 3) < 0.5,
-                                 kEngineMs);
+                                 kEngineWaitMs);
         QTest::keyClick(stage, Qt::Key_Down);
         QCOMPARE(f.player.volume(), 95);
         // The engine still holds 100 until the lower volume lands; going up is checked from there.
-        QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("volume").toDouble(), 95.0, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("volume").toDouble(), 95.0, kEngineWaitMs);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(stage, Qt::Key_Up);
-        QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("volume").toDouble(), 100.0, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("volume").toDouble(), 100.0, kEngineWaitMs);
         QTest::keyClick(stage, Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineWaitMs);
 
         // F and Escape: the same picture and controls over the whole window, and back.
         QTest::keyClick(stage, Qt::Key_F);
@@ -565,7 +561,7 @@ private Q_SLOTS:
         QCOMPARE(f.view()->isQuarterTurned(), turned);
         QWidget& root = f.app.root();
         // What the window shows on the screen, the controls hidden as they are at first.
-        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot(), picture, turned), kBars, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot(), picture, turned), kBars, kEngineWaitMs);
 
         // A tap shows the controls, a tap on play where it is drawn plays the lecture on.
         QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {},
@@ -583,7 +579,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.player.isPaused());
         QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, shown(play));
-        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPlaying(), kEngineWaitMs);
 
         if (!f.view()->controlsShown())
             f.tap(QPoint(window.width() / 4, window.height() / 4));
@@ -597,11 +593,12 @@ private Q_SLOTS:
         QVERIFY(f.view()->isAncestorOf(play));
         if (openGL)
             QTRY_COMPARE_WITH_TIMEOUT(f.player.engineValue("video-rotate"), QString("0"),
-                                      kEngineMs);
+                                      kEngineWaitMs);
         f.player.pause();
-        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.player.isPaused(), kEngineWaitMs);
         const QRect area(f.view()->mapTo(&root, QPoint()), f.view()->size());
-        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot().copy(area), picture, false), kBars, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(barsShown(f.shot().copy(area), picture, false), kBars,
+                                  kEngineWaitMs);
     }
 
     // The speed sheets of the touch style's full screen stand as its controls do: in a window
@@ -702,7 +699,7 @@ private Q_SLOTS:
         f.tap(f.shownAt(twice, twice->rect().center()));
         QCOMPARE(f.chosen, QList<double>{2.0});
         QCOMPARE(navigator.top(), fullScreen);
-        QTRY_COMPARE_WITH_TIMEOUT(f.player.speed(), 2.0, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.player.speed(), 2.0, kEngineWaitMs);
 
         // The window turned with the first sheet open: the sheet stays and stands the other way,
         // and its list marks the speed chosen.
