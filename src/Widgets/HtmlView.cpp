@@ -175,16 +175,15 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl&)
     return placeholder;
 }
 
-HtmlView::HtmlView(QWidget* parent) : QWidget(parent), m_document(new SafeTextDocument(this))
+HtmlView::HtmlView(QWidget* parent)
+    : QWidget(parent), m_document(new SafeTextDocument(this)),
+      m_pictureLayout([this] { layOutPictures(); })
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     m_document->setDocumentMargin(0);
     m_document->setDefaultFont(font());
-    m_pictureLayout.setSingleShot(true);
-    m_pictureLayout.setInterval(kPictureLayoutGapMs);
-    connect(&m_pictureLayout, &QTimer::timeout, this, &HtmlView::layOutPictures);
     connect(m_document, &SafeTextDocument::pictureArrived, this, &HtmlView::pictureArrived);
 }
 
@@ -231,11 +230,12 @@ void HtmlView::pictureArrived()
 {
     m_picturesDue = true;
     if (isVisible() && !m_pictureLayout.isActive())
-        m_pictureLayout.start();
+        m_pictureLayout.start(m_pictureLayoutGapMs);
 }
 
 void HtmlView::layOutPictures()
 {
+    m_pictureLayout.stop();
     if (!m_picturesDue || !isVisible())
         return;
     m_picturesDue = false;
@@ -245,8 +245,8 @@ void HtmlView::layOutPictures()
     if (m_laidOutWidth >= 0)
         m_document->markContentsDirty(0, m_document->characterCount());
     layoutChanged();
-    m_pictureLayout.setInterval(
-        int(std::max<qint64>(kPictureLayoutGapMs, kPictureLayoutWait * clock.elapsed())));
+    m_pictureLayoutGapMs =
+        int(std::max<qint64>(kPictureLayoutGapMs, kPictureLayoutWait * clock.elapsed()));
 }
 
 void HtmlView::setMaximumLines(int lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TickClock.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QHash>
 #include <QImage>
@@ -8,7 +10,6 @@
 #include <QSet>
 #include <QTextDocument>
 #include <QTextFormat>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -119,6 +120,9 @@ public:
 
     explicit HtmlView(QWidget* parent = nullptr);
 
+    // Moves the timer that lays arriving pictures out to `clock`.
+    void setClock(TickClock& clock) { m_pictureLayout.setClock(clock); }
+
     // The text as the rich-text reader gets it: `html` itself when it is within the bounds above.
     static QString bounded(const QString& html);
 
@@ -170,7 +174,9 @@ private:
     QString m_html;
     // Pictures arrived since the document was last laid out whole.
     mutable bool m_picturesDue = false;
-    QTimer m_pictureLayout;
+    // Runs once after pictures arrive: it is stopped at its tick.
+    PeriodicTimer m_pictureLayout;
+    int m_pictureLayoutGapMs = kPictureLayoutGapMs;
     int m_maxLines = 0;
     // The width the document is laid out at; -1 before the first layout of a text.
     mutable int m_laidOutWidth = -1;

@@ -3,13 +3,13 @@
 // and shows what it kept.
 #include "support/HostileReplies.h"
 #include "support/HtmlChecks.h"
+#include "support/ManualClock.h"
 #include "support/TestApp.h"
 
 #include "../../bench/HostileTexts.h"
 #include "Widgets/HtmlView.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
@@ -333,32 +333,38 @@ private Q_SLOTS:
             // that is not watched).
             view.resize(kWidth, 600);
             view.show();
-            // One layout for all the pictures that arrived since the last, a few times a second
-            // at most.
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QVERIFY(settleLayouts());
+            // Arriving pictures are laid out together when the view's timer says so, never one
+            // layout a picture: on a clock that stands still, nothing is laid out while they
+            // all arrive.
+            ManualClock clock;
+            view.setClock(clock);
             int layouts = 0;
             QObject::connect(view.document().documentLayout(),
                              &QAbstractTextDocumentLayout::documentSizeChanged, &view,
                              [&] { ++layouts; });
-            QElapsedTimer arriving;
-            arriving.start();
             {
                 StallWatch watch;
                 QVERIFY(app->settle(120000));
                 VERIFY_NO_STALL(watch, "while the pictures arrived");
             }
+            QCOMPARE(layouts, 0);
             if (fetched)
                 QVERIFY(pictureCount(view.document()) > served / 2);
             QCOMPARE(app->backend().requests().size(), fetched ? pictureCount(view.document()) : 0);
             HtmlView arrived;
             arrived.setHtml(html);
             const int whole = arrived.heightForWidth(kWidth);
+            // Then one tick lays them all out: a picture asked for again at the size it shows
+            // at takes one more.
             StallWatch watch;
-            QTRY_COMPARE(view.heightForWidth(kWidth), whole);
-            VERIFY_NO_STALL(watch, "while the last pictures were laid out");
-            const QString layoutsMade =
-                QStringLiteral("%1 layouts in %2 ms").arg(layouts).arg(arriving.elapsed());
-            qInfo("%s", qPrintable(layoutsMade));
-            QVERIFY2(layouts <= 4 * (arriving.elapsed() / 1000 + 1), qPrintable(layoutsMade));
+            for (int tick = 0; tick < 3 && view.heightForWidth(kWidth) != whole; ++tick) {
+                clock.advance(60000);
+                QVERIFY(app->settle(120000));
+            }
+            QCOMPARE(view.heightForWidth(kWidth), whole);
+            VERIFY_NO_STALL(watch, "while the pictures were laid out");
         }
         QVERIFY(tableDepth(view.document().rootFrame()) <= HtmlView::kMaxTableDepth);
         QVERIFY(listDepth(view.document()) <= HtmlView::kMaxListDepth);
