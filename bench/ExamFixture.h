@@ -31,43 +31,42 @@ inline QString tableQuestion(int bytes)
     return html + QStringLiteral("</table>");
 }
 
-// A reading passage of about `bytes` of HTML, in paragraphs.
-inline QString passage(int bytes)
+// About `bytes` of HTML made of `paragraph` again and again, "%1" in it counting them from 1.
+inline QString paragraphs(int bytes, const QString& paragraph)
 {
     QString html;
     for (int i = 0; html.size() < bytes; ++i)
-        html += QStringLiteral("<p>Paragraph %1 of the passage: the reading room of the city "
-                               "library lent <b>more</b> books in its second year than in its "
-                               "first, and its branch libraries grew with it.</p>")
-                    .arg(i + 1);
+        html += paragraph.arg(i + 1);
     return html;
+}
+
+// A reading passage of about `bytes` of HTML, in paragraphs.
+inline QString passage(int bytes)
+{
+    return paragraphs(bytes, QStringLiteral("<p>Paragraph %1 of the passage: the reading room of "
+                                            "the city library lent <b>more</b> books in its second "
+                                            "year than in its first, and its branch libraries grew "
+                                            "with it.</p>"));
 }
 
 // A reading passage in Thai of about `bytes` of HTML, in paragraphs: words run on without a
 // blank, and a blank ends a phrase.
 inline QString thaiPassage(int bytes)
 {
-    QString html;
-    for (int i = 0; html.size() < bytes; ++i)
-        html += QStringLiteral("<p>ย่อหน้าที่ %1 ของบทความ: ห้องอ่านหนังสือของห้องสมุดประชาชนประจำเมือง"
-                               "ให้ยืมหนังสือในปีที่สอง<b>มากกว่า</b>ปีแรก "
-                               "และห้องสมุดสาขาก็เติบโตไปพร้อมกัน "
-                               "นักเรียนจำนวนมากมาใช้บริการในช่วงก่อนสอบ</p>")
-                    .arg(i + 1);
-    return html;
+    return paragraphs(bytes,
+                      QStringLiteral("<p>ย่อหน้าที่ %1 ของบทความ: ห้องอ่านหนังสือของห้องสมุดประชาชนประจำเมือง"
+                                     "ให้ยืมหนังสือในปีที่สอง<b>มากกว่า</b>ปีแรก "
+                                     "และห้องสมุดสาขาก็เติบโตไปพร้อมกัน "
+                                     "นักเรียนจำนวนมากมาใช้บริการในช่วงก่อนสอบ</p>"));
 }
 
 // A reading passage in Hindi of about `bytes` of HTML, in paragraphs.
 inline QString hindiPassage(int bytes)
 {
-    QString html;
-    for (int i = 0; html.size() < bytes; ++i)
-        html += QStringLiteral("<p>अनुच्छेद %1: शहर के पुस्तकालय के वाचनालय ने अपने दूसरे वर्ष में "
-                               "पहले वर्ष की तुलना में <b>अधिक</b> पुस्तकें उधार दीं, और उसकी "
-                               "शाखाएँ भी उसके साथ बढ़ीं। परीक्षा से पहले बहुत से विद्यार्थी "
-                               "यहाँ पढ़ने आते हैं।</p>")
-                    .arg(i + 1);
-    return html;
+    return paragraphs(bytes, QStringLiteral("<p>अनुच्छेद %1: शहर के पुस्तकालय के वाचनालय ने अपने दूसरे वर्ष "
+                                            "में पहले वर्ष की तुलना में <b>अधिक</b> पुस्तकें उधार दीं, "
+                                            "और उसकी शाखाएँ भी उसके साथ बढ़ीं। परीक्षा से पहले बहुत से "
+                                            "विद्यार्थी यहाँ पढ़ने आते हैं।</p>"));
 }
 
 // A running test of `count` questions with HTML texts and four options each, a passage on every
