@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
@@ -16,8 +17,15 @@
 // QObject is made and as it goes.
 extern quintptr Q_CORE_EXPORT qtHookData[];
 
-// The address sanitizer's count of the bytes allocated and not yet freed; absent without it.
-extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+// The address sanitizer's allocator interface; absent without it.
+extern "C" {
+size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                              void (*)(const volatile void*))
+    __attribute__((weak));
+int __sanitizer_get_ownership(const volatile void*) __attribute__((weak));
+size_t __sanitizer_get_allocated_size(const volatile void*) __attribute__((weak));
+}
 
 namespace {
 
@@ -142,10 +150,42 @@ int receiversOf(const QObject& object)
     return n;
 }
 
+namespace {
+
+// The sanitizer's own count is the sum of counts each thread keeps, and while a thread ends its
+// part of the sum is not to be trusted: a count taken as the network access's thread ended, right
+// after its connections were closed, was a megabyte off and right again a moment later, so a
+// busy machine, which draws out the ending, failed a sound run. This count is kept as each block
+// is allocated and freed, by whichever thread.
+std::atomic<qint64> g_heapBytes{0};
+
+void blockAllocated(const volatile void*, size_t size)
+{
+    g_heapBytes.fetch_add(qint64(size), std::memory_order_relaxed);
+}
+
+void blockFreed(const volatile void* block)
+{
+    if (block && __sanitizer_get_ownership(block))
+        g_heapBytes.fetch_sub(qint64(__sanitizer_get_allocated_size(block)),
+                              std::memory_order_relaxed);
+}
+
+bool countEveryBlock()
+{
+    if (!__sanitizer_install_malloc_and_free_hooks || !__sanitizer_get_current_allocated_bytes)
+        return false;
+    g_heapBytes = qint64(__sanitizer_get_current_allocated_bytes());
+    return __sanitizer_install_malloc_and_free_hooks(blockAllocated, blockFreed) != 0;
+}
+
+} // namespace
+
 qint64 heapBytesInUse()
 {
-    if (__sanitizer_get_current_allocated_bytes)
-        return qint64(__sanitizer_get_current_allocated_bytes());
+    static const bool counting = countEveryBlock();
+    if (counting)
+        return g_heapBytes.load(std::memory_order_relaxed);
     const struct mallinfo2 heap = mallinfo2();
     return qint64(heap.uordblks + heap.hblkhd);
 }

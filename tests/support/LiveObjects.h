@@ -35,6 +35,7 @@ private:
 // The connections made to every signal of `object`.
 int receiversOf(const QObject& object);
 
-// The bytes of the heap in use: as the address sanitizer counts them when it runs, else as the
-// allocator does, small blocks and large ones alike.
+// The bytes of the heap in use: counted block by block as they are allocated and freed when the
+// address sanitizer runs (from its count at the first call), else as the allocator counts them,
+// small blocks and large ones alike. Compare two counts, not a count with a figure.
 qint64 heapBytesInUse();

@@ -199,7 +199,8 @@ private Q_SLOTS:
         auto* frame = new LayoutScreen;
         app.navigator().push(frame);
         state<HomeScreenProvider>().loadHomeScreenDetails();
-        QVERIFY(app.waitForRest());
+        settle(app);
+        QVERIFY(!QTest::currentTestFailed());
         const auto change = [&](int n) {
             const QString label = round.at(n % round.size());
             QTest::mouseClick(frame->menu()->entry(label), Qt::LeftButton);
@@ -231,7 +232,8 @@ private Q_SLOTS:
         auto* home = new Home;
         app.navigator().push(home);
         state<HomeScreenProvider>().loadHomeScreenDetails();
-        QVERIFY(app.waitForRest());
+        settle(app);
+        QVERIFY(!QTest::currentTestFailed());
         const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
         const auto change = [&](int n) {
             QVERIFY(app.navigator().top() == home);
