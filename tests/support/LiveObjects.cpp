@@ -21,8 +21,7 @@ extern quintptr Q_CORE_EXPORT qtHookData[];
 extern "C" {
 size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
-                                              void (*)(const volatile void*))
-    __attribute__((weak));
+                                              void (*)(const volatile void*)) __attribute__((weak));
 int __sanitizer_get_ownership(const volatile void*) __attribute__((weak));
 size_t __sanitizer_get_allocated_size(const volatile void*) __attribute__((weak));
 }
