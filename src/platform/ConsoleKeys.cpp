@@ -83,10 +83,11 @@ const QRegularExpression& queryPairPattern()
     // key= at the start of a text or after "?", "&", ";" or "#" (a query string, a fragment, a
     // form body, "&amp;" in markup), a blank, a quote or an opening bracket; the value runs up to
     // the next separator, blank, quote or closing bracket. Only the key is matched, so that the
-    // pairs of an address inside a value ("?next=/home?api_token=...") are found too. The key is
-    // taken whole (possessive), so a long one costs one pass.
+    // pairs of an address inside a value ("?next=/home?api_token=...") are found too. A key holds
+    // none of the characters that may stand before one, so no two tries read the same key: a
+    // drawing's path of thousands of commas costs one pass, not one per comma.
     static const QRegularExpression re(
-        QStringLiteral(R"re((?:^|(?<=[?&;#\s"'(\[{,]))([^=&;#?\s"'<>]++)=)re"));
+        QStringLiteral(R"re((?:^|(?<=[?&;#\s"'(\[{,]))([^=&;#?\s"'<>(\[{,]++)=)re"));
     return re;
 }
 

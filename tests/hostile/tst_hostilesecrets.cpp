@@ -102,6 +102,15 @@ private Q_SLOTS:
                            {"question__options", R"({"api_token": "js-5527", "opt": "A"})"}}
             << QStringList{"p&amp;ss&lt;w0rd", "hdr-5521", "brr-5522", "xak-5523",
                            "at-5524",          "at-5525",  "enc-5526", "js-5527"};
+        // A drawing's path is long and full of commas; the pair after it is still found, and
+        // each comma of the path costs a step, not a search of the rest of the path.
+        const QString path = QStringLiteral("M0,0") + QStringLiteral("L1,2").repeated(50000);
+        QTest::newRow("a pair after a long drawing")
+            << QJsonObject{{"message", "Login successfully"},
+                           {"explanation",
+                            QStringLiteral("<svg><path d=\"%1\"/></svg> api_token=qp-5529")
+                                .arg(path)}}
+            << QStringList{"qp-5529"};
         // Each level of a record inside a text doubles the escapes, so this is about as deep as
         // a line that is still written can hold.
         QString nested = R"({"api_token":"deep-5528"})";
