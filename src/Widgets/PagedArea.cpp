@@ -145,10 +145,14 @@ void PagedArea::showPages(bool all)
 void PagedArea::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    // A new width keeps the page in sight, and pages that were moving come to rest on it.
+    // A new width keeps the page in sight, and pages that were moving come to rest on it, as
+    // after any move.
+    const bool moving = isMoving();
     halt();
     updateRange();
     showPages(false);
+    if (moving)
+        Q_EMIT pageSettled(m_current);
 }
 
 void PagedArea::scrollContentsBy(int dx, int dy)

@@ -149,6 +149,37 @@ private Q_SLOTS:
         QCOMPARE(shown(), 0);
         QVERIFY(!carousel->isSliding());
     }
+
+    // A window resized under a finger that holds the banners (a phone turned) puts them at rest
+    // on a whole banner, and they slide on from there by themselves.
+    void aResizeUnderTheFingerRestsOnABanner()
+    {
+        TestApp app;
+        Session::deviceType = "Android";
+        app.root().resize(360, 780);
+        ManualClock clock;
+        Home* home = homePage(app);
+        BannerCarousel* carousel = home->carousel();
+        carousel->setClock(clock);
+        QVERIFY(app.waitForRest());
+        Finger finger(&app.root());
+        const QPoint middle = carousel->mapTo(&app.root(), carousel->rect().center());
+        finger.down(middle);
+        for (int step = 1; step <= 6; ++step)
+            finger.to(middle - QPoint(10 * step, 0));
+        QTRY_VERIFY(!carousel->isRunning());
+        app.root().resize(412, 900);
+        finger.up(middle - QPoint(60, 0));
+        QVERIFY(app.waitForRest());
+        QVERIFY(QTest::qWaitFor([carousel] { return !carousel->isSliding(); }));
+        QCOMPARE(carousel->horizontalScrollBar()->value(),
+                 carousel->currentPage() * carousel->viewport()->width());
+        QVERIFY(carousel->isRunning());
+        const int resting = carousel->currentIndex();
+        clock.advance(BannerCarousel::kSlideEveryMs);
+        QVERIFY(carousel->isSliding());
+        QTRY_VERIFY(carousel->currentIndex() != resting);
+    }
 };
 
 QTEST_MAIN(TestPagedArea)
