@@ -5,6 +5,7 @@
 #include "ExamFixture.h"
 #include "HostileTexts.h"
 #include "PageBench.h"
+#include "probes/ProbeReport.h"
 #include "Provider/StartTestProvider.h"
 #include "Screens/Exam/QuestionView.h"
 #include "Screens/StartTest.h"
@@ -299,20 +300,6 @@ BENCHMARK_CAPTURE(questionWithServedPictures, backgrounds_3000, backgrounds)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// A value of /proc/self/status, in KiB.
-qint64 processStatusKiB(const char* name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(name) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 // 12 pictures shown 40 wide of one PNG stored at 5790x5790, each from an address of its own,
 // as a question may hold them: the process's peak memory from the showing until the last picture
 // is in and laid out (the kernel's high-water mark, reset before the showing), and the longest
@@ -338,7 +325,7 @@ void largePictures(benchmark::State& state)
         if (reset.open(QIODevice::WriteOnly))
             reset.write("5");
         reset.close();
-        const qint64 before = processStatusKiB("VmRSS");
+        const qint64 before = ProbeReport::kib("/proc/self/status", "VmRSS:");
         double longest = 0;
         double last = threadCpuSeconds();
         QTimer watch;
@@ -359,7 +346,7 @@ void largePictures(benchmark::State& state)
         idle(1000);
         watch.stop();
         state.SetIterationTime(double(wall.elapsed()) / 1000);
-        state.counters["peak_MB"] = double(processStatusKiB("VmHWM")) / 1024;
+        state.counters["peak_MB"] = double(ProbeReport::kib("/proc/self/status", "VmHWM:")) / 1024;
         state.counters["rss_before_MB"] = double(before) / 1024;
         state.counters["longest_stall_ms"] = longest * 1000;
     }
