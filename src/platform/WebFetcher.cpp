@@ -195,7 +195,7 @@ void WebFetcher::pictureFailed(const QUrl& address)
     // A failure nobody waited for any more (a picture dropped before its turn, or ended when its
     // asker left) is not one to remember.
     if (pictureWanted(address))
-        m_failed.insert(address, QDeadlineTimer(kFailureMemoryMs));
+        m_failed.insert(address, QDeadlineTimer(m_failureMs));
     const QList<Waiter> waiters = m_waiting.take(address);
     for (const Waiter& waiter : waiters) {
         if (waiter.done && waiter.wanted())
@@ -280,6 +280,9 @@ void WebFetcher::pictureDecoded(const QUrl& address, const Decoded& decoded)
     --m_decodesRunning;
     m_decoding.remove(address);
     if (!decoded.stored.isValid()) {
+        // Bytes that are no picture (an error page sent as a success) are not kept: the next ask
+        // once the failure is forgotten fetches the picture again.
+        m_pictureBytes.remove(address);
         pictureFailed(address);
         return startDecoding();
     }
@@ -310,7 +313,7 @@ void WebFetcher::pictureDecoded(const QUrl& address, const Decoded& decoded)
             waiter.done(picture->second);
     }
     if (failed && handed)
-        m_failed.insert(address, QDeadlineTimer(kFailureMemoryMs));
+        m_failed.insert(address, QDeadlineTimer(m_failureMs));
     // A waiter handed its picture may have asked again meanwhile, and started what it needs.
     if (!later.isEmpty()) {
         m_waiting[address].append(later);

@@ -150,6 +150,8 @@ public:
     void setStallTimeout(int ms) { m_stallMs = ms; }
     // The time a picture may take; kPictureTimeMs unless a test shortens it.
     void setPictureTimeout(int ms) { m_pictureMs = ms; }
+    // How long a failure is remembered; kFailureMemoryMs unless a test shortens it.
+    void setFailureMemory(int ms) { m_failureMs = ms; }
 
 private:
     struct Waiter {
@@ -245,6 +247,7 @@ private:
     int m_fetchesInFlight = 0;
     int m_stallMs = kStallMs;
     int m_pictureMs = kPictureTimeMs;
+    int m_failureMs = kFailureMemoryMs;
     QSet<const QObject*> m_askers;
     bool m_dropDue = false;
     QThreadPool m_decoders;

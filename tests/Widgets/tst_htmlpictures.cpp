@@ -176,7 +176,8 @@ private Q_SLOTS:
                 one = qint64(picture.width()) * picture.height();
             }
         }
-        QCOMPARE(one, qint64(1366) * 1025);
+        const QSize photo = pixelsOf(QSize(1366, 1025), view.devicePixelRatioF());
+        QCOMPARE(one, qint64(photo.width()) * photo.height());
         QCOMPARE(kept, int(room(view) / one));
         QVERIFY(pictures(view).keptPixels() <= room(view));
         QCOMPARE(app.backend().requests().size(), count);

@@ -430,6 +430,27 @@ private Q_SLOTS:
         }
     }
 
+    // Bytes that are no picture (an error page sent as a success) are not kept: once the failure
+    // is forgotten, the next ask fetches the picture again.
+    void bytesThatAreNoPictureAreFetchedAgain()
+    {
+        TestApp app;
+        WebFetcher& fetcher = app.platform().fetcher();
+        fetcher.setFailureMemory(0);
+        app.backend().on("/media/picture", ScriptedReply::json("<html>Busy, try later</html>"));
+        const QUrl address(app.backend().url("/media/picture"));
+        std::optional<QImage> first;
+        fetcher.fetchPicture(address, this, [&](const QImage& i) { first = i; });
+        QTRY_VERIFY(first.has_value());
+        QVERIFY(first->isNull());
+        app.backend().on("/media/picture", ScriptedReply::json(png(10, 10, Qt::blue)));
+        std::optional<QImage> second;
+        fetcher.fetchPicture(address, this, [&](const QImage& i) { second = i; });
+        QTRY_VERIFY(second.has_value());
+        QCOMPARE(second->size(), QSize(10, 10));
+        QCOMPARE(app.backend().count("/media/picture"), 2);
+    }
+
     // Pictures are decoded away from the window's thread, at the size asked for and never larger
     // than they are stored; without a size, as large as fits on the largest screen.
     void picturesAreDecodedAtTheSizeAskedFor_data()
@@ -443,7 +464,9 @@ private Q_SLOTS:
         QTest::newRow("a 4000x3000 photo shown 412 wide")
             << photo << QSize(412, 10000) << QSize(412, 309);
         QTest::newRow("a photo without a size")
-            << photo << QSize() << QSize(4000, 3000).scaled(largestScreen(), Qt::KeepAspectRatio);
+            << photo << QSize()
+            << QSize(4000, 3000)
+                   .scaled(largestScreen().boundedTo({4000, 3000}), Qt::KeepAspectRatio);
         QTest::newRow("a small picture is not enlarged")
             << png(60, 30, Qt::blue) << QSize(400, 400) << QSize(60, 30);
     }
@@ -464,7 +487,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(picture.has_value(), 20000);
         VERIFY_NO_STALL(watch, "while the picture was decoded");
         QCOMPARE(picture->size(), decoded);
-        QCOMPARE(fetcher.cachedPicture(address, size)->size(), decoded);
+        const std::optional<QImage> cached = fetcher.cachedPicture(address, size);
+        QVERIFY(cached);
+        QCOMPARE(cached->size(), decoded);
 
         // At another size, from the bytes kept: no second request.
         std::optional<QImage> small;
