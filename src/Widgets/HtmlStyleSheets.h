@@ -6,22 +6,15 @@
 #include <QString>
 #include <QStringView>
 
-#include <algorithm>
 #include <optional>
 
 namespace HtmlStyleSheets {
 
-// Calls `found` with whether each white-space declaration in `css` (a style attribute, or a part
-// of a style sheet) keeps line breaks as written ("pre", "pre-wrap", "pre-line"), in order. A
-// value that is not plainly one that folds them ("normal", "nowrap") counts as keeping them, and
-// CSS with an escape, which could spell any name or value, counts as one declaration that keeps
-// them.
-template <class Found> void forEachWhiteSpace(QStringView css, Found found)
+// Calls `found` with the name and the value of each declaration in `css` (a style attribute, or
+// the text of a style sheet), in order, comments left out. Declarations end at ";" and at the "}"
+// that ends their rule; in a style sheet a selector and "{" come first.
+template <class Found> void forEachDeclaration(QStringView css, Found found)
 {
-    if (css.contains(u'\\')) {
-        found(true);
-        return;
-    }
     QString uncommented;
     if (css.contains(u"/*")) {
         uncommented.reserve(css.size());
@@ -35,7 +28,6 @@ template <class Found> void forEachWhiteSpace(QStringView css, Found found)
         uncommented += css.mid(copied);
     }
     const QStringView text = uncommented.isNull() ? css : QStringView(uncommented);
-    // Declarations end at ";" and at the "}" that ends their rule; a selector and "{" come first.
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
@@ -45,13 +37,26 @@ template <class Found> void forEachWhiteSpace(QStringView css, Found found)
         start = end + 1;
         declaration = declaration.mid(declaration.lastIndexOf(u'{') + 1);
         const qsizetype colon = declaration.indexOf(u':');
-        if (colon < 0 || declaration.left(colon).trimmed().compare(QLatin1String("white-space"),
-                                                                   Qt::CaseInsensitive) != 0)
-            continue;
-        const QStringView value = declaration.mid(colon + 1).trimmed();
-        found(value.compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0 &&
-              value.compare(QLatin1String("nowrap"), Qt::CaseInsensitive) != 0);
+        if (colon >= 0)
+            found(declaration.left(colon).trimmed(), declaration.mid(colon + 1).trimmed());
     }
+}
+
+// Calls `found` with whether each white-space declaration in `css` keeps line breaks as written
+// ("pre", "pre-wrap", "pre-line"), in order. A value that is not plainly one that folds them
+// ("normal", "nowrap") counts as keeping them, and CSS with an escape, which could spell any name
+// or value, counts as one declaration that keeps them.
+template <class Found> void forEachWhiteSpace(QStringView css, Found found)
+{
+    if (css.contains(u'\\')) {
+        found(true);
+        return;
+    }
+    forEachDeclaration(css, [&found](QStringView name, QStringView value) {
+        if (name.compare(QLatin1String("white-space"), Qt::CaseInsensitive) == 0)
+            found(value.compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0 &&
+                  value.compare(QLatin1String("nowrap"), Qt::CaseInsensitive) != 0);
+    });
 }
 
 // The rules of a style sheet by what they select: an element by its name, a class or an id, or
@@ -117,19 +122,11 @@ struct StyleRules {
 // shorthand that ends in the families) in CSS: a style attribute or the text of a style sheet.
 template <class Found> void forEachFontFamily(QStringView css, Found found)
 {
-    for (QStringView declaration : css.tokenize(u';', Qt::SkipEmptyParts)) {
-        // What stands after the last brace: in a style sheet, a selector and "{" come first.
-        const qsizetype brace =
-            std::max(declaration.lastIndexOf(u'{'), declaration.lastIndexOf(u'}'));
-        declaration = declaration.mid(brace + 1);
-        const qsizetype colon = declaration.indexOf(u':');
-        if (colon < 0)
-            continue;
-        const QStringView name = declaration.left(colon).trimmed();
+    forEachDeclaration(css, [&found](QStringView name, QStringView value) {
         if (name.compare(QLatin1String("font-family"), Qt::CaseInsensitive) == 0 ||
             name.compare(QLatin1String("font"), Qt::CaseInsensitive) == 0)
-            found(declaration.mid(colon + 1).trimmed().toString());
-    }
+            found(value.toString());
+    });
 }
 
 // Whether a style attribute keeps line breaks as written: its last white-space declaration
