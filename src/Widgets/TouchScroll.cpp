@@ -107,14 +107,6 @@ bool canMoveAlong(const QAbstractScrollArea* area, Qt::Orientation orientation, 
     return by > 0 && bar->value() > bar->minimum();
 }
 
-// Whether the content of `area` can move the way a finger that moved by `by`, mostly along one
-// axis, takes it.
-bool canMove(const QAbstractScrollArea* area, QPointF by)
-{
-    const auto orientation = std::abs(by.x()) > std::abs(by.y()) ? Qt::Horizontal : Qt::Vertical;
-    return canMoveAlong(area, orientation, along(by, orientation));
-}
-
 // The way `area` takes a drag that has gone `by` so far, if it takes it now: a list once the
 // finger has gone the drag distance up or down, a strip once it has gone that far sideways and
 // more sideways than not; either only while its content can still move that way.
@@ -214,7 +206,7 @@ QAbstractScrollArea* TouchScroll::areaMovedBy(const QWidget* widget, const QWidg
         if (keepsOwnDrags(w))
             return nullptr;
         auto* area = qobject_cast<QAbstractScrollArea*>(const_cast<QWidget*>(w));
-        if (area && canMove(area, by))
+        if (area && takesDrag(area, by))
             return area;
         if (w->isWindow())
             break;
