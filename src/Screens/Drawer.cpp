@@ -38,6 +38,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 const QColor kHighlight = Theme::argb(0xFFEEEEEE);
 const QColor kDeleteRed = Theme::argb(0xFFE53935);
@@ -298,11 +300,18 @@ bool MainDrawer::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void MainDrawer::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedBeside = !m_panel->geometry().contains(event->position().toPoint());
+}
+
 void MainDrawer::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A tap beside the panel; the press that a finger's drag lets go is let go far off the drawer.
+    // A tap beside the panel, pressed and let go there; the press that a finger's drag lets go is
+    // let go far off the drawer.
     const QPoint at = event->position().toPoint();
-    if (rect().contains(at) && !m_panel->geometry().contains(at))
+    if (std::exchange(m_pressedBeside, false) && rect().contains(at) &&
+        !m_panel->geometry().contains(at))
         close();
 }
 

@@ -55,6 +55,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -78,6 +79,7 @@ private:
 
     QWidget* m_panel;
     EdgeSlide* m_slide;
+    bool m_pressedBeside = false;
     QLabel* m_initial;
     QLabel* m_name;
     QLabel* m_email;

@@ -17,7 +17,9 @@
 #include "Widgets/DialogPage.h"
 #include "Widgets/ElidedLabel.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 using namespace AccountTest;
@@ -63,6 +65,27 @@ private Q_SLOTS:
         QVERIFY(drawer->item("Home")->isHighlighted());
         QVERIFY(drawer->panel()->width() <= MainDrawer::kMaxWidth);
         QCOMPARE(app.navigator().depth(), 1); // the drawer is part of the page, not a new entry
+    }
+
+    // A tap beside the panel closes the drawer; a press on the panel let go beside it does not.
+    void onlyATapBesideThePanelClosesIt()
+    {
+        TestApp app;
+        QPointer<MainDrawer> drawer(openOnHome(app));
+        QVERIFY(drawer && app.waitForRest());
+        QWidget* panel = drawer->panel();
+        const QPoint beside(drawer->width() - 10, drawer->height() / 2);
+        QVERIFY(!panel->geometry().contains(beside));
+        // Below the panel's last row, where nothing takes the press.
+        const QPoint onPanel = panel->geometry().bottomLeft() + QPoint(10, -10);
+        QWidget* under = drawer->childAt(onPanel);
+        QVERIFY(!qobject_cast<QAbstractButton*>(under));
+        QTest::mousePress(drawer, Qt::LeftButton, {}, onPanel);
+        QTest::mouseRelease(drawer, Qt::LeftButton, {}, beside);
+        QVERIFY(app.settle());
+        QVERIFY(drawer && drawer->isVisible());
+        QTest::mouseClick(drawer, Qt::LeftButton, {}, beside);
+        QTRY_VERIFY(!drawer);
     }
 
     void backClosesTheDrawerBeforeAskingToExit()
