@@ -61,13 +61,7 @@ void serveAnalysis(TestApp& app)
     QJsonObject filter = QJsonDocument::fromJson(testData("exam-section-analysis.json")).object();
     filter.insert("status", "success");
     app.backend().onJson("/exam_filter_analysis", QJsonDocument(filter).toJson());
-    // The fixture's topics up to the one whose missing limit ends the sorting.
-    QJsonObject topics = QJsonDocument::fromJson(testData("abc-analysis.json")).object();
-    QJsonArray rows = topics.value("topic_statistics").toArray();
-    while (rows.size() > 4)
-        rows.removeLast();
-    topics.insert("topic_statistics", rows);
-    app.backend().onJson("/abc_analysis", QJsonDocument(topics).toJson());
+    app.backend().onJson("/abc_analysis", abcTopicsUpToTheUnsorted());
 }
 
 SingleTestAnalyze* shownAnalysis(TestApp& app)

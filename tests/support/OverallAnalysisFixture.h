@@ -66,13 +66,7 @@ inline void serve(TestApp& app, int tests = 6)
     app.backend().onJson("/analysis", tests <= 6 ? analysisWith(tests) : analysisOf(tests));
     app.backend().onJson("/section_analysis", testData("section-analysis.json"));
     app.backend().onJson("/filter_analysis", testData("filter-analysis.json"));
-    // The fixture's topics up to the one whose missing limit ends the sorting.
-    QJsonObject topics = QJsonDocument::fromJson(testData("abc-analysis.json")).object();
-    QJsonArray rows = topics.value("topic_statistics").toArray();
-    while (rows.size() > 4)
-        rows.removeLast();
-    topics.insert("topic_statistics", rows);
-    app.backend().onJson("/abc_analysis", QJsonDocument(topics).toJson());
+    app.backend().onJson("/abc_analysis", abcTopicsUpToTheUnsorted());
 }
 
 // Opens the overall analysis as the side menu or the drawer does; the page shows at once.

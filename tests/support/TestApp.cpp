@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QTest>
 #include <QUuid>
@@ -238,6 +241,16 @@ QByteArray testData(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(name));
     return file.readAll();
+}
+
+QByteArray abcTopicsUpToTheUnsorted()
+{
+    QJsonObject topics = QJsonDocument::fromJson(testData("abc-analysis.json")).object();
+    QJsonArray rows = topics.value("topic_statistics").toArray();
+    while (rows.size() > 4)
+        rows.removeLast();
+    topics.insert("topic_statistics", rows);
+    return QJsonDocument(topics).toJson();
 }
 
 namespace {

@@ -114,6 +114,9 @@ private:
 // Reads a file under tests/data.
 QByteArray testData(const QString& name);
 
+// The fixture's topic analysis up to the topic whose missing limit ends the sorting.
+QByteArray abcTopicsUpToTheUnsorted();
+
 // A picture of one colour as the PNG bytes the back end serves.
 QByteArray png(int width, int height, const QColor& colour);
 // A photograph's worth of one colour as the JPEG bytes the back end serves.
